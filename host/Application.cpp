@@ -5,13 +5,13 @@
 namespace host {
 
 void Application::quit() {
-    quitRequested_ = true;
-    Log::info("Application quit requested");
+  quitRequested_ = true;
+  Log::info("Application quit requested");
 }
 
 void Application::openUrl(std::string_view url) {
-    openedUrls_.emplace_back(url);
-    Log::info("Open URL: " + std::string(url));
+  openedUrls_.emplace_back(url);
+  Log::info("Open URL: " + std::string(url));
 }
 
-} // namespace host
+}  // namespace host

@@ -10,18 +10,18 @@ namespace host {
 // process or launches a program: it records the request and logs it, and the
 // runner decides what to do.
 class Application {
-public:
-    // Logs "Application quit requested".
-    void quit();
-    bool quitRequested() const { return quitRequested_; }
+ public:
+  // Logs "Application quit requested".
+  void quit();
+  bool quitRequested() const { return quitRequested_; }
 
-    // Logs "Open URL: " + url.
-    void openUrl(std::string_view url);
-    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  // Logs "Open URL: " + url.
+  void openUrl(std::string_view url);
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
-private:
-    bool quitRequested_ = false;
-    std::vector<std::string> openedUrls_;
+ private:
+  bool quitRequested_ = false;
+  std::vector<std::string> openedUrls_;
 };
 
-} // namespace host
+}  // namespace host

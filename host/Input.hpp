@@ -4,15 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace host {
+#include "core/Vec2.hpp"
 
-// Pointer position in screen pixels.
-// TODO: becomes core::Vec2 once core provides it.
-struct PointerPosition {
-    float x = 0.f;
-    float y = 0.f;
-    bool operator==(const PointerPosition&) const = default;
-};
+namespace host {
 
 // The host's input: named buttons ("Jump", "Fire1", "Submit"), keys ("Escape",
 // "Space", "A", "Return", "UpArrow"), pointer buttons (0 left, 1 right,
@@ -32,72 +26,73 @@ struct PointerPosition {
 // control and a release of a released one change nothing. Axes and the
 // pointer answer the last value fed before the latch.
 class Input {
-public:
-    // Queries (latched).
-    bool getButton(std::string_view name) const;
-    bool getButtonDown(std::string_view name) const;
-    bool getButtonUp(std::string_view name) const;
+ public:
+  // Queries (latched).
+  bool getButton(std::string_view name) const;
+  bool getButtonDown(std::string_view name) const;
+  bool getButtonUp(std::string_view name) const;
 
-    bool getKey(std::string_view name) const;
-    bool getKeyDown(std::string_view name) const;
-    bool getKeyUp(std::string_view name) const;
+  bool getKey(std::string_view name) const;
+  bool getKeyDown(std::string_view name) const;
+  bool getKeyUp(std::string_view name) const;
 
-    bool getMouseButton(int button) const;
-    bool getMouseButtonDown(int button) const;
-    bool getMouseButtonUp(int button) const;
+  bool getMouseButton(int button) const;
+  bool getMouseButtonDown(int button) const;
+  bool getMouseButtonUp(int button) const;
 
-    // 0 for an axis never set.
-    float getAxis(std::string_view name) const;
-    PointerPosition mousePosition() const { return pointer_; }
+  // 0 for an axis never set.
+  float getAxis(std::string_view name) const;
+  // Pointer position in screen pixels.
+  core::Vec2 mousePosition() const { return pointer_; }
 
-    // A key, pointer button or named button went down this frame.
-    bool anyKeyDown() const;
+  // A key, pointer button or named button went down this frame.
+  bool anyKeyDown() const;
 
-    // Feeding.
-    void pressButton(std::string_view name);
-    void releaseButton(std::string_view name);
-    void pressKey(std::string_view name);
-    void releaseKey(std::string_view name);
-    void pressMouse(int button);
-    void releaseMouse(int button);
-    void setAxis(std::string_view name, float value);
-    void setPointer(float x, float y);
+  // Feeding.
+  void pressButton(std::string_view name);
+  void releaseButton(std::string_view name);
+  void pressKey(std::string_view name);
+  void releaseKey(std::string_view name);
+  void pressMouse(int button);
+  void releaseMouse(int button);
+  void setAxis(std::string_view name, float value);
+  void setPointer(float x, float y);
 
-    // Takes the snapshot that this frame's queries answer from.
+  // Takes the snapshot that this frame's queries answer from.
+  void latch();
+
+  // Forgets every control, fed or latched.
+  void reset();
+
+ private:
+  struct Control {
+    // Fed since the last latch.
+    bool fedHeld = false;
+    bool pendingDown = false;
+    bool pendingUp = false;
+    // Latched.
+    bool held = false;
+    bool down = false;
+    bool up = false;
+
+    void press();
+    void release();
     void latch();
+  };
 
-    // Forgets every control, fed or latched.
-    void reset();
+  template <typename Key>
+  using Controls = std::map<Key, Control, std::less<>>;
 
-private:
-    struct Control {
-        // Fed since the last latch.
-        bool fedHeld = false;
-        bool pendingDown = false;
-        bool pendingUp = false;
-        // Latched.
-        bool held = false;
-        bool down = false;
-        bool up = false;
+  template <typename Key, typename Name>
+  static const Control* find(const Controls<Key>& controls, const Name& name);
 
-        void press();
-        void release();
-        void latch();
-    };
-
-    template <typename Key>
-    using Controls = std::map<Key, Control, std::less<>>;
-
-    template <typename Key, typename Name>
-    static const Control* find(const Controls<Key>& controls, const Name& name);
-
-    Controls<std::string> buttons_;
-    Controls<std::string> keys_;
-    Controls<int> mouse_;
-    std::map<std::string, float, std::less<>> fedAxes_;
-    std::map<std::string, float, std::less<>> axes_;
-    PointerPosition fedPointer_;
-    PointerPosition pointer_;
+  Controls<std::string> buttons_;
+  Controls<std::string> keys_;
+  Controls<int> mouse_;
+  std::map<std::string, float, std::less<>> fedAxes_;
+  std::map<std::string, float, std::less<>> axes_;
+  core::Vec2 fedPointer_;
+  core::Vec2 pointer_;
 };
 
-} // namespace host
+}  // namespace host

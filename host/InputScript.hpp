@@ -31,59 +31,66 @@ class Input;
 // skipped. Events are applied in time order; events with the same time keep
 // the order of their lines. Numbers are read the same in every locale.
 class InputScript {
-public:
-    enum class Action {
-        ButtonDown, ButtonUp, ButtonTap,
-        KeyDown, KeyUp, KeyTap,
-        MouseDown, MouseUp, MouseTap,
-        Axis, Pointer,
-    };
+ public:
+  enum class Action {
+    ButtonDown,
+    ButtonUp,
+    ButtonTap,
+    KeyDown,
+    KeyUp,
+    KeyTap,
+    MouseDown,
+    MouseUp,
+    MouseTap,
+    Axis,
+    Pointer,
+  };
 
-    struct Event {
-        double time = 0.0;
-        Action action = Action::ButtonDown;
-        std::string name;   // button, key or axis name
-        int mouseButton = 0; // mouse actions
-        float x = 0.f;      // axis value, or pointer x
-        float y = 0.f;      // pointer y
-        int line = 0;       // 1-based line of the script text
-    };
+  struct Event {
+    double time = 0.0;
+    Action action = Action::ButtonDown;
+    std::string name;     // button, key or axis name
+    int mouseButton = 0;  // mouse actions
+    float x = 0.f;        // axis value, or pointer x
+    float y = 0.f;        // pointer y
+    int line = 0;         // 1-based line of the script text
+  };
 
-    // Throws InputScriptError for the first malformed line.
-    static InputScript parse(std::string_view text);
-    // Throws InputScriptError when the file cannot be read or is malformed.
-    static InputScript load(const std::filesystem::path& file);
+  // Throws InputScriptError for the first malformed line.
+  static InputScript parse(std::string_view text);
+  // Throws InputScriptError when the file cannot be read or is malformed.
+  static InputScript load(const std::filesystem::path& file);
 
-    const std::vector<Event>& events() const { return events_; }
+  const std::vector<Event>& events() const { return events_; }
 
-    // Feeds first the releases of taps made by the previous call, then every
-    // event not yet applied whose time is at most gameTime. Called once per
-    // frame, just before Input::latch(). An event counts as due within a
-    // microsecond of its time, so rounding in summed frame times cannot hold
-    // it back a frame.
-    void apply(Input& input, double gameTime);
+  // Feeds first the releases of taps made by the previous call, then every
+  // event not yet applied whose time is at most gameTime. Called once per
+  // frame, just before Input::latch(). An event counts as due within a
+  // microsecond of its time, so rounding in summed frame times cannot hold
+  // it back a frame.
+  void apply(Input& input, double gameTime);
 
-    // Every event applied and no tap release outstanding.
-    bool finished() const { return next_ == events_.size() && pendingTaps_.empty(); }
+  // Every event applied and no tap release outstanding.
+  bool finished() const { return next_ == events_.size() && pendingTaps_.empty(); }
 
-    // Starts over from the first event (tap releases outstanding are dropped).
-    void rewind();
+  // Starts over from the first event (tap releases outstanding are dropped).
+  void rewind();
 
-private:
-    std::vector<Event> events_;
-    std::size_t next_ = 0;
-    std::vector<std::size_t> pendingTaps_; // indices into events_
+ private:
+  std::vector<Event> events_;
+  std::size_t next_ = 0;
+  std::vector<std::size_t> pendingTaps_;  // indices into events_
 };
 
 // A malformed script line; the message gives the line number and its text.
 class InputScriptError : public std::runtime_error {
-public:
-    InputScriptError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
-    // 1-based; 0 when the error is not about a line (unreadable file).
-    int line() const { return line_; }
+ public:
+  InputScriptError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
+  // 1-based; 0 when the error is not about a line (unreadable file).
+  int line() const { return line_; }
 
-private:
-    int line_;
+ private:
+  int line_;
 };
 
-} // namespace host
+}  // namespace host

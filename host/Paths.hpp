@@ -8,22 +8,22 @@ namespace host {
 
 // The application's writable folders.
 struct Paths {
-    std::filesystem::path persistentData;
-    std::filesystem::path temporaryCache;
+  std::filesystem::path persistentData;
+  std::filesystem::path temporaryCache;
 
-    // Per-user folders: $XDG_DATA_HOME/<app> (else ~/.local/share/<app>) and
-    // $XDG_CACHE_HOME/<app> (else ~/.cache/<app>). Without a home folder the
-    // system's temporary folder stands in for it.
-    static Paths defaults(std::string_view appName);
+  // Per-user folders: $XDG_DATA_HOME/<app> (else ~/.local/share/<app>) and
+  // $XDG_CACHE_HOME/<app> (else ~/.cache/<app>). Without a home folder the
+  // system's temporary folder stands in for it.
+  static Paths defaults(std::string_view appName);
 
-    // The defaults, overridden by $GAME_DATA_DIR and $GAME_CACHE_DIR when set
-    // and not empty.
-    static Paths fromEnvironment(std::string_view appName);
+  // The defaults, overridden by $GAME_DATA_DIR and $GAME_CACHE_DIR when set
+  // and not empty.
+  static Paths fromEnvironment(std::string_view appName);
 
-    // The persistent data folder as text without a trailing separator, ready
-    // for composing "folder" + "/" + name.
-    std::string persistentDataPathText() const;
-    std::string temporaryCachePathText() const;
+  // The persistent data folder as text without a trailing separator, ready
+  // for composing "folder" + "/" + name.
+  std::string persistentDataPathText() const;
+  std::string temporaryCachePathText() const;
 };
 
-} // namespace host
+}  // namespace host

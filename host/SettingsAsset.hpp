@@ -25,38 +25,38 @@ namespace host {
 // holds records of the same form (items may hold lists too). Field and list
 // names are unique within a record.
 class SettingsAsset {
-public:
-    // Loads content/assets/<name>.xml. A missing or malformed file is logged
-    // as an error naming the file and answers nullopt.
-    static std::optional<SettingsAsset> load(std::string_view name);
-    // The same from a given file; `name` is what error messages call it.
-    static std::optional<SettingsAsset> loadFile(const std::filesystem::path& file, std::string_view name);
+ public:
+  // Loads content/assets/<name>.xml. A missing or malformed file is logged
+  // as an error naming the file and answers nullopt.
+  static std::optional<SettingsAsset> load(std::string_view name);
+  // The same from a given file; `name` is what error messages call it.
+  static std::optional<SettingsAsset> loadFile(const std::filesystem::path& file, std::string_view name);
 
-    // The asset's name; a list item is named like "store.identifiers[2]".
-    const std::string& name() const { return name_; }
+  // The asset's name; a list item is named like "store.identifiers[2]".
+  const std::string& name() const { return name_; }
 
-    bool has(std::string_view field) const;
+  bool has(std::string_view field) const;
 
-    // Reading a field that is missing, or whose text is not of the asked type,
-    // throws SettingsAssetError naming the asset and the field.
-    const std::string& string(std::string_view field) const;
-    bool boolean(std::string_view field) const;    // "true" or "false"
-    int integer(std::string_view field) const;     // decimal
-    float number(std::string_view field) const;    // decimal, '.' as separator in every locale
-    const std::vector<SettingsAsset>& list(std::string_view field) const;
+  // Reading a field that is missing, or whose text is not of the asked type,
+  // throws SettingsAssetError naming the asset and the field.
+  const std::string& string(std::string_view field) const;
+  bool boolean(std::string_view field) const;  // "true" or "false"
+  int integer(std::string_view field) const;   // decimal
+  float number(std::string_view field) const;  // decimal, '.' as separator in every locale
+  const std::vector<SettingsAsset>& list(std::string_view field) const;
 
-private:
-    std::string name_;
-    std::map<std::string, std::string, std::less<>> fields_;
-    std::map<std::string, std::vector<SettingsAsset>, std::less<>> lists_;
+ private:
+  std::string name_;
+  std::map<std::string, std::string, std::less<>> fields_;
+  std::map<std::string, std::vector<SettingsAsset>, std::less<>> lists_;
 
-    friend class SettingsAssetReader;
+  friend class SettingsAssetReader;
 };
 
 // A settings asset that lacks a field the code needs, or holds it in the wrong form.
 class SettingsAssetError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
-} // namespace host
+}  // namespace host
