@@ -1,0 +1,74 @@
+#include "apps/game/GameRunner.hpp"
+
+#include <cstdio>
+#include <iostream>
+
+#include "content/Catalogue.hpp"
+#include "host/InputScript.hpp"
+#include "host/Log.hpp"
+#include "host/Prefs.hpp"
+#include "host/World.hpp"
+
+namespace apps {
+namespace {
+
+// Log lines on stdout as "[   1.250] info: text", the game time first.
+class GameTimeSink : public host::LogSink {
+ public:
+  void write(host::LogLevel level, std::string_view text) override {
+    const float now = host::World::hasCurrent() ? host::world().time().time() : 0.f;
+    std::printf("[%8.3f] %s: %.*s\n", static_cast<double>(now), std::string(host::logLevelName(level)).c_str(),
+                static_cast<int>(text.size()), text.data());
+  }
+};
+
+void applyFolders(host::World& world, const RunOptions& options) {
+  if (options.dataDir) world.paths().persistentData = *options.dataDir;
+  if (options.cacheDir) world.paths().temporaryCache = *options.cacheDir;
+  std::filesystem::create_directories(world.paths().persistentData);
+  std::filesystem::create_directories(world.paths().temporaryCache);
+  world.setPrefs(std::make_unique<host::SqlitePrefsStore>(world.paths().persistentData / "prefs.sqlite"));
+}
+
+}  // namespace
+
+int runGame(const RunOptions& options) {
+  GameTimeSink sink;
+  host::ScopedLogSink scope(sink);
+  try {
+    std::optional<host::InputScript> script;
+    if (options.inputScript) script = host::InputScript::load(*options.inputScript);
+
+    host::World world;
+    applyFolders(world, options);
+    content::registerAll(world);
+    if (!world.scenes().indexOf(options.scene)) {
+      std::cerr << "game: no scene named \"" << options.scene << "\" (see --list-scenes)\n";
+      return 2;
+    }
+    world.loadScene(options.scene);
+
+    const int frames = options.frames ? *options.frames
+                                      : static_cast<int>(options.seconds / options.frameTime + 0.5f);
+    for (int frame = 0; frame < frames && !world.application().quitRequested(); ++frame) {
+      // Script times are game time at the start of the frame about to run.
+      if (script) script->apply(world.input(), world.time().timeAsDouble() + options.frameTime);
+      world.step(options.frameTime);
+    }
+    world.prefs().save();
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "game: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+void listScenes() {
+  host::CapturingLogSink quiet;
+  host::ScopedLogSink scope(quiet);
+  host::World world;
+  content::registerAll(world);
+  for (int i = 0; i < world.scenes().count(); ++i) std::cout << i << " " << world.scenes().nameOf(i) << "\n";
+}
+
+}  // namespace apps

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace apps {
+
+struct RunOptions {
+  std::string scene;
+  float seconds = 5.f;
+  std::optional<int> frames;  // overrides seconds
+  float frameTime = 1.f / 60.f;
+  std::optional<std::filesystem::path> inputScript;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> cacheDir;
+};
+
+// Runs one registered scene headless and prints every log line to stdout,
+// prefixed with the game time. Answers the process exit status.
+int runGame(const RunOptions& options);
+
+// Prints the registered scenes, one "index name" line each.
+void listScenes();
+
+}  // namespace apps

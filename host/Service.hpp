@@ -1,0 +1,32 @@
+#pragma once
+
+namespace host {
+
+class World;
+
+// A facility of the world (physics, audio, ...) that takes part in the frame
+// loop. Each is created on first use by World::service<T>() and lives as long
+// as the world.
+class Service {
+ public:
+  explicit Service(World& world) : world_(world) {}
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+  virtual ~Service() = default;
+
+  World& world() const { return world_; }
+
+  // After the fixedUpdate hooks of one physics step.
+  virtual void fixedStep() {}
+  // After the input latch, before start and per-frame work.
+  virtual void frameStart() {}
+  // After the end-of-frame routines, before deferred destroys.
+  virtual void frameEnd() {}
+  // Before a scene load replaces the objects that do not survive it.
+  virtual void sceneUnloading() {}
+
+ private:
+  World& world_;
+};
+
+}  // namespace host

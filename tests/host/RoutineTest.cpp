@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/World.hpp"
+#include "tests/support/WorldFixture.hpp"
+
+namespace {
+
+using testing_support::WorldTest;
+using Journal = std::vector<std::string>;
+
+class Runner : public host::Component {
+ public:
+  Journal journal;
+
+  host::Routine waitsForFrames() {
+    journal.push_back("begin");
+    co_await host::nextFrame();
+    journal.push_back("frame " + std::to_string(world().time().frameCount()));
+    co_await host::endOfFrame();
+    journal.push_back("end of frame " + std::to_string(world().time().frameCount()));
+  }
+
+  host::Routine waitsSeconds(float seconds) {
+    co_await host::seconds(seconds);
+    journal.push_back("after " + std::to_string(world().time().frameCount()));
+  }
+
+  host::Routine inner() {
+    journal.push_back("inner begin");
+    co_await host::nextFrame();
+    journal.push_back("inner end");
+  }
+  host::Routine outer() {
+    journal.push_back("outer begin");
+    co_await inner();
+    journal.push_back("outer end");
+  }
+
+  host::Routine forever() {
+    for (;;) {
+      journal.push_back("tick");
+      co_await host::nextFrame();
+    }
+  }
+
+  host::Routine failing() {
+    co_await host::nextFrame();
+    throw std::runtime_error("routine broke");
+  }
+
+  void update() override { journal.push_back("update"); }
+};
+
+class Routines : public WorldTest {
+ protected:
+  Runner& runner = world.createObject("R").addComponent<Runner>();
+};
+
+TEST_F(Routines, StartRunsToTheFirstWaitThenResumesAfterUpdateAndAtTheEndOfTheFrame) {
+  runner.startRoutine(runner.waitsForFrames());
+  EXPECT_EQ(runner.journal, (Journal{"begin"}));
+  step();
+  EXPECT_EQ(runner.journal, (Journal{"begin", "update", "frame 1", "end of frame 1"}));
+}
+
+TEST_F(Routines, SecondsCountScaledTimeAndStandStillAtTimeScaleZero) {
+  runner.startRoutine(runner.waitsSeconds(0.1f));
+  step(4);  // 0.08 s
+  EXPECT_EQ(runner.journal.size(), 4u);
+  world.time().setTimeScale(0.f);
+  step(50);
+  EXPECT_EQ(std::count(runner.journal.begin(), runner.journal.end(), "after 55"), 0);
+  EXPECT_EQ(runner.journal.back(), "update");
+  world.time().setTimeScale(1.f);
+  step();
+  EXPECT_EQ(runner.journal.back(), "update");
+  step();
+  EXPECT_EQ(runner.journal.back(), "after 56");
+}
+
+TEST_F(Routines, ZeroSecondsResumesOnTheNextFrame) {
+  runner.startRoutine(runner.waitsSeconds(0.f));
+  step();
+  EXPECT_EQ(runner.journal, (Journal{"update", "after 1"}));
+}
+
+TEST_F(Routines, AwaitingAnotherRoutineResumesTheCallerWhenItEnds) {
+  runner.startRoutine(runner.outer());
+  EXPECT_EQ(runner.journal, (Journal{"outer begin", "inner begin"}));
+  step();
+  EXPECT_EQ(runner.journal, (Journal{"outer begin", "inner begin", "update", "inner end", "outer end"}));
+}
+
+TEST_F(Routines, StopOneStopAllAndDeactivationEndThemButDisablingDoesNot) {
+  host::RoutineHandle handle = runner.startRoutine(runner.forever());
+  EXPECT_TRUE(handle.running());
+  runner.stopRoutine(handle);
+  EXPECT_FALSE(handle.running());
+
+  handle = runner.startRoutine(runner.forever());
+  runner.setEnabled(false);
+  step();
+  EXPECT_EQ(std::count(runner.journal.begin(), runner.journal.end(), "tick"), 3) << "disabled, still ticking";
+  runner.setEnabled(true);
+
+  runner.gameObject().setActive(false);
+  EXPECT_FALSE(handle.running());
+  runner.gameObject().setActive(true);
+
+  handle = runner.startRoutine(runner.forever());
+  runner.stopAllRoutines();
+  EXPECT_FALSE(handle.running());
+  EXPECT_EQ(world.scheduler().activeCount(), 0u);
+}
+
+TEST_F(Routines, ExceptionEndsTheRoutineAndIsLogged) {
+  auto handle = runner.startRoutine(runner.failing());
+  step();
+  EXPECT_FALSE(handle.running());
+  EXPECT_TRUE(logged("Exception in routine of R: routine broke"));
+}
+
+TEST_F(Routines, DestroyingTheComponentStopsItsRoutines) {
+  auto handle = runner.startRoutine(runner.forever());
+  world.destroy(runner.gameObject());
+  step();
+  EXPECT_FALSE(handle.running());
+  EXPECT_EQ(world.scheduler().activeCount(), 0u);
+}
+
+}  // namespace
