@@ -1,7 +1,6 @@
-#include "host/Application.hpp"
-
 #include <gtest/gtest.h>
 
+#include "host/Application.hpp"
 #include "host/Log.hpp"
 
 namespace host {
@@ -20,10 +19,10 @@ TEST(ApplicationTest, QuitAndOpenUrlAreRecordedAndLoggedOnly) {
   EXPECT_TRUE(application.quitRequested());
   EXPECT_EQ(application.openedUrls(),
             (std::vector<std::string>{"https://example.com/store", "https://example.com/social"}));
-  EXPECT_EQ(log.entries(), (std::vector<CapturingLogSink::Entry>{
-                               {LogLevel::Info, "Open URL: https://example.com/store"},
-                               {LogLevel::Info, "Open URL: https://example.com/social"},
-                               {LogLevel::Info, "Application quit requested"}}));
+  EXPECT_EQ(log.entries(),
+            (std::vector<CapturingLogSink::Entry>{{LogLevel::Info, "Open URL: https://example.com/store"},
+                                                  {LogLevel::Info, "Open URL: https://example.com/social"},
+                                                  {LogLevel::Info, "Application quit requested"}}));
 }
 
 }  // namespace

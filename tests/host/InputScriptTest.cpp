@@ -1,11 +1,10 @@
-#include "host/InputScript.hpp"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
 #include "host/Input.hpp"
+#include "host/InputScript.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace host {

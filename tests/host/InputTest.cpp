@@ -1,9 +1,9 @@
-#include "host/Input.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+
+#include "host/Input.hpp"
 
 namespace host {
 namespace {
@@ -110,22 +110,25 @@ TEST_P(InputControlTest, AnyKeyDownFollowsTheGoingDown) {
   EXPECT_FALSE(input.anyKeyDown());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, InputControlTest,
-    testing::Values(
-        ControlKind{"Button", [](Input& i) { i.pressButton("Jump"); }, [](Input& i) { i.releaseButton("Jump"); },
-                    [](const Input& i) { return i.getButton("Jump"); },
-                    [](const Input& i) { return i.getButtonDown("Jump"); },
-                    [](const Input& i) { return i.getButtonUp("Jump"); }},
-        ControlKind{"Key", [](Input& i) { i.pressKey("Escape"); }, [](Input& i) { i.releaseKey("Escape"); },
-                    [](const Input& i) { return i.getKey("Escape"); },
-                    [](const Input& i) { return i.getKeyDown("Escape"); },
-                    [](const Input& i) { return i.getKeyUp("Escape"); }},
-        ControlKind{"Mouse", [](Input& i) { i.pressMouse(1); }, [](Input& i) { i.releaseMouse(1); },
-                    [](const Input& i) { return i.getMouseButton(1); },
-                    [](const Input& i) { return i.getMouseButtonDown(1); },
-                    [](const Input& i) { return i.getMouseButtonUp(1); }}),
-    [](const testing::TestParamInfo<ControlKind>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, InputControlTest,
+                         testing::Values(ControlKind{"Button", [](Input& i) { i.pressButton("Jump"); },
+                                                     [](Input& i) { i.releaseButton("Jump"); },
+                                                     [](const Input& i) { return i.getButton("Jump"); },
+                                                     [](const Input& i) { return i.getButtonDown("Jump"); },
+                                                     [](const Input& i) { return i.getButtonUp("Jump"); }},
+                                         ControlKind{"Key", [](Input& i) { i.pressKey("Escape"); },
+                                                     [](Input& i) { i.releaseKey("Escape"); },
+                                                     [](const Input& i) { return i.getKey("Escape"); },
+                                                     [](const Input& i) { return i.getKeyDown("Escape"); },
+                                                     [](const Input& i) { return i.getKeyUp("Escape"); }},
+                                         ControlKind{"Mouse", [](Input& i) { i.pressMouse(1); },
+                                                     [](Input& i) { i.releaseMouse(1); },
+                                                     [](const Input& i) { return i.getMouseButton(1); },
+                                                     [](const Input& i) { return i.getMouseButtonDown(1); },
+                                                     [](const Input& i) { return i.getMouseButtonUp(1); }}),
+                         [](const testing::TestParamInfo<ControlKind>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(InputTest, ControlsOfDifferentKindsOrNamesAreSeparate) {
   Input input;

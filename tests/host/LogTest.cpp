@@ -1,8 +1,8 @@
-#include "host/Log.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "host/Log.hpp"
 
 namespace host {
 namespace {

@@ -1,5 +1,3 @@
-#include "host/Prefs.hpp"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "host/Prefs.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace host {
@@ -94,15 +93,19 @@ TEST_P(PrefsStoreTest, DeleteKeyRemovesOnlyThatKeyAndDeleteAllRemovesEverything)
   EXPECT_FALSE(store->hasKey("c"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, PrefsStoreTest,
-    testing::Values(
-        StoreKind{"Memory", [](const std::filesystem::path&) { return std::make_unique<MemoryPrefsStore>(); }},
-        StoreKind{"Sqlite",
-                  [](const std::filesystem::path& folder) {
-                    return std::make_unique<SqlitePrefsStore>(folder / "prefs.db");
-                  }}),
-    [](const testing::TestParamInfo<StoreKind>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, PrefsStoreTest,
+                         testing::Values(StoreKind{"Memory",
+                                                   [](const std::filesystem::path&) {
+                                                     return std::make_unique<MemoryPrefsStore>();
+                                                   }},
+                                         StoreKind{"Sqlite",
+                                                   [](const std::filesystem::path& folder) {
+                                                     return std::make_unique<SqlitePrefsStore>(folder /
+                                                                                               "prefs.db");
+                                                   }}),
+                         [](const testing::TestParamInfo<StoreKind>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(SqlitePrefsStoreTest, ValuesAndDeletionsSurviveAReopen) {
   TempDir dir;

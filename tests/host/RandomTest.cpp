@@ -1,9 +1,9 @@
-#include "host/Random.hpp"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
+
+#include "host/Random.hpp"
 
 namespace host {
 namespace {
@@ -54,7 +54,8 @@ TEST(RandomTest, ScriptedValuesMapIntoEveryKindOfDraw) {
     int intRange;      // range(0, 4)
   };
   const Case cases[] = {
-      {0.f, 10.f, 0}, {0.25f, 12.5f, 1}, {0.5f, 15.f, 2}, {0.74f, 17.4f, 2}, {0.75f, 17.5f, 3}, {1.f, 20.f, 3},
+      {0.f, 10.f, 0},    {0.25f, 12.5f, 1}, {0.5f, 15.f, 2},
+      {0.74f, 17.4f, 2}, {0.75f, 17.5f, 3}, {1.f, 20.f, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v);
