@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "host/Input.hpp"
@@ -17,6 +18,8 @@ struct ControlKind {
   std::function<bool(const Input&)> down;
   std::function<bool(const Input&)> up;
 };
+
+void PrintTo(const ControlKind& kind, std::ostream* out) { *out << kind.name; }
 
 struct State {
   bool held;

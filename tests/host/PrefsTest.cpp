@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "host/Prefs.hpp"
@@ -18,6 +19,8 @@ struct StoreKind {
   const char* name;
   std::function<std::unique_ptr<PrefsStore>(const std::filesystem::path& folder)> open;
 };
+
+void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
 
 class PrefsStoreTest : public testing::TestWithParam<StoreKind> {
  protected:
