@@ -152,7 +152,6 @@ TEST_F(EventTest, ThrowingHandlerLeavesEventUsable) {
   b = addLogger("b");
   EXPECT_THROW(event.raise(nullptr), std::runtime_error);
   EXPECT_EQ(event.size(), 1u);
-  EXPECT_TRUE(event.empty() == false);
   // The removal made inside the failed raise is applied; a later removal is immediate.
   const core::HandlerId d = addLogger("d");
   EXPECT_TRUE(event.remove(d));
