@@ -17,7 +17,6 @@ class Collider;
 class Collider2D;
 struct Collision;
 struct Collision2D;
-class RenderTexture;
 
 // A unit of behaviour attached to a game object. The world calls the lifecycle
 // hooks below; every hook does nothing by default.
@@ -72,7 +71,6 @@ class Component : public Object {
   virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
   virtual void onLevelWasLoaded(int /*buildIndex*/) {}
   virtual void onGUI() {}
-  virtual void onRenderImage(RenderTexture& /*source*/, RenderTexture& /*destination*/) {}
   virtual void onDestroy() {}
 
  private:
