@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "host/Log.hpp"
 #include "host/StaticState.hpp"
@@ -413,7 +414,16 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
     if (owner.destroyed_) continue;  // freed with its object
     std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
   }
-  for (GameObject* object : doomed) object->detachFromParent();
+  // Unlink from surviving parents once per parent, so destroying many
+  // children of one object stays linear.
+  std::unordered_set<GameObject*> parents;
+  for (GameObject* object : doomed) {
+    GameObject* parent = object->parent_;
+    if (parent != nullptr && !parent->destroyed_) parents.insert(parent);
+  }
+  for (GameObject* parent : parents) {
+    std::erase_if(parent->children_, [](const GameObject* child) { return child->destroyed_; });
+  }
   if (!doomed.empty()) std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
