@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Rgba32.hpp"
+
+namespace host {
+
+// A picture of width × height RGBA8 pixels. Pixels are edited in memory and
+// take effect for drawing only once apply() uploads them, as on a graphics card.
+class Texture {
+ public:
+  // Sizes below one pixel are raised to one; every pixel starts opaque black.
+  Texture(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Coordinates outside the picture are clamped to its edge.
+  core::Rgba32 getPixel(int x, int y) const { return pixels_[indexOf(x, y)]; }
+  void setPixel(int x, int y, core::Rgba32 colour) { pixels_[indexOf(x, y)] = colour; }
+
+  // Uploads the edited pixels; drawing uses what was uploaded last.
+  void apply() { uploaded_ = pixels_; }
+  core::Rgba32 uploadedPixel(int x, int y) const { return uploaded_[indexOf(x, y)]; }
+
+ private:
+  int indexOf(int x, int y) const;
+
+  int width_;
+  int height_;
+  std::vector<core::Rgba32> pixels_;
+  std::vector<core::Rgba32> uploaded_;
+};
+
+}  // namespace host

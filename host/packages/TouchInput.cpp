@@ -1,0 +1,52 @@
+#include "host/packages/TouchInput.hpp"
+
+#include "host/World.hpp"
+
+namespace host::packages {
+namespace {
+
+bool isBetween(int code, KeyCode first, KeyCode last) {
+  return code >= static_cast<int>(first) && code <= static_cast<int>(last);
+}
+
+}  // namespace
+
+std::string TouchInput::keyName(KeyCode key) {
+  const int code = static_cast<int>(key);
+  if (isBetween(code, KeyCode::A, KeyCode::Z)) return std::string(1, static_cast<char>('A' + (code - 'a')));
+  if (isBetween(code, KeyCode::Alpha0, KeyCode::Alpha9)) return std::string(1, static_cast<char>(code));
+  switch (key) {
+    case KeyCode::Backspace:
+      return "Backspace";
+    case KeyCode::Tab:
+      return "Tab";
+    case KeyCode::Return:
+      return "Return";
+    case KeyCode::Escape:
+      return "Escape";
+    case KeyCode::Space:
+      return "Space";
+    case KeyCode::UpArrow:
+      return "UpArrow";
+    case KeyCode::DownArrow:
+      return "DownArrow";
+    case KeyCode::RightArrow:
+      return "RightArrow";
+    case KeyCode::LeftArrow:
+      return "LeftArrow";
+    default:
+      return {};
+  }
+}
+
+bool TouchInput::getKeyDown(KeyCode key) { return world().input().getKeyDown(keyName(key)); }
+bool TouchInput::getKey(KeyCode key) { return world().input().getKey(keyName(key)); }
+bool TouchInput::getMouseButtonDown(int button) { return world().input().getMouseButtonDown(button); }
+bool TouchInput::getButtonDown(std::string_view virtualButton) {
+  return world().input().getButtonDown(virtualButton);
+}
+bool TouchInput::getButton(std::string_view virtualButton) {
+  return world().input().getButton(virtualButton);
+}
+
+}  // namespace host::packages

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "host/Component.hpp"
+#include "host/Ref.hpp"
+
+namespace host::ui {
+
+// A pressable widget. A click reaches its listeners, in the order they were
+// added, only while the button is interactable, enabled and on an active object.
+class Button : public Component {
+ public:
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool interactable) { interactable_ = interactable; }
+
+  void addClickListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+  // Calls `operation` on `target` for each click while `target` exists.
+  template <class T>
+  void addClickListener(T& target, void (T::*operation)()) {
+    addClickListener([target = Ref<T>(target), operation] {
+      if (T* live = target.get()) (live->*operation)();
+    });
+  }
+  void removeAllListeners() { listeners_.clear(); }
+  std::size_t listenerCount() const { return listeners_.size(); }
+
+  // A press and release on the button (pointer or submit key).
+  void click();
+
+ private:
+  bool interactable_ = true;
+  std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace host::ui

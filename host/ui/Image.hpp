@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "host/Component.hpp"
+#include "host/Ref.hpp"
+#include "host/Texture.hpp"
+#include "host/ui/CanvasRenderer.hpp"
+
+namespace host::ui {
+
+// A widget that shows a picture. It draws through the canvas renderer of its
+// object, which it adds when the object has none.
+class Image : public Component {
+ public:
+  std::shared_ptr<const Texture> sprite;
+
+  void awake() override;
+  void update() override;
+
+  CanvasRenderer* canvasRenderer() const { return renderer_.get(); }
+
+  // Fades the canvas renderer's alpha from its current value to `alpha` over
+  // `duration` seconds, of scaled time unless `ignoreTimeScale`; a duration of
+  // 0 or less sets it at once. A new fade replaces one under way.
+  void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+  bool fading() const { return fade_.active; }
+
+ private:
+  struct Fade {
+    bool active = false;
+    float from = 0.f;
+    float to = 0.f;
+    float duration = 0.f;
+    float elapsed = 0.f;
+    bool ignoreTimeScale = false;
+  };
+
+  CanvasRenderer& renderer();
+
+  Ref<CanvasRenderer> renderer_;
+  Fade fade_;
+};
+
+}  // namespace host::ui
