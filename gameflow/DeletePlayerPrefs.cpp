@@ -1,0 +1,12 @@
+#include "gameflow/DeletePlayerPrefs.hpp"
+
+#include "host/World.hpp"
+#include "host/packages/TouchInput.hpp"
+
+namespace gameflow {
+
+void DeletePlayerPrefs::update() {
+  if (host::packages::TouchInput::getKeyDown(host::packages::KeyCode::A)) world().prefs().deleteAll();
+}
+
+}  // namespace gameflow

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/Component.hpp"
+
+namespace gameflow {
+
+// Clears the whole prefs store (progress and every other key) when the A key
+// is pressed.
+class DeletePlayerPrefs : public host::Component {
+ public:
+  void update() override;
+};
+
+}  // namespace gameflow

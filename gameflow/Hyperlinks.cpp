@@ -1,0 +1,36 @@
+#include "gameflow/Hyperlinks.hpp"
+
+#include "host/Log.hpp"
+#include "host/SettingsAsset.hpp"
+#include "host/World.hpp"
+
+namespace gameflow {
+
+void Hyperlinks::open(std::string_view link) {
+  const std::optional<host::SettingsAsset> links = host::SettingsAsset::load(linksAsset);
+  if (!links) return;
+  try {
+    world().application().openUrl(links->string(link));
+  } catch (const host::SettingsAssetError& error) {
+    host::Log::error(error.what());
+  }
+}
+
+void Hyperlinks::playstore() { open("playstore"); }
+void Hyperlinks::instagram() { open("instagram"); }
+void Hyperlinks::twitter() { open("twitter"); }
+void Hyperlinks::youtube() { open("youtube"); }
+void Hyperlinks::discord() { open("discord"); }
+
+const host::Operations& Hyperlinks::operations() const {
+  static const host::OperationTable<Hyperlinks> table{{
+      {"playstore", &Hyperlinks::playstore},
+      {"instagram", &Hyperlinks::instagram},
+      {"twitter", &Hyperlinks::twitter},
+      {"youtube", &Hyperlinks::youtube},
+      {"discord", &Hyperlinks::discord},
+  }};
+  return table;
+}
+
+}  // namespace gameflow

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/Animator.hpp"
+#include "host/Component.hpp"
+#include "host/Ref.hpp"
+
+namespace gameflow {
+
+// Starts the fade-out animation (trigger "FadeOut") on every press of
+// pointer button 0.
+class LevelChanger : public host::Component {
+ public:
+  host::Ref<host::Animator> animator;
+
+  void update() override;
+  // The level index is not used: what follows the fade belongs to the animation.
+  void FadeToLevel(int levelIndex);
+};
+
+}  // namespace gameflow

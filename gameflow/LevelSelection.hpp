@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "host/Component.hpp"
+#include "host/Ref.hpp"
+#include "host/ui/Button.hpp"
+
+namespace gameflow {
+
+// Locks, once before the first frame, the level buttons beyond the level
+// reached: the prefs key "levelAt" counts levels so that the first one is 2.
+class LevelSelection : public host::Component {
+ public:
+  std::vector<host::Ref<host::ui::Button>> lvlButtons;  // in level order
+
+  void start() override;
+};
+
+}  // namespace gameflow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/Component.hpp"
+#include "host/GameObject.hpp"
+#include "host/Ref.hpp"
+#include "host/ui/EventSystem.hpp"
+
+namespace gameflow {
+
+// Keeps a menu entry selected for keyboard and gamepad navigation: when the
+// selection is lost (a click on empty space) the last entry is selected again.
+class MainMenu_KeyboardController : public host::Component {
+ public:
+  host::Ref<host::ui::EventSystem> eventSystem;
+  host::Ref<host::GameObject> currentSelectedGameobject;
+
+  void start() override;
+  void update() override;
+  // An absent object is ignored.
+  void SetNextSelectedGameobject(host::GameObject* next);
+
+ private:
+  bool requireEventSystem();
+};
+
+}  // namespace gameflow

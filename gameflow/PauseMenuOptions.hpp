@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "host/Component.hpp"
+#include "host/GameObject.hpp"
+#include "host/Ref.hpp"
+#include "host/ui/Text.hpp"
+
+namespace gameflow {
+
+// The title and one-line description of the pause-menu entry under the
+// pointer; the graphics options panel is shown only for "Options".
+class PauseMenuOptions : public host::Component {
+ public:
+  host::Ref<host::ui::Text> SelectedItemText;
+  host::Ref<host::ui::Text> SelectedItemInfoText;
+  host::Ref<host::GameObject> OptionsContainer;
+
+  // Each time the pause menu opens: describes "Resume".
+  void Init();
+  // `name` is the entry's title; an absent one clears the title only. Titles
+  // are matched exactly; an unknown one changes nothing but the title.
+  void OnHoverTextChange(std::optional<std::string_view> name);
+
+ private:
+  void describe(std::string_view description, bool optionsShown);
+};
+
+}  // namespace gameflow

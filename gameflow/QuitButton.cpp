@@ -1,0 +1,9 @@
+#include "gameflow/QuitButton.hpp"
+
+#include "host/World.hpp"
+
+namespace gameflow {
+
+void QuitButton::QuitGame() { world().application().quit(); }
+
+}  // namespace gameflow

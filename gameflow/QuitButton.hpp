@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/Component.hpp"
+
+namespace gameflow {
+
+// A button that quits the application.
+class QuitButton : public host::Component {
+ public:
+  void QuitGame();
+};
+
+}  // namespace gameflow

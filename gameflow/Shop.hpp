@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/Component.hpp"
+#include "host/GameObject.hpp"
+#include "host/Ref.hpp"
+#include "host/ui/Button.hpp"
+
+namespace gameflow {
+
+// An inert shop panel: what its buttons would grant is not decided, so they
+// grant nothing yet.
+class Shop : public host::Component {
+ public:
+  host::Ref<host::GameObject> ShopTrigger;
+  host::Ref<host::ui::Button> EnterShopButton;
+
+  void GibeRifle();
+  void GibeAmmo();
+  void GibeHealth();
+};
+
+}  // namespace gameflow
