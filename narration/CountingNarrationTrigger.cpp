@@ -1,0 +1,49 @@
+#include "narration/CountingNarrationTrigger.hpp"
+
+#include "host/GameObject.hpp"
+#include "host/Log.hpp"
+#include "host/World.hpp"
+
+namespace Voxtale {
+
+void CountingNarrationTrigger::CounterWatcher(const void* /*sender*/, const CountEventArgs& e) {
+  if (Satisfied(e.CurrentCount())) Trigger();
+}
+
+bool CountingNarrationTrigger::Satisfied(float count) const {
+  switch (relation) {
+    case Relation::GreaterThan:
+      return count > targetValue;
+    case Relation::GreaterThanOrEqualTo:
+      return count >= targetValue;
+    case Relation::Equal:
+      return count == targetValue;
+    case Relation::LessThan:
+      return count < targetValue;
+    case Relation::LessThanOrEqualTo:
+      return count <= targetValue;
+  }
+  return false;
+}
+
+void CountingNarrationTrigger::awake() {
+  if (counter) return;
+  host::Log::info("CountTrigger attached to " + gameObject().name() + " has no CountElement.  Destroying.");
+  world().destroy(*this);
+}
+
+void CountingNarrationTrigger::onEnable() {
+  if (!counter) return;
+  subscription_ = counter->CountChanged.add(
+      [this](const void* sender, const CountEventArgs& e) { CounterWatcher(sender, e); });
+  subscribedTo_ = counter;
+}
+
+void CountingNarrationTrigger::onDisable() {
+  if (subscribedTo_) subscribedTo_->CountChanged.remove(subscription_);
+  subscribedTo_ = nullptr;
+  subscription_ = {};
+  Disabled();
+}
+
+}  // namespace Voxtale

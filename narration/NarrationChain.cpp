@@ -1,0 +1,56 @@
+#include "narration/NarrationChain.hpp"
+
+#include "host/GameObject.hpp"
+#include "host/Log.hpp"
+#include "host/World.hpp"
+#include "narration/NarrationTrigger.hpp"
+
+namespace Voxtale {
+
+void NarrationChain::Subscribe() {
+  if (!head || links.empty()) return;
+  auto unlock = [this](const void* sender, const core::EventArgs& e) { Unlock(sender, e); };
+  DisableDestroyEventHandler& event =
+      links.front().unlockOn == ChainLink::UnlockOn::Disable ? head->DisableEvent : head->DestroyEvent;
+  subscription_ = event.add(unlock);
+  subscribedTo_ = head;
+}
+
+void NarrationChain::Unsubscribe() {
+  if (subscribedTo_) {
+    subscribedTo_->DisableEvent.remove(subscription_);
+    subscribedTo_->DestroyEvent.remove(subscription_);
+  }
+  subscribedTo_ = nullptr;
+  subscription_ = {};
+}
+
+void NarrationChain::Unlock(const void* /*sender*/, const core::EventArgs& /*e*/) {
+  // The chain moves on to the next link before enabling this one, so that a
+  // trigger that reacts at once on being enabled (an on-enable trigger without
+  // a start delay) already finds the chain listening to it.
+  const host::Ref<NarrationTrigger> unlocked = links.front().toUnlock;
+  Unsubscribe();
+  if (links.size() < 2) {
+    world().destroy(*this);
+  } else {
+    head = unlocked;
+    links.erase(links.begin());
+    Subscribe();
+  }
+  if (unlocked) unlocked->setEnabled(true);
+}
+
+void NarrationChain::awake() {
+  if (!head || links.empty()) {
+    host::Log::warning("NarrationChain attached to " + gameObject().name() +
+                       " has a null trigger reference or empty list. Disabling script");
+    setEnabled(false);
+    return;
+  }
+  for (const ChainLink& link : links) {
+    if (link.toUnlock) link.toUnlock->setEnabled(false);
+  }
+}
+
+}  // namespace Voxtale

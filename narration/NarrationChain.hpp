@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Event.hpp"
+#include "host/Component.hpp"
+#include "host/Ref.hpp"
+#include "narration/ChainLink.hpp"
+
+namespace Voxtale {
+
+class NarrationTrigger;
+
+// Keeps a sequence of triggers switched off and switches them on one at a
+// time: each link is enabled when the trigger before it is disabled or
+// destroyed. Destroys itself after unlocking its last link.
+class NarrationChain : public host::Component {
+ public:
+  host::Ref<NarrationTrigger> head;
+  std::vector<ChainLink> links;
+
+  void Subscribe();
+  void Unlock(const void* sender, const core::EventArgs& e);
+
+  void awake() override;
+  void start() override { Subscribe(); }
+  void onDestroy() override { Unsubscribe(); }
+
+ private:
+  void Unsubscribe();
+
+  host::Ref<NarrationTrigger> subscribedTo_;
+  core::HandlerId subscription_;
+};
+
+}  // namespace Voxtale

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "host/GameObject.hpp"
+#include "host/Transform.hpp"
+
+namespace Voxtale {
+
+// The distance from `self` to the watched object, ignoring depth (z) when `is2D`.
+float watchDistance(const host::Transform& self, const host::GameObject& watched, bool is2D);
+
+}  // namespace Voxtale
