@@ -2,9 +2,13 @@
 
 #include "content/HostDemoScene.hpp"
 #include "host/World.hpp"
+#include "save/SaveTemplates.hpp"
 
 namespace content {
 
-void registerAll(host::World& world) { registerHostDemo(world); }
+void registerAll(host::World& world) {
+  registerHostDemo(world);
+  tlk2::registerTemplates(world.templates());
+}
 
 }  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tlk2 {
+
+// Standard Base64 (A-Z, a-z, 0-9, "+", "/", "=" padding) on one line.
+class Base64 {
+ public:
+  static std::string encode(std::string_view bytes);
+  // Strict: only the alphabet, a length that is a multiple of 4, padding only at
+  // the end. Throws CipherError otherwise.
+  static std::string decode(std::string_view text);
+};
+
+}  // namespace tlk2

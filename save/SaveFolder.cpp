@@ -1,0 +1,100 @@
+#include "save/SaveFolder.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "save/SaveError.hpp"
+#include "save/TLK2_store.hpp"
+
+namespace tlk2 {
+
+namespace {
+
+constexpr std::string_view kNoFolder = "N/A";
+
+std::string withoutEvery(std::string text, std::string_view piece) {
+  if (piece.empty()) return text;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at))
+    text.erase(at, piece.size());
+  return text;
+}
+
+bool exists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
+}
+
+}  // namespace
+
+SaveFolder::SaveFolder(std::string persistentDataPath, const TLK2_store& store)
+    : persistentDataPath_(std::move(persistentDataPath)),
+      directoryName_(store.DirectoryName),
+      extension_(store.Extension) {}
+
+std::string SaveFolder::savesPath() const {
+  if (directoryName_ == kNoFolder) return persistentDataPath_ + "/";
+  return persistentDataPath_ + "/" + directoryName_ + "/";
+}
+
+std::string SaveFolder::slotFileName(std::string_view slotName) const {
+  return std::string(slotName) + "." + extension_;
+}
+
+std::string SaveFolder::slotPath(std::string_view slotName) const {
+  return savesPath() + slotFileName(slotName);
+}
+
+std::string SaveFolder::thumbnailPath(std::string_view slotFileName) const {
+  return savesPath() + "Thumbnails/" + std::string(slotFileName) + ".png";
+}
+
+std::string SaveFolder::slotNameOf(std::string_view fileName) const {
+  return withoutEvery(std::string(fileName), "." + extension_);
+}
+
+std::string SaveFolder::withoutSavesPath(std::string_view path) const {
+  return withoutEvery(std::string(path), savesPath());
+}
+
+std::vector<TLK2_Save> SaveFolder::listSlots() const {
+  struct Listed {
+    std::filesystem::path path;
+    std::filesystem::file_time_type written;
+  };
+  const std::string folder = savesPath();
+  const std::string suffix = "." + extension_;
+  std::vector<Listed> files;
+  try {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file() || name.size() < suffix.size() || !name.ends_with(suffix)) continue;
+      files.push_back({entry.path(), entry.last_write_time()});
+    }
+  } catch (const std::filesystem::filesystem_error& error) {
+    throw SaveFileError("getSaves", folder, error.code().message());
+  }
+  std::stable_sort(files.begin(), files.end(),
+                   [](const Listed& a, const Listed& b) { return a.written > b.written; });
+
+  const bool thumbnailFolder = exists(folder + "/Thumbnails");
+  std::vector<TLK2_Save> saves;
+  for (const Listed& file : files) {
+    const std::string fileName = file.path.filename().string();
+    TLK2_Save save{slotNameOf(fileName), folder + fileName, false, {}};
+    const std::string thumbnail = folder + "/Thumbnails/" + fileName + ".png";
+    if (thumbnailFolder && exists(thumbnail)) {
+      save.hasThumbnail = true;
+      save.pathToThumbnail = thumbnail;
+    }
+    saves.push_back(std::move(save));
+  }
+  return saves;
+}
+
+bool SaveFolder::isUsableSlotName(std::string_view name) {
+  return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+         name.find("..") == std::string_view::npos;
+}
+
+}  // namespace tlk2

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "save/TLK2_Save.hpp"
+
+namespace tlk2 {
+
+class TLK2_store;
+
+// Where slots, thumbnails and snapshots lie: paths composed by plain text
+// concatenation from the persistent data folder and the settings, so the game
+// and the slot tool find the same files.
+class SaveFolder {
+ public:
+  SaveFolder(std::string persistentDataPath, const TLK2_store& store);
+
+  // The save folder with a trailing "/".
+  std::string savesPath() const;
+  std::string slotFileName(std::string_view slotName) const;
+  std::string slotPath(std::string_view slotName) const;
+  // savesPath + "Thumbnails/" + slot file name + ".png".
+  std::string thumbnailPath(std::string_view slotFileName) const;
+  // The slot name of a slot file name: every "." + extension removed.
+  std::string slotNameOf(std::string_view fileName) const;
+  // `path` with every occurrence of savesPath() removed.
+  std::string withoutSavesPath(std::string_view path) const;
+
+  // Every file of the save folder with the slot extension, newest first by
+  // last-write time (ties keep the listing order), with its thumbnail. Throws
+  // SaveFileError when the folder cannot be listed.
+  std::vector<TLK2_Save> listSlots() const;
+
+  // A name that stays inside the save folder as one usable file name: not
+  // empty, no "/", "\\" or NUL, no "..".
+  static bool isUsableSlotName(std::string_view name);
+
+ private:
+  std::string persistentDataPath_;
+  std::string directoryName_;
+  std::string extension_;
+};
+
+}  // namespace tlk2

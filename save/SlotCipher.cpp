@@ -1,0 +1,67 @@
+#include "save/SlotCipher.hpp"
+
+#include <openssl/evp.h>
+
+#include <memory>
+#include <utility>
+
+#include "save/Base64.hpp"
+#include "save/SaveError.hpp"
+
+namespace tlk2 {
+
+namespace {
+
+constexpr std::size_t kBlock = 16;
+
+const EVP_CIPHER* cipherForKey(std::size_t keyBytes) {
+  switch (keyBytes) {
+    case 16:
+      return EVP_aes_128_ecb();
+    case 24:
+      return EVP_aes_192_ecb();
+    case 32:
+      return EVP_aes_256_ecb();
+    default:
+      throw CipherError("the key is " + std::to_string(keyBytes) + " bytes long; it must be 16, 24 or 32");
+  }
+}
+
+struct ContextFree {
+  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+};
+
+}  // namespace
+
+SlotCipher::SlotCipher(std::string key) : key_(std::move(key)) { cipherForKey(key_.size()); }
+
+std::string SlotCipher::encrypt(std::string_view plain) const { return Base64::encode(run(plain, true)); }
+
+std::string SlotCipher::decrypt(std::string_view base64) const {
+  const std::string cipherText = Base64::decode(base64);
+  if (cipherText.empty() || cipherText.size() % kBlock != 0)
+    throw CipherError("the cipher text is not a whole number of blocks");
+  return run(cipherText, false);
+}
+
+std::string SlotCipher::run(std::string_view input, bool encrypting) const {
+  std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context(EVP_CIPHER_CTX_new());
+  if (!context) throw CipherError("the cipher could not be set up");
+  const auto* key = reinterpret_cast<const unsigned char*>(key_.data());
+  if (EVP_CipherInit_ex(context.get(), cipherForKey(key_.size()), nullptr, key, nullptr,
+                        encrypting ? 1 : 0) != 1)
+    throw CipherError("the cipher could not be set up");
+  std::string output(input.size() + kBlock, '\0');
+  auto* out = reinterpret_cast<unsigned char*>(output.data());
+  int written = 0;
+  if (EVP_CipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char*>(input.data()),
+                       static_cast<int>(input.size())) != 1)
+    throw CipherError("the cipher failed");
+  int last = 0;
+  if (EVP_CipherFinal_ex(context.get(), out + written, &last) != 1)
+    throw CipherError("the padding is wrong after decryption (wrong key or damaged file)");
+  output.resize(static_cast<std::size_t>(written + last));
+  return output;
+}
+
+}  // namespace tlk2

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tlk2 {
+
+// The cipher of slot and snapshot files: AES in ECB mode with PKCS#7 padding,
+// the key's UTF-8 bytes used as they are (16, 24 or 32 bytes select AES-128,
+// AES-192 or AES-256), the cipher text stored as one line of Base64.
+class SlotCipher {
+ public:
+  // Throws CipherError for a key of another length.
+  explicit SlotCipher(std::string key);
+
+  std::string encrypt(std::string_view plain) const;
+  // Throws CipherError for bad Base64, a length that is not whole blocks, or bad
+  // padding (which is what a wrong key gives).
+  std::string decrypt(std::string_view base64) const;
+
+ private:
+  std::string run(std::string_view input, bool encrypting) const;
+
+  std::string key_;
+};
+
+}  // namespace tlk2

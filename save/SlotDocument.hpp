@@ -1,0 +1,57 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "save/TLK2_CustomValue.hpp"
+#include "save/TLK2_GameObject.hpp"
+#include "save/TLK2_Transform.hpp"
+
+namespace tlk2 {
+
+// What a map entry or a snapshot holds besides its names.
+struct SceneContent {
+  const std::vector<TLK2_CustomValue>& values;
+  const std::vector<TLK2_GameObject>& objects;
+  const std::vector<TLK2_Transform>& transforms;
+};
+
+// The element layout of slot and snapshot documents and of their records. The
+// edits throw DocumentError when the document lacks the section they need.
+class SlotDocument {
+ public:
+  // Appends "CustomValuesGL", "LastMap" and "maps" to an empty root.
+  static void makeEmptySlot(pugi::xml_node root);
+  // Appends "Count", "Scene", "GameObjects", "maps", "CustomValues" and
+  // "Transforms" to an empty root and fills them.
+  static void makeSnapshot(pugi::xml_node root, int count, std::string_view scene,
+                           const SceneContent& content);
+
+  // Empties every "CustomValuesGL" and fills the first from `values`.
+  static void replaceGlobalValues(pugi::xml_node root, const std::vector<TLK2_CustomValue>& values);
+  // Empties every entry named `mapName` and appends a full one to the first "maps".
+  static void addMapEntry(pugi::xml_node root, std::string_view mapName, std::string_view scene,
+                          const SceneContent& content);
+  static void setLastMap(pugi::xml_node root, std::string_view mapName);
+  // Whether any entry of any "maps" has a "MapName" equal to `mapName`.
+  static bool mapExists(pugi::xml_node root, std::string_view mapName);
+
+  // Records.
+  static void appendValue(pugi::xml_node parent, const TLK2_CustomValue& value);
+  static void appendGameObject(pugi::xml_node parent, const TLK2_GameObject& object);
+  static void appendTransform(pugi::xml_node parent, const TLK2_Transform& transform);
+  // A "CU" record: fields from its "id", "type" and "value" children (a later
+  // child of the same name wins; missing ones stay empty).
+  static TLK2_CustomValue readValue(pugi::xml_node record);
+  // An "IG_TR" record; flags other than "True" or "False" stay false.
+  static TLK2_Transform readTransform(pugi::xml_node record);
+
+ private:
+  static pugi::xml_node required(pugi::xml_node root, const char* section);
+  static void fill(const SceneContent& content, pugi::xml_node values, pugi::xml_node objects,
+                   pugi::xml_node transforms);
+};
+
+}  // namespace tlk2

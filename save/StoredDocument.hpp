@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+
+#include "save/SaveError.hpp"
+#include "save/SlotCipher.hpp"
+#include "save/WorkFile.hpp"
+
+namespace tlk2 {
+
+// A slot or snapshot document opened for one operation. The stored file holds
+// the enciphered XML; the plain XML lives only in the operation's work file.
+// Every failure throws SaveFileError naming the operation and the stored file,
+// and leaves the stored file as it was.
+class StoredDocument {
+ public:
+  // Decrypts `file` into the work file and parses it from there.
+  static StoredDocument open(std::string operation, std::string file, const SlotCipher& cipher,
+                             WorkFile work);
+  // A document whose root "TLK2" is empty, built from the literal "<TLK2></TLK2>"
+  // through the work file; `file` is where write() will store it.
+  static StoredDocument create(std::string operation, std::string file, const SlotCipher& cipher,
+                               WorkFile work);
+  // A document parsed from plain XML text (a tool importing a slot).
+  static StoredDocument fromText(std::string operation, std::string file, const SlotCipher& cipher,
+                                 WorkFile work, const std::string& xml);
+
+  pugi::xml_node root() const;
+  const std::string& workPath() const { return work_.path(); }
+  const std::string& file() const { return file_; }
+  // The document as the serialiser writes it: no declaration, indented children.
+  std::string text() const;
+
+  // Saves to the work file, calls `saved` with its path, encrypts the work
+  // file's text and replaces the stored file atomically.
+  void write(const std::function<void(const std::string& workPath)>& saved = {}) const;
+
+  // Runs `work` on the document; a SaveError it throws becomes a SaveFileError
+  // naming this operation and file.
+  template <class Work>
+  decltype(auto) guarded(Work&& work) const {
+    try {
+      return work();
+    } catch (const SaveFileError&) {
+      throw;
+    } catch (const std::exception& error) {
+      fail(error.what());
+    }
+  }
+
+ private:
+  StoredDocument(std::string operation, std::string file, const SlotCipher& cipher, WorkFile work);
+  void parseWorkFile();
+  [[noreturn]] void fail(const std::string& reason) const;
+
+  std::string operation_;
+  std::string file_;
+  const SlotCipher* cipher_;
+  WorkFile work_;
+  std::unique_ptr<pugi::xml_document> document_;
+};
+
+}  // namespace tlk2

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Quat.hpp"
+#include "core/Rgba32.hpp"
+#include "core/Vec2.hpp"
+#include "core/Vec3.hpp"
+#include "host/Component.hpp"
+#include "save/CustomValues.hpp"
+#include "save/SaveFolder.hpp"
+#include "save/StoredDocument.hpp"
+#include "save/TLK2_CustomValue.hpp"
+#include "save/TLK2_GameObject.hpp"
+#include "save/TLK2_Save.hpp"
+#include "save/TLK2_Transform.hpp"
+#include "save/TLK2_store.hpp"
+
+namespace host {
+class Sprite;
+}
+
+namespace tlk2 {
+
+// The save manager of a scene: selects and lists slots, holds the typed values
+// of the slot and of the current map, and saves and loads them.
+class TLK2_Manager : public host::Component {
+ public:
+  static constexpr const char* kNoSlot = "Untilted";
+
+  // Test-file mode.
+  std::string PersistentPath;
+  std::string PersistentName;
+  std::string SaveFilePath;
+  bool UseTestFile = false;
+
+  bool showDebug = false;
+  bool showMessage = false;
+  bool showErrors = false;
+  std::string thumbnailPath;
+  std::string CurrentGame = kNoSlot;
+  std::string SelectedFilePath;
+  std::int32_t ListenedGameobjects = 0;
+  std::vector<TLK2_GameObject> lst_GameObjects;
+  std::vector<TLK2_CustomValue> lst_CustomValues;
+  std::vector<TLK2_CustomValue> lst_map_CustomValues;
+  std::vector<TLK2_Transform> lst_Transform;
+  TLK2_store Storage;
+  bool saving = false;
+
+  void awake() override;
+  void start() override;
+
+  // The save folder with a trailing "/".
+  std::string getSavesPath() const;
+
+  // Slots.
+  void SelectOrCreateFile(const std::string& fileName);
+  std::vector<TLK2_Save> getSaves() const;
+  // A sprite of the whole PNG or JPEG image at `path`, pivot at its centre;
+  // nullptr for an empty path or a missing file.
+  std::shared_ptr<host::Sprite> LoadSprite(const std::string& path) const;
+  void DeleteFile(const std::string& fileName);
+  bool CheckFileExists(const std::string& fileName) const;
+  bool checkIfMapExists(const std::string& mapName);
+
+  // Slot-scope values.
+  bool getBoolGlobal(std::string_view name) const { return CustomValues::get<bool>(lst_CustomValues, name); }
+  void setBoolGlobal(std::string_view name, bool value) { CustomValues::set(lst_CustomValues, name, value); }
+  std::string getStringGlobal(std::string_view name) const {
+    return CustomValues::get<std::string>(lst_CustomValues, name);
+  }
+  void setStringGlobal(std::string_view name, const std::string& value) {
+    CustomValues::set(lst_CustomValues, name, value);
+  }
+  std::int32_t getIntGlobal(std::string_view name) const {
+    return CustomValues::get<std::int32_t>(lst_CustomValues, name);
+  }
+  void setIntGlobal(std::string_view name, std::int32_t value) {
+    CustomValues::set(lst_CustomValues, name, value);
+  }
+  float getFloatGlobal(std::string_view name) const {
+    return CustomValues::get<float>(lst_CustomValues, name);
+  }
+  void setFloatGlobal(std::string_view name, float value) {
+    CustomValues::set(lst_CustomValues, name, value);
+  }
+  core::Rgba32 getColor32Global(std::string_view name) const {
+    return CustomValues::get<core::Rgba32>(lst_CustomValues, name);
+  }
+  void setColor32Global(std::string_view name, const core::Rgba32& value) {
+    CustomValues::set(lst_CustomValues, name, value);
+  }
+  core::Vec2 getVector2Global(std::string_view name) const {
+    return CustomValues::get<core::Vec2>(lst_CustomValues, name);
+  }
+  void setVector2Global(std::string_view name, const core::Vec2& value) {
+    CustomValues::set(lst_CustomValues, name, value);
+  }
+  core::Quat getQuaternionGlobal(std::string_view name) const {
+    return CustomValues::get<core::Quat>(lst_CustomValues, name);
+  }
+  void setQuaternionGlobal(std::string_view name, const core::Quat& value) {
+    CustomValues::set(lst_CustomValues, name, value);
+  }
+  core::Vec3 getVector3Global(std::string_view name) const {
+    return CustomValues::get<core::Vec3>(lst_CustomValues, name);
+  }
+  void setVector3Global(std::string_view name, const core::Vec3& value) {
+    CustomValues::set(lst_CustomValues, name, value);
+  }
+  std::string getTypeGlobal(std::string_view name) const {
+    return CustomValues::typeOf(lst_CustomValues, name);
+  }
+  bool getValueExistsGlobal(std::string_view name) const {
+    return CustomValues::exists(lst_CustomValues, name);
+  }
+
+  // Map-scope values.
+  bool getBool(std::string_view name) const { return CustomValues::get<bool>(lst_map_CustomValues, name); }
+  void setBool(std::string_view name, bool value) { CustomValues::set(lst_map_CustomValues, name, value); }
+  std::string getString(std::string_view name) const {
+    return CustomValues::get<std::string>(lst_map_CustomValues, name);
+  }
+  void setString(std::string_view name, const std::string& value) {
+    CustomValues::set(lst_map_CustomValues, name, value);
+  }
+  std::int32_t getInt(std::string_view name) const {
+    return CustomValues::get<std::int32_t>(lst_map_CustomValues, name);
+  }
+  void setInt(std::string_view name, std::int32_t value) {
+    CustomValues::set(lst_map_CustomValues, name, value);
+  }
+  float getFloat(std::string_view name) const { return CustomValues::get<float>(lst_map_CustomValues, name); }
+  void setFloat(std::string_view name, float value) { CustomValues::set(lst_map_CustomValues, name, value); }
+  core::Rgba32 getColor32(std::string_view name) const {
+    return CustomValues::get<core::Rgba32>(lst_map_CustomValues, name);
+  }
+  void setColor32(std::string_view name, const core::Rgba32& value) {
+    CustomValues::set(lst_map_CustomValues, name, value);
+  }
+  core::Vec2 getVector2(std::string_view name) const {
+    return CustomValues::get<core::Vec2>(lst_map_CustomValues, name);
+  }
+  void setVector2(std::string_view name, const core::Vec2& value) {
+    CustomValues::set(lst_map_CustomValues, name, value);
+  }
+  core::Quat getQuaternion(std::string_view name) const {
+    return CustomValues::get<core::Quat>(lst_map_CustomValues, name);
+  }
+  void setQuaternion(std::string_view name, const core::Quat& value) {
+    CustomValues::set(lst_map_CustomValues, name, value);
+  }
+  core::Vec3 getVector3(std::string_view name) const {
+    return CustomValues::get<core::Vec3>(lst_map_CustomValues, name);
+  }
+  void setVector3(std::string_view name, const core::Vec3& value) {
+    CustomValues::set(lst_map_CustomValues, name, value);
+  }
+  std::string getType(std::string_view name) const {
+    return CustomValues::typeOf(lst_map_CustomValues, name);
+  }
+  bool getValueExists(std::string_view name) const {
+    return CustomValues::exists(lst_map_CustomValues, name);
+  }
+
+ private:
+  void ensureValueTransitor();
+  void startWithTestFile();
+  SaveFolder folder() const;
+  WorkFile newWorkFile(int numberLimit) const;
+  StoredDocument openSelectedSlot(std::string operation, int numberLimit) const;
+  // Refuses (with a logged error) a slot name that is "Untilted" or would leave
+  // the save folder.
+  bool acceptsSlotName(const std::string& fileName) const;
+  bool slotSelected() const { return CurrentGame != kNoSlot; }
+  // Logs "<work file> Saved!" when the current manager shows messages.
+  static void announceSaved(const std::string& workPath);
+
+  void message(std::string_view text) const;
+  void error(std::string_view text) const;
+  void debug(std::string_view text) const;
+};
+
+}  // namespace tlk2

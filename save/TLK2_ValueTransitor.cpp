@@ -1,0 +1,17 @@
+#include "save/TLK2_ValueTransitor.hpp"
+
+#include "host/GameObject.hpp"
+#include "host/World.hpp"
+#include "save/Tallykeep2.hpp"
+
+namespace tlk2 {
+
+void TLK2_ValueTransitor::awake() {
+  world().keepAcrossLoads(gameObject().root());
+  Tallykeep2::setValueTransitor(this);
+  firstLoad = true;
+}
+
+void TLK2_ValueTransitor::onLevelWasLoaded(int /*buildIndex*/) { firstLoad = false; }
+
+}  // namespace tlk2

@@ -1,0 +1,46 @@
+#include "save/TLK2_store.hpp"
+
+#include "host/SettingsAsset.hpp"
+#include "save/SaveError.hpp"
+
+namespace tlk2 {
+
+namespace {
+
+TLK2_store fromLoaded(const std::optional<host::SettingsAsset>& asset, const std::string& what) {
+  if (!asset) throw SetupError("the save settings " + what + " could not be loaded");
+  return TLK2_store::fromAsset(*asset);
+}
+
+}  // namespace
+
+TLK2_store TLK2_store::load() {
+  return fromLoaded(host::SettingsAsset::load(kAssetName), std::string("\"") + kAssetName + "\"");
+}
+
+TLK2_store TLK2_store::loadFile(const std::filesystem::path& file) {
+  return fromLoaded(host::SettingsAsset::loadFile(file, kAssetName), "\"" + file.string() + "\"");
+}
+
+TLK2_store TLK2_store::fromAsset(const host::SettingsAsset& asset) {
+  try {
+    TLK2_store store;
+    store.path = asset.string("path");
+    store.DirectoryName = asset.string("DirectoryName");
+    store.EncryptionKey = asset.string("EncryptionKey");
+    store.Extension = asset.string("Extension");
+    if (asset.has("identifiers")) {
+      for (const host::SettingsAsset& item : asset.list("identifiers"))
+        store.identifiers.push_back({item.string("value"), item.string("owner")});
+    }
+    store.showDebug = asset.boolean("showDebug");
+    store.showMessage = asset.boolean("showMessage");
+    store.showErrors = asset.boolean("showErrors");
+    store.useThumbnails = asset.boolean("useThumbnails");
+    return store;
+  } catch (const host::SettingsAssetError& error) {
+    throw SetupError(error.what());
+  }
+}
+
+}  // namespace tlk2

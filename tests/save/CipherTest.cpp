@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "save/Base64.hpp"
+#include "save/SaveError.hpp"
+#include "save/SlotCipher.hpp"
+
+namespace {
+
+using tlk2::CipherError;
+using tlk2::SlotCipher;
+
+const std::string kKey32 = "0123456789abcdef0123456789abcdef";
+
+std::string hex(const std::string& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string text;
+  for (unsigned char byte : bytes) {
+    text += digits[byte >> 4];
+    text += digits[byte & 15];
+  }
+  return text;
+}
+
+TEST(SlotCipher, EmptyTextIsOnePaddedBlockOfBase64) {
+  const std::string stored = SlotCipher(kKey32).encrypt("");
+  EXPECT_EQ(stored.size(), 24u);
+  EXPECT_TRUE(stored.ends_with("=="));
+  EXPECT_EQ(SlotCipher(kKey32).decrypt(stored), "");
+}
+
+TEST(SlotCipher, SameTextUnderSameKeyGivesSameCipherText) {
+  const SlotCipher cipher(kKey32);
+  const std::string document = "<TLK2><CustomValuesGL /><LastMap /><maps /></TLK2>";
+  EXPECT_EQ(cipher.encrypt(document), cipher.encrypt(document));
+  EXPECT_EQ(cipher.decrypt(cipher.encrypt(document)), document);
+}
+
+TEST(SlotCipher, WholeBlockOfPlainTextGetsAWholePaddingBlock) {
+  const std::string stored = SlotCipher(kKey32).encrypt(std::string(16, 'x'));
+  EXPECT_EQ(tlk2::Base64::decode(stored).size(), 32u);
+}
+
+TEST(SlotCipher, MatchesTheStandardAesVectorInEcbMode) {
+  std::string key;
+  for (int i = 0; i < 16; ++i) key += static_cast<char>(i);
+  std::string plain;
+  for (int i = 0; i < 16; ++i) plain += static_cast<char>(i * 0x11);
+  const std::string cipherText = tlk2::Base64::decode(SlotCipher(key).encrypt(plain));
+  EXPECT_EQ(hex(cipherText.substr(0, 16)), "69c4e0d86a7b0430d8cdb78070b4c55a");
+}
+
+TEST(SlotCipher, KeyLengthSelectsTheAesVariant) {
+  for (std::size_t length : {16u, 24u, 32u}) {
+    const SlotCipher cipher(std::string(length, 'k'));
+    EXPECT_EQ(cipher.decrypt(cipher.encrypt("abc")), "abc") << length;
+  }
+  EXPECT_NE(SlotCipher(std::string(16, 'k')).encrypt("abc"), SlotCipher(std::string(32, 'k')).encrypt("abc"));
+}
+
+TEST(SlotCipher, RefusesKeysOfOtherLengths) {
+  // "é" is two bytes in UTF-8: fifteen letters and one é make 17 bytes.
+  for (const std::string& key :
+       {std::string(), std::string(15, 'k'), std::string(17, 'k'), std::string(31, 'k'), std::string(33, 'k'),
+        std::string(15, 'k') + "\xC3\xA9"}) {
+    EXPECT_THROW(SlotCipher{key}, CipherError) << key.size();
+  }
+}
+
+TEST(SlotCipher, RejectsDamagedOrForeignCipherText) {
+  const SlotCipher cipher(kKey32);
+  const std::string good = cipher.encrypt("<TLK2></TLK2>");
+  std::string flipped = tlk2::Base64::decode(good);
+  flipped.back() = static_cast<char>(flipped.back() ^ 0x5A);
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"another key", SlotCipher(std::string(32, 'z')).encrypt("<TLK2></TLK2>")},
+      {"character outside the alphabet", "QUJD*A=="},
+      {"length not a multiple of four", good.substr(1)},
+      {"padding in the middle", "QQ==QUJD"},
+      {"truncated to a partial block", good.substr(0, 20)},
+      {"damaged last block", tlk2::Base64::encode(flipped)},
+      {"nothing at all", ""},
+  };
+  for (const auto& bad : cases) EXPECT_THROW(cipher.decrypt(bad.text), CipherError) << bad.what;
+}
+
+TEST(Base64, EncodesOnOneLineWithoutTrailingNewline) {
+  const std::string text = tlk2::Base64::encode(std::string(200, '\xff'));
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  EXPECT_EQ(tlk2::Base64::decode(text), std::string(200, '\xff'));
+  EXPECT_EQ(tlk2::Base64::encode("ab"), "YWI=");
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <pugixml.hpp>
+#include <string>
+
+#include "host/World.hpp"
+#include "save/Base64.hpp"
+#include "save/FileText.hpp"
+#include "save/SaveError.hpp"
+#include "save/SlotCipher.hpp"
+#include "save/SlotDocument.hpp"
+#include "save/StoredDocument.hpp"
+#include "save/Tallykeep2.hpp"
+#include "tests/save/SaveFixture.hpp"
+
+namespace {
+
+using save_tests::SaveTest;
+using tlk2::SlotDocument;
+using tlk2::StoredDocument;
+using tlk2::WorkFile;
+
+namespace fs = std::filesystem;
+
+class SlotFileTest : public SaveTest {
+ protected:
+  SlotFileTest() {
+    addManager();
+    manager->SelectOrCreateFile("Slot1");
+    slot = slotPath("Slot1");
+  }
+
+  WorkFile workFile(int number = 1234) const { return WorkFile(cacheDir.path().string(), number); }
+
+  StoredDocument open(const std::string& file) const {
+    return StoredDocument::open("test read", file, tlk2::Tallykeep2::cipher(), workFile());
+  }
+
+  bool cacheIsEmpty() const { return !fs::exists(cacheDir.path()) || fs::is_empty(cacheDir.path()); }
+
+  std::string slot;
+};
+
+TEST_F(SlotFileTest, NewSlotHoldsExactlyTheThreeEmptySections) {
+  pugi::xml_document document;
+  parse(slot, document);
+  const pugi::xml_node root = document.document_element();
+  EXPECT_STREQ(root.name(), "TLK2");
+  EXPECT_EQ(childNames(root), "CustomValuesGL LastMap maps");
+  for (pugi::xml_node section : root.children()) EXPECT_FALSE(section.first_child()) << section.name();
+  EXPECT_EQ(decryptedText(slot).find("<?xml"), std::string::npos);
+}
+
+TEST_F(SlotFileTest, StoredFileIsOneLineOfBase64) {
+  const std::string stored = tlk2::FileText::read(slot);
+  EXPECT_EQ(stored.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+            std::string::npos);
+}
+
+TEST_F(SlotFileTest, WorkFileLiesInsideTheCacheFolderOwnerOnlyAndIsRemoved) {
+  StoredDocument document = open(slot);
+  std::string seenPath;
+  unsigned seenMode = 0;
+  document.write([&](const std::string& path) {
+    seenPath = path;
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    seenMode = info.st_mode & 0777;
+  });
+  EXPECT_EQ(fs::path(seenPath).parent_path(), cacheDir.path());
+  EXPECT_EQ(seenMode, 0600u);
+  EXPECT_FALSE(fs::exists(seenPath));
+  {
+    const StoredDocument reread = open(slot);
+    EXPECT_TRUE(fs::exists(reread.workPath()));
+  }
+  EXPECT_TRUE(cacheIsEmpty());
+}
+
+TEST_F(SlotFileTest, CreatingASlotLogsItsWorkFileAndSelection) {
+  log.clear();
+  manager->SelectOrCreateFile("Slot2");
+  const auto texts = logTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_TRUE(texts[0].starts_with(cacheDir.path().string() + "/"));
+  EXPECT_TRUE(texts[0].ends_with(".xml Saved!"));
+  EXPECT_EQ(texts[1], "Selected: " + manager->SaveFilePath);
+  EXPECT_TRUE(cacheIsEmpty());
+}
+
+TEST_F(SlotFileTest, UnreadableFilesFailNamingOperationAndFileAndStayUnchanged) {
+  const tlk2::SlotCipher otherKey(std::string(32, 'z'));
+  const std::string good = tlk2::FileText::read(slot);
+  std::string damaged = tlk2::Base64::decode(good);
+  damaged.back() = static_cast<char>(damaged.back() ^ 0x5A);
+  const struct {
+    const char* what;
+    std::string stored;
+  } cases[] = {
+      {"another key", otherKey.encrypt("<TLK2><CustomValuesGL/><LastMap/><maps/></TLK2>")},
+      {"bad Base64", "not base64 at all!"},
+      {"bad padding", tlk2::Base64::encode(damaged)},
+      {"truncated", good.substr(0, good.size() - 8)},
+      {"not XML", tlk2::Tallykeep2::Encrypt("<TLK2><maps></TLK2>")},
+  };
+  for (const auto& bad : cases) {
+    tlk2::FileText::replaceAtomically(slot, bad.stored);
+    try {
+      manager->checkIfMapExists("Farm");
+      ADD_FAILURE() << bad.what << ": no error";
+    } catch (const tlk2::SaveFileError& error) {
+      EXPECT_EQ(error.operation(), "checkIfMapExists") << bad.what;
+      EXPECT_EQ(error.file(), slot) << bad.what;
+    }
+    EXPECT_EQ(tlk2::FileText::read(slot), bad.stored) << bad.what;
+    EXPECT_TRUE(cacheIsEmpty()) << bad.what;
+  }
+}
+
+TEST_F(SlotFileTest, MissingSlotFileFailsTheRead) {
+  fs::remove(slot);
+  EXPECT_THROW(manager->checkIfMapExists("Farm"), tlk2::SaveFileError);
+}
+
+TEST_F(SlotFileTest, ValuesWithMarkupCharactersSurvive) {
+  const tlk2::TLK2_CustomValue tricky{"string", "a<b&c", "x < y && z > \"w\""};
+  {
+    StoredDocument document = open(slot);
+    SlotDocument::replaceGlobalValues(document.root(), {tricky});
+    document.write();
+  }
+  EXPECT_NE(decryptedText(slot).find("a&lt;b&amp;c"), std::string::npos);
+  const StoredDocument reread = open(slot);
+  EXPECT_EQ(SlotDocument::readValue(reread.root().child("CustomValuesGL").child("CU")), tricky);
+}
+
+TEST_F(SlotFileTest, ReplacingGlobalValuesEmptiesEverySectionAndFillsTheFirst) {
+  StoredDocument document = open(slot);
+  document.root().append_child("CustomValuesGL").append_child("CU");
+  SlotDocument::replaceGlobalValues(document.root(), {{"int", "Wood", "12"}});
+  SlotDocument::replaceGlobalValues(document.root(), {{"int", "Wood", "12"}});
+  auto sections = document.root().children("CustomValuesGL");
+  auto first = sections.begin();
+  EXPECT_EQ(childNames(*first), "CU");
+  EXPECT_EQ(childNames(*++first), "");
+  EXPECT_EQ(SlotDocument::readValue(document.root().child("CustomValuesGL").child("CU")),
+            (tlk2::TLK2_CustomValue{"int", "Wood", "12"}));
+}
+
+TEST_F(SlotFileTest, SavingAMapThreeTimesLeavesTwoEmptiedEntriesAndTheFullOneLast) {
+  StoredDocument document = open(slot);
+  const std::vector<tlk2::TLK2_CustomValue> values{{"int", "totalCulture", "3"}};
+  const std::vector<tlk2::TLK2_GameObject> objects;
+  const std::vector<tlk2::TLK2_Transform> transforms;
+  for (int i = 0; i < 3; ++i) {
+    SlotDocument::addMapEntry(document.root(), "Farm", "Game", {values, objects, transforms});
+    SlotDocument::setLastMap(document.root(), "Farm");
+  }
+  SlotDocument::addMapEntry(document.root(), "farm", "Game", {values, objects, transforms});
+  const pugi::xml_node maps = document.root().child("maps");
+  EXPECT_EQ(childNames(maps), "Map Map Map Map");
+  auto entry = maps.children().begin();
+  EXPECT_EQ(childNames(*entry++), "");
+  EXPECT_EQ(childNames(*entry++), "");
+  EXPECT_EQ(childNames(*entry), "MapName Scene CustomValues GameObjects Transforms");
+  EXPECT_STREQ(entry->child_value("MapName"), "Farm");
+  EXPECT_STREQ(document.root().child_value("LastMap"), "Farm");
+  EXPECT_TRUE(SlotDocument::mapExists(document.root(), "Farm"));
+  EXPECT_FALSE(SlotDocument::mapExists(document.root(), "Cave"));
+}
+
+TEST_F(SlotFileTest, RecordsTakeTheirDocumentedLayoutAndTextForms) {
+  pugi::xml_document document;
+  tlk2::TLK2_GameObject object;
+  object.id = 3;
+  object.rsc_Name = "Tree";
+  object.pos_X = 0.1f;
+  object.pos_Y = 123456789.f;
+  object.pos_Z = -3.25f;
+  object.rot_Y = 90.f;
+  object.scale_X = object.scale_Y = object.scale_Z = 1.f;
+  object.obj_Name = "Tree 1";
+  object.mat_clr = {1.f, 0.5f, 0.f, 1.f};
+  SlotDocument::appendGameObject(document, object);
+  const pugi::xml_node go = document.child("GO");
+  EXPECT_EQ(childNames(go),
+            "ID RscName PosX PosY PosZ RotX RotY RotZ ScaleX ScaleY ScaleZ ObjName MaterialColor");
+  EXPECT_STREQ(go.child_value("ID"), "3");
+  EXPECT_STREQ(go.child_value("PosX"), "0.1");
+  EXPECT_STREQ(go.child_value("PosY"), "1.234568E+08");
+  EXPECT_STREQ(go.child_value("PosZ"), "-3.25");
+  EXPECT_STREQ(go.child_value("MaterialColor"), "FF8000FF");
+
+  tlk2::TLK2_Transform placement;
+  placement.id = "door1";
+  placement.scale_local = true;
+  placement.rot_Y = 180.f;
+  placement.pos_X = 2.f;
+  SlotDocument::appendTransform(document, placement);
+  const pugi::xml_node tr = document.child("IG_TR");
+  EXPECT_EQ(childNames(tr), "ID LocPos PosX PosY PosZ LocRot RotX RotY RotZ LocScale ScaleX ScaleY ScaleZ");
+  EXPECT_STREQ(tr.child_value("LocPos"), "False");
+  EXPECT_STREQ(tr.child_value("LocScale"), "True");
+  const tlk2::TLK2_Transform read = SlotDocument::readTransform(tr);
+  EXPECT_EQ(read.id, "door1");
+  EXPECT_TRUE(read.scale_local);
+  EXPECT_FALSE(read.pos_local);
+  EXPECT_EQ(read.pos_X, 2.f);
+  EXPECT_EQ(read.rot_Y, 180.f);
+}
+
+TEST_F(SlotFileTest, SnapshotTakesNoSlotSave) {
+  StoredDocument snapshot =
+      StoredDocument::create("test snapshot", slot, tlk2::Tallykeep2::cipher(), workFile(99));
+  const std::vector<tlk2::TLK2_CustomValue> values;
+  const std::vector<tlk2::TLK2_GameObject> objects;
+  const std::vector<tlk2::TLK2_Transform> transforms;
+  SlotDocument::makeSnapshot(snapshot.root(), 2, "Game", {values, objects, transforms});
+  EXPECT_EQ(childNames(snapshot.root()), "Count Scene GameObjects maps CustomValues Transforms");
+  EXPECT_STREQ(snapshot.root().child_value("Count"), "2");
+  EXPECT_THROW(SlotDocument::replaceGlobalValues(snapshot.root(), {}), tlk2::DocumentError);
+  EXPECT_THROW(SlotDocument::setLastMap(snapshot.root(), "Farm"), tlk2::DocumentError);
+}
+
+TEST_F(SlotFileTest, AFailedReplaceLeavesThePreviousContent) {
+  const std::string before = tlk2::FileText::read(slot);
+  fs::create_directory(slot + ".partial");  // the file written beside the slot cannot be created
+  StoredDocument document = open(slot);
+  SlotDocument::setLastMap(document.root(), "Farm");
+  EXPECT_THROW(document.write(), tlk2::SaveFileError);
+  EXPECT_EQ(tlk2::FileText::read(slot), before);
+  EXPECT_TRUE(fs::is_directory(slot + ".partial"));
+}
+
+TEST_F(SlotFileTest, ImportedTextMustBeWellFormed) {
+  EXPECT_THROW(
+      StoredDocument::fromText("import", slot, tlk2::Tallykeep2::cipher(), workFile(), "<TLK2><a></TLK2>"),
+      tlk2::SaveFileError);
+  EXPECT_TRUE(cacheIsEmpty());
+}
+
+}  // namespace
