@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "host/packages/TouchInput.hpp"
+#include "tests/support/WorldFixture.hpp"
+
+namespace {
+
+using host::packages::KeyCode;
+using host::packages::TouchInput;
+
+TEST(TouchInputKeyNames, KeyCodesNameTheHostKeys) {
+  struct Case {
+    int code;
+    const char* name;
+  };
+  const Case cases[] = {{97, "A"},      {122, "Z"},    {104, "H"},     {48, "0"},        {55, "7"},
+                        {27, "Escape"}, {32, "Space"}, {13, "Return"}, {273, "UpArrow"}, {276, "LeftArrow"},
+                        {96, ""},       {123, ""},     {65, ""}};
+  for (const Case& c : cases) EXPECT_EQ(TouchInput::keyName(static_cast<KeyCode>(c.code)), c.name) << c.code;
+}
+
+class TouchInputTest : public testing_support::WorldTest {};
+
+TEST_F(TouchInputTest, PressesCountOnlyInTheFrameTheyHappen) {
+  world.input().pressKey("A");
+  world.input().pressMouse(0);
+  world.input().pressButton("pauseButton");
+  step();
+  EXPECT_TRUE(TouchInput::getKeyDown(KeyCode::A));
+  EXPECT_FALSE(TouchInput::getKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(TouchInput::getMouseButtonDown(0));
+  EXPECT_FALSE(TouchInput::getMouseButtonDown(1));
+  EXPECT_TRUE(TouchInput::getButtonDown("pauseButton"));
+  step();
+  EXPECT_FALSE(TouchInput::getKeyDown(KeyCode::A));
+  EXPECT_TRUE(TouchInput::getKey(KeyCode::A));
+  EXPECT_FALSE(TouchInput::getMouseButtonDown(0));
+  EXPECT_FALSE(TouchInput::getButtonDown("pauseButton"));
+  EXPECT_TRUE(TouchInput::getButton("pauseButton"));
+}
+
+}  // namespace
