@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "host/Texture.hpp"
+#include "host/Sprite.hpp"
 
 namespace gameflow {
 
@@ -14,7 +14,7 @@ struct LevelItemsConfiguration {
   std::string subLevelName;
   bool isLocked = false;
   std::string levelToLoad;  // scene the entry opens
-  std::shared_ptr<const host::Texture> levelImage;
+  std::shared_ptr<const host::Sprite> levelImage;
 };
 
 }  // namespace gameflow

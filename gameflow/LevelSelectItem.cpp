@@ -14,7 +14,7 @@ void show(const host::Ref<host::ui::Text>& text, std::string value) {
 
 }  // namespace
 
-void LevelSelectItem::setLevelItem(std::shared_ptr<const host::Texture> levelImg, int levelC,
+void LevelSelectItem::setLevelItem(std::shared_ptr<const host::Sprite> levelImg, int levelC,
                                    const std::string& levelNm, bool hasSubName,
                                    const std::string& levelSubNameText, const std::string& levelToLoadName,
                                    bool locked) {

@@ -6,7 +6,7 @@
 #include "host/Component.hpp"
 #include "host/GameObject.hpp"
 #include "host/Ref.hpp"
-#include "host/Texture.hpp"
+#include "host/Sprite.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
 
@@ -24,7 +24,7 @@ class LevelSelectItem : public host::Component {
   bool isLocked = false;
   std::string levelToLoad;
 
-  void setLevelItem(std::shared_ptr<const host::Texture> levelImg, int levelC, const std::string& levelNm,
+  void setLevelItem(std::shared_ptr<const host::Sprite> levelImg, int levelC, const std::string& levelNm,
                     bool hasSubName, const std::string& levelSubNameText, const std::string& levelToLoadName,
                     bool locked);
   // Does nothing while locked.

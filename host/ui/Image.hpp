@@ -4,7 +4,7 @@
 
 #include "host/Component.hpp"
 #include "host/Ref.hpp"
-#include "host/Texture.hpp"
+#include "host/Sprite.hpp"
 #include "host/ui/CanvasRenderer.hpp"
 
 namespace host::ui {
@@ -13,7 +13,7 @@ namespace host::ui {
 // object, which it adds when the object has none.
 class Image : public Component {
  public:
-  std::shared_ptr<const Texture> sprite;
+  std::shared_ptr<const Sprite> sprite;
 
   void awake() override;
   void update() override;

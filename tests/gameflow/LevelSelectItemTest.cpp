@@ -46,7 +46,8 @@ class LevelSelectItemTest : public testing_support::WorldTest {
 };
 
 TEST_F(LevelSelectItemTest, AnEntryShowsItsPictureNumberTitleAndSecondLine) {
-  auto picture = std::make_shared<const host::Texture>(4, 2);
+  auto picture = std::make_shared<const host::Sprite>(std::make_shared<host::Texture>(4, 2),
+                                                      host::Rect{0.f, 0.f, 4.f, 2.f}, core::Vec2{0.5f, 0.5f});
   LevelSelectItem& item = makeEntry({"Night", true, "Camp", false, "Forest", picture});
 
   EXPECT_EQ(item.LevelImage->sprite, picture);
