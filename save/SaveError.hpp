@@ -50,4 +50,17 @@ class SetupError : public SaveError {
   using SaveError::SaveError;
 };
 
+// Runs `work`; any other failure it throws becomes a SaveFileError naming the
+// operation and the file.
+template <class Work>
+decltype(auto) asFileOperation(const std::string& operation, const std::string& file, Work&& work) {
+  try {
+    return work();
+  } catch (const SaveFileError&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw SaveFileError(operation, file, error.what());
+  }
+}
+
 }  // namespace tlk2

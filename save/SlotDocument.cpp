@@ -29,6 +29,14 @@ bool readFlag(pugi::xml_node field, bool current) {
 
 }  // namespace
 
+void SlotDocument::parse(pugi::xml_document& document, std::string_view text) {
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  if (!parsed)
+    throw DocumentError("the text is not well-formed XML (" + std::string(parsed.description()) +
+                        " at offset " + std::to_string(parsed.offset) + ")");
+  if (!document.document_element()) throw DocumentError("the document has no root element");
+}
+
 pugi::xml_node SlotDocument::required(pugi::xml_node root, const char* section) {
   pugi::xml_node found = root.child(section);
   if (!found) throw DocumentError(std::string("the document has no \"") + section + "\" section");

@@ -22,6 +22,10 @@ struct SceneContent {
 // edits throw DocumentError when the document lacks the section they need.
 class SlotDocument {
  public:
+  // Parses XML text into `document`; throws DocumentError for text that is not
+  // well-formed or has no root element.
+  static void parse(pugi::xml_document& document, std::string_view text);
+
   // Appends "CustomValuesGL", "LastMap" and "maps" to an empty root.
   static void makeEmptySlot(pugi::xml_node root);
   // Appends "Count", "Scene", "GameObjects", "maps", "CustomValues" and

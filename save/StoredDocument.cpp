@@ -5,6 +5,7 @@
 
 #include "save/FileText.hpp"
 #include "save/SaveError.hpp"
+#include "save/SlotDocument.hpp"
 
 namespace tlk2 {
 
@@ -79,7 +80,5 @@ void StoredDocument::write(const std::function<void(const std::string& workPath)
     work_.remove();
   });
 }
-
-void StoredDocument::fail(const std::string& reason) const { throw SaveFileError(operation_, file_, reason); }
 
 }  // namespace tlk2

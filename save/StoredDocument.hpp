@@ -42,19 +42,12 @@ class StoredDocument {
   // naming this operation and file.
   template <class Work>
   decltype(auto) guarded(Work&& work) const {
-    try {
-      return work();
-    } catch (const SaveFileError&) {
-      throw;
-    } catch (const std::exception& error) {
-      fail(error.what());
-    }
+    return asFileOperation(operation_, file_, std::forward<Work>(work));
   }
 
  private:
   StoredDocument(std::string operation, std::string file, const SlotCipher& cipher, WorkFile work);
   void parseWorkFile();
-  [[noreturn]] void fail(const std::string& reason) const;
 
   std::string operation_;
   std::string file_;

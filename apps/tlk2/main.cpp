@@ -1,0 +1,86 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <optional>
+
+#include "apps/tlk2/SlotTool.hpp"
+#include "host/World.hpp"
+#include "save/TLK2_store.hpp"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+
+struct Arguments {
+  std::string dataDir;
+  std::string storeFile;
+  std::string slot;
+  std::string file;
+  std::vector<std::string> slots;
+};
+
+std::optional<apps::SlotTool> openTool(const Arguments& arguments) {
+  try {
+    const tlk2::TLK2_store store = arguments.storeFile.empty()
+                                       ? tlk2::TLK2_store::load()
+                                       : tlk2::TLK2_store::loadFile(arguments.storeFile);
+    // The game's own folders, unless the command line names another one.
+    host::World defaults;
+    const std::string dataDir =
+        arguments.dataDir.empty() ? defaults.paths().persistentDataPathText() : arguments.dataDir;
+    return apps::SlotTool(tlk2::SlotArchive(dataDir, store), std::cout, std::cerr);
+  } catch (const std::exception& error) {
+    std::cerr << "tlk2: " << error.what() << '\n';
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments arguments;
+  CLI::App app{"Looks inside the game's save slots: lists, shows, exports, imports and verifies them."};
+  app.add_option("--data-dir", arguments.dataDir,
+                 "Persistent data folder (default: $GAME_DATA_DIR or the per-user data folder)");
+  app.add_option("--store", arguments.storeFile,
+                 "Save settings file (default: the packed settings \"store\")")
+      ->check(CLI::ExistingFile);
+  app.require_subcommand(1);
+
+  CLI::App* list =
+      app.add_subcommand("list", "List the slots, newest first; [thumbnail] marks those with one");
+  CLI::App* show = app.add_subcommand("show", "Print a slot's decrypted XML");
+  show->add_option("SLOT", arguments.slot, "Slot name")->required();
+  CLI::App* exportCommand = app.add_subcommand("export", "Write a slot's decrypted XML to a file");
+  exportCommand->add_option("SLOT", arguments.slot, "Slot name")->required();
+  exportCommand->add_option("FILE", arguments.file, "XML file to write")->required();
+  CLI::App* importCommand = app.add_subcommand("import", "Encrypt a well-formed XML file into a slot");
+  importCommand->add_option("FILE", arguments.file, "XML file to read")->required();
+  importCommand->add_option("SLOT", arguments.slot, "Slot name")->required();
+  CLI::App* verify = app.add_subcommand("verify", "Decrypt and parse slots (all of them by default)");
+  verify->add_option("SLOT", arguments.slots, "Slot names");
+  CLI::App* encrypt = app.add_subcommand("encrypt", "Encrypt standard input to standard output");
+  CLI::App* decrypt = app.add_subcommand("decrypt", "Decrypt standard input to standard output");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::CallForAllHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::ParseError& error) {
+    app.exit(error);
+    return kUsageError;
+  }
+
+  std::optional<apps::SlotTool> tool = openTool(arguments);
+  if (!tool) return kFailure;
+  if (*list) return tool->list();
+  if (*show) return tool->show(arguments.slot);
+  if (*exportCommand) return tool->exportSlot(arguments.slot, arguments.file);
+  if (*importCommand) return tool->importSlot(arguments.file, arguments.slot);
+  if (*verify) return tool->verify(arguments.slots);
+  if (*encrypt) return tool->encrypt(std::cin);
+  if (*decrypt) return tool->decrypt(std::cin);
+  return kUsageError;
+}

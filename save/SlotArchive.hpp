@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "save/SaveFolder.hpp"
+#include "save/SlotCipher.hpp"
+#include "save/TLK2_Save.hpp"
+#include "save/TLK2_store.hpp"
+
+namespace tlk2 {
+
+// The save slots of a data folder, for tools that look inside them outside the
+// game. Uses the same folder, naming and cipher as the save manager. Decrypted
+// text stays in memory; slots are replaced atomically. Failures throw
+// SaveFileError naming the operation and the file.
+class SlotArchive {
+ public:
+  SlotArchive(std::string persistentDataPath, const TLK2_store& store);
+
+  const SaveFolder& folder() const { return folder_; }
+  const SlotCipher& cipher() const { return cipher_; }
+
+  std::vector<TLK2_Save> list() const;
+  // The slot's decrypted XML text.
+  std::string decryptedSlot(const std::string& slotName) const;
+  // Decrypts and parses the slot.
+  void verify(const std::string& slotName) const;
+  void exportSlot(const std::string& slotName, const std::string& file) const;
+  // Encrypts a well-formed XML file into the slot, creating the save folder when missing.
+  void importSlot(const std::string& file, const std::string& slotName) const;
+
+ private:
+  std::string checkedSlotPath(const std::string& operation, const std::string& slotName) const;
+
+  SaveFolder folder_;
+  SlotCipher cipher_;
+};
+
+}  // namespace tlk2
