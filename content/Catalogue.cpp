@@ -1,5 +1,6 @@
 #include "content/Catalogue.hpp"
 
+#include "content/GameFlowScenes.hpp"
 #include "content/HostDemoScene.hpp"
 #include "host/World.hpp"
 #include "save/SaveTemplates.hpp"
@@ -7,6 +8,7 @@
 namespace content {
 
 void registerAll(host::World& world) {
+  registerGameFlowScenes(world);  // first: the main menu is build index 0
   registerHostDemo(world);
   tlk2::registerTemplates(world.templates());
 }

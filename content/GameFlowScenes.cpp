@@ -1,0 +1,250 @@
+#include "content/GameFlowScenes.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameflow/ContinueGame.hpp"
+#include "gameflow/DeletePlayerPrefs.hpp"
+#include "gameflow/FadeCamera.hpp"
+#include "gameflow/Hyperlinks.hpp"
+#include "gameflow/InterstitialAds.hpp"
+#include "gameflow/LevelItemsConfiguration.hpp"
+#include "gameflow/LevelSelectItem.hpp"
+#include "gameflow/LevelSystem.hpp"
+#include "gameflow/MainMenu_KeyboardController.hpp"
+#include "gameflow/Menu.hpp"
+#include "gameflow/MoveScene.hpp"
+#include "gameflow/OptionsMenu.hpp"
+#include "gameflow/PauseMenu.hpp"
+#include "gameflow/PauseMenuOptions.hpp"
+#include "gameflow/Shop.hpp"
+#include "gameflow/adDisplay.hpp"
+#include "gameflow/levelChanger.hpp"
+#include "host/Animator.hpp"
+#include "host/AudioMixer.hpp"
+#include "host/BoxCollider.hpp"
+#include "host/Rigidbody.hpp"
+#include "host/SettingsAsset.hpp"
+#include "host/World.hpp"
+#include "host/packages/Fader.hpp"
+#include "host/packages/LoadingScreen.hpp"
+#include "host/packages/ProgressSceneLoader.hpp"
+#include "host/ui/Button.hpp"
+#include "host/ui/CanvasGroup.hpp"
+#include "host/ui/EventSystem.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/Text.hpp"
+
+namespace content {
+namespace {
+
+using host::GameObject;
+using host::World;
+using host::ui::Button;
+
+// One level of the chain: its scene, the next one, and the level index its exit stores.
+struct Level {
+  const char* scene;
+  const char* next;
+  int exitLevelIndex;
+};
+
+// In build order after the main menu; the indices are those the continue button maps back.
+const Level levels[] = {
+    {"Level 1.1", "LVL 1", 9},
+    {"LVL 1", "LVL 2", 10},
+    {"LVL 2", "LVL 3", 2},
+    {"LVL 3", "_ForestNight", 3},
+    {"_ForestNight", "_ForestNightCamp", 4},
+    {"_ForestNightCamp", "RavenHolm", 5},
+    {"RavenHolm", "_SnowFight", 6},
+    {"_SnowFight", "_MountainClimb", 7},
+    {"_MountainClimb", "_glide", 8},
+    {"_glide", "MainMenu", 8},
+};
+
+// The level that leaves through the simpler volume, by build index.
+constexpr const char* kSimpleExitLevel = "RavenHolm";
+
+std::shared_ptr<host::AudioMixer> masterMixer() {
+  static const auto mixer = std::make_shared<host::AudioMixer>(std::vector<std::string>{"volume"});
+  return mixer;
+}
+
+std::string advertisingGameId() {
+  const auto settings = host::SettingsAsset::load("ads");
+  return settings && settings->has("gameId") ? settings->string("gameId") : std::string();
+}
+
+Button& makeButton(World& world, const std::string& name, GameObject* parent) {
+  return world.createObject(name, parent).addComponent<Button>();
+}
+
+host::ui::Text& makeText(World& world, const std::string& name, GameObject& parent) {
+  return world.createObject(name, &parent).addComponent<host::ui::Text>();
+}
+
+void makeLoaders(World& world, GameObject& canvas) {
+  GameObject& loaderObject = world.createObject("SceneLoader", &canvas);
+  GameObject& panel = world.createObject("LoadingPanel", &loaderObject);
+  panel.setActive(false);
+  loaderObject.addComponent<host::packages::ProgressSceneLoader>().loadingPanel = &panel;
+
+  GameObject& faderObject = world.createObject("Fader", &canvas);
+  faderObject.addComponent<host::packages::Fader>().animator = &faderObject.addComponent<host::Animator>();
+}
+
+void makeLevelButtons(World& world, GameObject& canvas) {
+  GameObject& levelsObject = world.createObject("Levels", &canvas);
+  auto& system = levelsObject.addComponent<gameflow::LevelSystem>();
+  host::Ref<Button>* slots[] = {&system.btn1, &system.btn2, &system.btn3, &system.btn4,
+                                &system.btn5, &system.btn6, &system.btn7, &system.btn8};
+  for (int i = 0; i < 8; ++i) {
+    Button& button = makeButton(world, "Level" + std::to_string(i + 1), &levelsObject);
+    button.setInteractable(false);
+    *slots[i] = &button;
+  }
+}
+
+// The level-select list: fills one entry per configuration, in list order, and hands the
+// first entry to the keyboard focus.
+void makeLevelSelectList(World& world, GameObject& canvas, gameflow::MainMenu_KeyboardController& keys) {
+  const std::vector<gameflow::LevelItemsConfiguration> configurations = {
+      {"The Village", true, "Level 1.1", false, "Level 1.1", nullptr},
+      {"The Forest", true, "At night", false, "_ForestNight", nullptr},
+      {"The Mountain", false, "", true, "_MountainClimb", nullptr},
+  };
+  GameObject& list = world.createObject("LevelSelectList", &canvas);
+  for (std::size_t i = 0; i < configurations.size(); ++i) {
+    const auto& configuration = configurations[i];
+    GameObject& entry = world.createObject("Entry" + std::to_string(i + 1), &list);
+    auto& item = entry.addComponent<gameflow::LevelSelectItem>();
+    item.LevelImage = &world.createObject("Picture", &entry).addComponent<host::ui::Image>();
+    item.levelCount = &makeText(world, "Number", entry);
+    item.levelName = &makeText(world, "Title", entry);
+    item.levelSubName = &makeText(world, "SubTitle", entry);
+    item.lockIcon = &world.createObject("Lock", &entry);
+    item.setLevelItem(configuration.levelImage, static_cast<int>(i) + 1, configuration.levelName,
+                      configuration.hasSubLevel, configuration.subLevelName, configuration.levelToLoad,
+                      configuration.isLocked);
+    entry.addComponent<Button>().addClickListener(item, &gameflow::LevelSelectItem::loadThisLevel);
+    if (i == 0) keys.SetNextSelectedGameobject(&entry);
+  }
+}
+
+void makeLinkButtons(World& world, GameObject& canvas) {
+  GameObject& links = world.createObject("Links", &canvas);
+  auto& hyperlinks = links.addComponent<gameflow::Hyperlinks>();
+  using Link = void (gameflow::Hyperlinks::*)();
+  const std::pair<const char*, Link> buttons[] = {{"Store", &gameflow::Hyperlinks::playstore},
+                                                  {"Instagram", &gameflow::Hyperlinks::instagram},
+                                                  {"Twitter", &gameflow::Hyperlinks::twitter},
+                                                  {"YouTube", &gameflow::Hyperlinks::youtube},
+                                                  {"Discord", &gameflow::Hyperlinks::discord}};
+  for (const auto& [name, link] : buttons) makeButton(world, name, &links).addClickListener(hyperlinks, link);
+}
+
+// The pause button's panel with its entry descriptions and graphics options.
+void makePauseMenu(World& world) {
+  GameObject& pause = world.createObject("PauseMenu");
+  GameObject& panel = world.createObject("PausePanel", &pause);
+  panel.setActive(false);
+  auto& menu = pause.addComponent<gameflow::PauseMenu>();
+  menu.pauseMenuUI = &panel;
+  menu.pauseButton = &makeButton(world, "PauseButton", &pause);
+  makeButton(world, "Resume", &panel).addClickListener(menu, &gameflow::PauseMenu::Resume);
+  makeButton(world, "Main Menu", &panel).addClickListener(menu, &gameflow::PauseMenu::LoadMainMenu);
+  makeButton(world, "Quit", &panel).addClickListener(menu, &gameflow::PauseMenu::quit);
+
+  auto& descriptions = panel.addComponent<gameflow::PauseMenuOptions>();
+  descriptions.SelectedItemText = &makeText(world, "SelectedItem", panel);
+  descriptions.SelectedItemInfoText = &makeText(world, "SelectedItemInfo", panel);
+  GameObject& graphics = world.createObject("GraphicsOptions", &panel);
+  descriptions.OptionsContainer = &graphics;
+  graphics.addComponent<gameflow::OptionsMenu>().audioMixer = masterMixer();
+}
+
+void buildMainMenu(World& world) {
+  auto& events = world.createObject("EventSystem").addComponent<host::ui::EventSystem>();
+  GameObject& canvas = world.createObject("Canvas");
+  makeLoaders(world, canvas);
+
+  auto& menu = canvas.addComponent<gameflow::Menu>();
+  Button& play = makeButton(world, "Play", &canvas);
+  play.addClickListener(menu, &gameflow::Menu::PlayGame);
+  makeButton(world, "Quit", &canvas).addClickListener(menu, &gameflow::Menu::QuitGame);
+  GameObject& continueObject = world.createObject("Continue", &canvas);
+  continueObject.addComponent<Button>();
+  continueObject.addComponent<gameflow::ContinueGame>();
+
+  events.setSelectedGameObject(&play.gameObject());
+  auto& keys = world.createObject("MenuKeys").addComponent<gameflow::MainMenu_KeyboardController>();
+  keys.eventSystem = &events;
+
+  makeLevelButtons(world, canvas);
+  makeLevelSelectList(world, canvas, keys);
+  makeLinkButtons(world, canvas);
+  world.createObject("Options", &canvas).addComponent<gameflow::OptionsMenu>().audioMixer = masterMixer();
+  world.createObject("Shop", &canvas).addComponent<gameflow::Shop>();
+  world.createObject("ResetProgress").addComponent<gameflow::DeletePlayerPrefs>();
+  makePauseMenu(world);
+}
+
+// The player walks at 2 units a second into the exit, 10 units ahead.
+void makePlayer(World& world) {
+  GameObject& player = world.createObject("Player");
+  player.setTag("Player");
+  player.addComponent<host::BoxCollider>();
+  auto& body = player.addComponent<host::Rigidbody>();
+  body.useGravity = false;
+  body.velocity = {0.f, 0.f, 2.f};
+}
+
+GameObject& makeExitVolume(World& world) {
+  GameObject& exit = world.createObject("Exit");
+  exit.transform().setPosition({0.f, 0.f, 10.f});
+  auto& volume = exit.addComponent<host::BoxCollider>();
+  volume.size = {4.f, 4.f, 1.f};
+  volume.setTrigger(true);
+  return exit;
+}
+
+void makeExit(World& world, const Level& level) {
+  GameObject& exit = makeExitVolume(world);
+  if (std::string(level.scene) == kSimpleExitLevel) {
+    auto& changer = exit.addComponent<gameflow::levelChanger>();
+    changer.fadeimg = &world.createObject("FadeImage").addComponent<host::ui::Image>();
+    changer.s = world.scenes().indexOf(level.next).value_or(0);
+    return;
+  }
+  auto& moveScene = exit.addComponent<gameflow::MoveScene>();
+  auto& overlay = world.createObject("Overlay").addComponent<host::ui::CanvasGroup>();
+  overlay.setAlpha(0.f);
+  moveScene.loadlevel = level.next;
+  moveScene.uiElement = &overlay;
+  moveScene.myObject = &exit;
+  moveScene.levelIndex = level.exitLevelIndex;
+}
+
+void buildLevel(World& world, const Level& level) {
+  world.createObject("Camera").addComponent<gameflow::FadeCamera>();
+  makePlayer(world);
+  makeExit(world, level);
+  makePauseMenu(world);
+  GameObject& ads = world.createObject("Advertising");
+  ads.addComponent<gameflow::InterstitialAds>().gameId = advertisingGameId();
+  ads.addComponent<gameflow::adDisplay>();
+}
+
+}  // namespace
+
+void registerGameFlowScenes(World& world) {
+  world.scenes().add("MainMenu", buildMainMenu);
+  for (const Level& level : levels) {
+    world.scenes().add(level.scene, [&level](World& w) { buildLevel(w, level); });
+  }
+  host::packages::LoadingScreen::addScene(world.scenes());
+}
+
+}  // namespace content

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "content/Catalogue.hpp"
+#include "gameflow/ContinueGame.hpp"
+#include "gameflow/MoveScene.hpp"
+#include "gameflow/levelChanger.hpp"
+#include "host/ui/Button.hpp"
+#include "tests/support/WorldFixture.hpp"
+
+namespace {
+
+class GameFlowScenesTest : public testing_support::WorldTest {
+ protected:
+  GameFlowScenesTest() { content::registerAll(world); }
+
+  void open(std::string_view scene) {
+    world.loadScene(scene);
+    step();
+  }
+
+  // The scenes a level's exit leads to.
+  std::string exitTarget() {
+    if (auto* moveScene = world.findObjectOfType<gameflow::MoveScene>()) return moveScene->loadlevel;
+    if (auto* changer = world.findObjectOfType<gameflow::levelChanger>())
+      return world.scenes().nameOf(changer->s);
+    return {};
+  }
+};
+
+TEST_F(GameFlowScenesTest, TheMainMenuComesFirstAndPlayOpensTheFirstLevel) {
+  EXPECT_EQ(world.scenes().nameOf(0), "MainMenu");
+  open("MainMenu");
+  world.find("Play")->getComponent<host::ui::Button>()->click();
+  step();
+  EXPECT_EQ(world.activeSceneName(), "Level 1.1");
+}
+
+TEST_F(GameFlowScenesTest, EveryLevelExitStoresTheIndexThatContinuesInTheSceneItOpens) {
+  int levels = 0;
+  for (int index = 0; index < world.scenes().count(); ++index) {
+    open(world.scenes().nameOf(index));
+    const std::string target = exitTarget();
+    if (target.empty()) continue;
+    ++levels;
+    EXPECT_TRUE(world.scenes().indexOf(target).has_value()) << world.activeSceneName();
+    auto* moveScene = world.findObjectOfType<gameflow::MoveScene>();
+    if (moveScene == nullptr || target == "MainMenu") continue;
+    EXPECT_EQ(gameflow::ContinueGame::sceneForLevel(moveScene->levelIndex), target)
+        << world.activeSceneName();
+  }
+  EXPECT_EQ(levels, 10);
+}
+
+TEST_F(GameFlowScenesTest, ThePlayerWalksIntoTheExitAndTheContinueButtonLeadsBackThere) {
+  open("Level 1.1");
+  runFor(9.f);
+  EXPECT_EQ(world.activeSceneName(), "LVL 1");
+  EXPECT_EQ(world.prefs().getInt("activelevel"), 9);
+
+  open("MainMenu");
+  world.find("Continue")->getComponent<host::ui::Button>()->click();
+  step(10);
+  EXPECT_EQ(world.activeSceneName(), "LVL 1");
+}
+
+TEST_F(GameFlowScenesTest, TheGameFlowScenesAreBuiltWithoutComplaints) {
+  for (const char* scene : {"MainMenu", "Level 1.1", "RavenHolm", "_glide", "LoadingScreen"}) {
+    open(scene);
+    step(3);
+  }
+  for (const auto& entry : log.entries()) EXPECT_EQ(entry.level, host::LogLevel::Info) << entry.text;
+}
+
+}  // namespace
