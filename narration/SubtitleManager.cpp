@@ -19,6 +19,14 @@ constexpr float slowestTypingFloor = 0.02f;
 constexpr float plainStartDelay = 0.05f;
 constexpr const char* emptyTextStandIn = "<audio>";
 
+// How many units to move from the front of `left` to type `due` letters: never
+// more than are left, and a surrogate pair is never split.
+std::size_t lettersToMove(const std::u16string& left, long long due) {
+  auto moving = static_cast<std::size_t>(std::clamp<long long>(due, 0, static_cast<long long>(left.size())));
+  if (moving > 0 && moving < left.size() && startsPair(left, moving - 1)) ++moving;
+  return moving;
+}
+
 }  // namespace
 
 // --- showing -------------------------------------------------------------------
@@ -103,8 +111,7 @@ host::Routine SubtitleManager::DisplayTyping(std::string sub, float displayFor, 
     typingTimer += world().time().deltaTime();
     const auto target = static_cast<long long>(core::roundHalfToEven(typingTimer / delay));
     const auto due = target - static_cast<long long>(toTextUnits(textUI->text()).size());
-    const auto moving =
-        static_cast<std::size_t>(std::clamp<long long>(due, 0, static_cast<long long>(left.size())));
+    const std::size_t moving = lettersToMove(left, due);
     typed += left.substr(0, moving);
     left.erase(0, moving);
     SetText(fromTextUnits(typed));

@@ -66,13 +66,17 @@ std::string fromTextUnits(std::u16string_view units) {
   std::string utf8;
   for (std::size_t i = 0; i < units.size(); ++i) {
     const char32_t unit = units[i];
-    if (isHighSurrogate(unit) && i + 1 < units.size() && isLowSurrogate(units[i + 1])) {
+    if (startsPair(units, i)) {
       appendUtf8(utf8, 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00));
     } else {
-      appendUtf8(utf8, unit);
+      appendUtf8(utf8, isHighSurrogate(unit) || isLowSurrogate(unit) ? replacement : unit);
     }
   }
   return utf8;
+}
+
+bool startsPair(std::u16string_view units, std::size_t at) {
+  return at + 1 < units.size() && isHighSurrogate(units[at]) && isLowSurrogate(units[at + 1]);
 }
 
 }  // namespace Voxtale
