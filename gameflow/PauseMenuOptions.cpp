@@ -44,4 +44,9 @@ void PauseMenuOptions::OnHoverTextChange(std::optional<std::string_view> name) {
   }
 }
 
+const host::Operations& PauseMenuOptions::operations() const {
+  static const host::OperationTable<PauseMenuOptions> table{{{"Init", &PauseMenuOptions::Init}}};
+  return table;
+}
+
 }  // namespace gameflow

@@ -24,6 +24,8 @@ class PauseMenuOptions : public host::Component {
   // are matched exactly; an unknown one changes nothing but the title.
   void OnHoverTextChange(std::optional<std::string_view> name);
 
+  const host::Operations& operations() const override;
+
  private:
   void describe(std::string_view description, bool optionsShown);
 };

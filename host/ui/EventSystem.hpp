@@ -16,6 +16,8 @@ class EventSystem : public Component {
   // A pointer click on `target`, or on empty space when it is nullptr: the
   // click selects what it hit (nothing, on empty space) and clicks its button.
   void pointerClick(GameObject* target);
+  // The pointer came to rest over `target`: its event trigger, if any, hears it.
+  void pointerEnter(GameObject& target);
 
  private:
   Ref<GameObject> selected_;

@@ -6,6 +6,7 @@
 #include "host/ui/Button.hpp"
 #include "host/ui/CanvasGroup.hpp"
 #include "host/ui/EventSystem.hpp"
+#include "host/ui/EventTrigger.hpp"
 #include "host/ui/Image.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -125,6 +126,22 @@ TEST_F(UiControlsTest, APointerClickSelectsWhatItHitsAndPressesItsButton) {
   events.setSelectedGameObject(&entry);
   world.destroy(entry);
   step();
+  EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
+}
+
+TEST_F(UiControlsTest, ThePointerRestingOnAWidgetReachesItsEventTriggerWhileEnabled) {
+  auto& events = world.createObject("EventSystem").addComponent<host::ui::EventSystem>();
+  host::GameObject& entry = world.createObject("Entry");
+  host::GameObject& plain = world.createObject("Plain");
+  int entered = 0;
+  auto& trigger = entry.addComponent<host::ui::EventTrigger>();
+  trigger.addPointerEnterListener([&] { ++entered; });
+  events.pointerEnter(entry);
+  events.pointerEnter(plain);
+  EXPECT_EQ(entered, 1);
+  trigger.setEnabled(false);
+  events.pointerEnter(entry);
+  EXPECT_EQ(entered, 1);
   EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
 }
 

@@ -5,12 +5,24 @@
 #include "host/Animator.hpp"
 #include "host/packages/Fader.hpp"
 #include "host/packages/LoadingScreen.hpp"
+#include "host/packages/MenuScreen.hpp"
 #include "host/packages/ProgressSceneLoader.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
 
 using host::packages::ProgressSceneLoader;
+
+// Counts the "Init" calls of the screen it sits on.
+class InitCounter : public host::Component {
+ public:
+  int inits = 0;
+  void Init() { ++inits; }
+  const host::Operations& operations() const override {
+    static const host::OperationTable<InitCounter> table{{{"Init", &InitCounter::Init}}};
+    return table;
+  }
+};
 
 class LoadingPackageTest : public testing_support::WorldTest {
  protected:
@@ -85,6 +97,22 @@ TEST_F(LoadingPackageTest, TheLoadingSceneForgetsTheKeyEvenWhenItsSceneIsUnknown
   EXPECT_EQ(world.activeSceneName(), "LoadingScreen");
   EXPECT_FALSE(world.prefs().hasKey("sceneToLoad"));
   EXPECT_EQ(log.entries().at(0).level, host::LogLevel::Error);
+}
+
+TEST_F(LoadingPackageTest, AMenuScreenIsInitialisedEachTimeItOpens) {
+  auto& counter = world.construct([&]() -> InitCounter& {
+    host::GameObject& screen = world.createObject("Screen");
+    screen.setActive(false);
+    screen.addComponent<host::packages::MenuScreen>();
+    return screen.addComponent<InitCounter>();
+  });
+  EXPECT_EQ(counter.inits, 0);
+  for (int opening = 1; opening <= 2; ++opening) {
+    counter.gameObject().setActive(true);
+    step();
+    counter.gameObject().setActive(false);
+    EXPECT_EQ(counter.inits, opening);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "host/packages/MenuScreen.hpp"
+
+#include "host/GameObject.hpp"
+
+namespace host::packages {
+
+void MenuScreen::onEnable() { gameObject().sendMessage("Init"); }
+
+}  // namespace host::packages
