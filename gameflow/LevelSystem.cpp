@@ -6,12 +6,13 @@
 #include "host/World.hpp"
 
 namespace gameflow {
-
 namespace {
+
 void makeInteractable(const host::Ref<host::ui::Button>& button) {
   // A menu may wire fewer than eight buttons; the slots left empty are skipped.
   if (button) button->setInteractable(true);
 }
+
 }  // namespace
 
 bool LevelSystem::unlockIfReached(std::string_view key, const host::Ref<host::ui::Button>& button) const {
