@@ -8,6 +8,8 @@
 #include "host/AudioSource.hpp"
 #include "host/World.hpp"
 #include "host/ui/LayoutRect.hpp"
+#include "host/ui/ScrollView.hpp"
+#include "host/ui/Text.hpp"
 #include "narration/Narration.hpp"
 #include "narration/NarrationManager.hpp"
 #include "narration/SubtitleManager.hpp"
@@ -120,6 +122,24 @@ class NarrationTest : public testing_support::WorldTest {
   void click(const std::string& button = "Submit") {
     world.input().pressButton(button);
     world.input().releaseButton(button);
+  }
+
+  // A manager that only collects what it accepts: disabled, so nothing plays
+  // and the queue keeps every accepted narration.
+  NarrationManager& makeCollectingManager(int queueLength = 100) {
+    auto& manager = makeManager([&](NarrationManager& m) { m.queueLength = queueLength; });
+    manager.setEnabled(false);
+    return manager;
+  }
+
+  // A component of type T on a new object `name`; `configure` sets its fields before its creation step.
+  template <class T, class Configure>
+  T& make(const std::string& name, Configure&& configure) {
+    return world.construct([&]() -> T& {
+      auto& made = world.createObject(name).addComponent<T>();
+      configure(made);
+      return made;
+    });
   }
 
   bool panelShown() const { return panelText != nullptr && panelText->gameObject().activeSelf(); }
