@@ -12,6 +12,7 @@
 #include "gameflow/LevelItemsConfiguration.hpp"
 #include "gameflow/LevelSelectItem.hpp"
 #include "gameflow/LevelSystem.hpp"
+#include "gameflow/LoadSceneButton.hpp"
 #include "gameflow/MainMenu_KeyboardController.hpp"
 #include "gameflow/Menu.hpp"
 #include "gameflow/MoveScene.hpp"
@@ -29,10 +30,12 @@
 #include "host/World.hpp"
 #include "host/packages/Fader.hpp"
 #include "host/packages/LoadingScreen.hpp"
+#include "host/packages/MenuScreen.hpp"
 #include "host/packages/ProgressSceneLoader.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/CanvasGroup.hpp"
 #include "host/ui/EventSystem.hpp"
+#include "host/ui/EventTrigger.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
 
@@ -103,6 +106,7 @@ void makeLevelButtons(World& world, GameObject& canvas) {
   for (int i = 0; i < 8; ++i) {
     Button& button = makeButton(world, "Level" + std::to_string(i + 1), &levelsObject);
     button.setInteractable(false);
+    button.gameObject().addComponent<gameflow::LoadSceneButton>().sceneToLoad = levels[i].scene;
     *slots[i] = &button;
   }
 }
@@ -145,6 +149,17 @@ void makeLinkButtons(World& world, GameObject& canvas) {
   for (const auto& [name, link] : buttons) makeButton(world, name, &links).addClickListener(hyperlinks, link);
 }
 
+// One entry of the pause panel: a button whose title the descriptions show while the pointer rests on it.
+Button& makePauseEntry(World& world, GameObject& panel, const char* title,
+                       gameflow::PauseMenuOptions& descriptions) {
+  Button& entry = makeButton(world, title, &panel);
+  entry.gameObject().addComponent<host::ui::EventTrigger>().addPointerEnterListener(
+      [target = host::Ref<gameflow::PauseMenuOptions>(descriptions), name = std::string(title)] {
+        if (target) target->OnHoverTextChange(name);
+      });
+  return entry;
+}
+
 // The pause button's panel with its entry descriptions and graphics options.
 void makePauseMenu(World& world) {
   GameObject& pause = world.createObject("PauseMenu");
@@ -153,16 +168,21 @@ void makePauseMenu(World& world) {
   auto& menu = pause.addComponent<gameflow::PauseMenu>();
   menu.pauseMenuUI = &panel;
   menu.pauseButton = &makeButton(world, "PauseButton", &pause);
-  makeButton(world, "Resume", &panel).addClickListener(menu, &gameflow::PauseMenu::Resume);
-  makeButton(world, "Main Menu", &panel).addClickListener(menu, &gameflow::PauseMenu::LoadMainMenu);
-  makeButton(world, "Quit", &panel).addClickListener(menu, &gameflow::PauseMenu::quit);
 
+  panel.addComponent<host::packages::MenuScreen>();
   auto& descriptions = panel.addComponent<gameflow::PauseMenuOptions>();
   descriptions.SelectedItemText = &makeText(world, "SelectedItem", panel);
   descriptions.SelectedItemInfoText = &makeText(world, "SelectedItemInfo", panel);
   GameObject& graphics = world.createObject("GraphicsOptions", &panel);
   descriptions.OptionsContainer = &graphics;
   graphics.addComponent<gameflow::OptionsMenu>().audioMixer = masterMixer();
+
+  makePauseEntry(world, panel, "Resume", descriptions).addClickListener(menu, &gameflow::PauseMenu::Resume);
+  makePauseEntry(world, panel, "Options", descriptions);
+  makePauseEntry(world, panel, "Main Menu", descriptions)
+      .addClickListener(menu, &gameflow::PauseMenu::LoadMainMenu);
+  makePauseEntry(world, panel, "Load Game", descriptions);
+  makePauseEntry(world, panel, "Quit", descriptions).addClickListener(menu, &gameflow::PauseMenu::quit);
 }
 
 void buildMainMenu(World& world) {

@@ -3,8 +3,11 @@
 #include "content/Catalogue.hpp"
 #include "gameflow/ContinueGame.hpp"
 #include "gameflow/MoveScene.hpp"
+#include "gameflow/PauseMenu.hpp"
 #include "gameflow/levelChanger.hpp"
 #include "host/ui/Button.hpp"
+#include "host/ui/EventTrigger.hpp"
+#include "host/ui/Text.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -61,6 +64,26 @@ TEST_F(GameFlowScenesTest, ThePlayerWalksIntoTheExitAndTheContinueButtonLeadsBac
   world.find("Continue")->getComponent<host::ui::Button>()->click();
   step(10);
   EXPECT_EQ(world.activeSceneName(), "LVL 1");
+}
+
+TEST_F(GameFlowScenesTest, ThePausePanelOpensOnResumeAndDescribesTheEntryUnderThePointer) {
+  open("LVL 2");
+  world.input().pressButton("pauseButton");
+  step();
+  ASSERT_TRUE(gameflow::PauseMenu::GameIsPaused);
+  auto text = [&](const char* name) { return world.find(name)->getComponent<host::ui::Text>()->text(); };
+  EXPECT_EQ(text("SelectedItem"), "Resume");
+  EXPECT_EQ(text("SelectedItemInfo"), "Resumes the Game.");
+  EXPECT_EQ(world.find("GraphicsOptions"), nullptr);
+
+  world.find("Options")->getComponent<host::ui::EventTrigger>()->pointerEnter();
+  EXPECT_EQ(text("SelectedItem"), "Options");
+  EXPECT_EQ(text("SelectedItemInfo"), "Change graphics Options.");
+  EXPECT_NE(world.find("GraphicsOptions"), nullptr);
+
+  world.find("Resume")->getComponent<host::ui::Button>()->click();
+  EXPECT_FALSE(gameflow::PauseMenu::GameIsPaused);
+  EXPECT_EQ(world.find("PausePanel"), nullptr);
 }
 
 TEST_F(GameFlowScenesTest, TheGameFlowScenesAreBuiltWithoutComplaints) {
