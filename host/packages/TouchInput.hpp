@@ -5,8 +5,7 @@
 
 namespace host::packages {
 
-// Key codes of the touch-control input package (character codes for
-// printable keys).
+// Key codes of the touch-control input package: the character codes of the keys.
 enum class KeyCode {
   Backspace = 8,
   Tab = 9,
@@ -17,10 +16,6 @@ enum class KeyCode {
   Alpha9 = 57,
   A = 97,
   Z = 122,
-  UpArrow = 273,
-  DownArrow = 274,
-  RightArrow = 275,
-  LeftArrow = 276,
 };
 
 // The touch-control input package: keys, pointer buttons and the on-screen

@@ -14,7 +14,7 @@ TEST(TouchInputKeyNames, KeyCodesNameTheHostKeys) {
     const char* name;
   };
   const Case cases[] = {{97, "A"},      {122, "Z"},    {104, "H"},     {48, "0"},        {55, "7"},
-                        {27, "Escape"}, {32, "Space"}, {13, "Return"}, {273, "UpArrow"}, {276, "LeftArrow"},
+                        {27, "Escape"}, {32, "Space"}, {13, "Return"}, {8, "Backspace"}, {9, "Tab"},
                         {96, ""},       {123, ""},     {65, ""}};
   for (const Case& c : cases) EXPECT_EQ(TouchInput::keyName(static_cast<KeyCode>(c.code)), c.name) << c.code;
 }
