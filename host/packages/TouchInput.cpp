@@ -26,14 +26,6 @@ std::string TouchInput::keyName(KeyCode key) {
       return "Escape";
     case KeyCode::Space:
       return "Space";
-    case KeyCode::UpArrow:
-      return "UpArrow";
-    case KeyCode::DownArrow:
-      return "DownArrow";
-    case KeyCode::RightArrow:
-      return "RightArrow";
-    case KeyCode::LeftArrow:
-      return "LeftArrow";
     default:
       return {};
   }
