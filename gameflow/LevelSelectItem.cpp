@@ -3,6 +3,7 @@
 #include "host/Log.hpp"
 #include "host/World.hpp"
 #include "host/packages/Fader.hpp"
+#include "host/packages/LoadingScreen.hpp"
 
 namespace gameflow {
 namespace {
@@ -33,14 +34,14 @@ void LevelSelectItem::setLevelItem(std::shared_ptr<const host::Sprite> levelImg,
 
 void LevelSelectItem::loadThisLevel() {
   if (isLocked) return;
-  world().prefs().setString("sceneToLoad", levelToLoad);
+  world().prefs().setString(host::packages::LoadingScreen::sceneKey, levelToLoad);
   auto* fader = world().findObjectOfType<host::packages::Fader>();
   if (fader == nullptr) {
     host::Log::error("LevelSelectItem on " + gameObject().name() +
                      ": no fader in the scene to open LoadingScreen");
     return;
   }
-  fader->FadeIntoLevel("LoadingScreen");
+  fader->FadeIntoLevel(host::packages::LoadingScreen::sceneName);
 }
 
 }  // namespace gameflow
