@@ -43,6 +43,10 @@ pugi::xml_node SlotDocument::required(pugi::xml_node root, const char* section) 
   return found;
 }
 
+void SlotDocument::requireSlotSections(pugi::xml_node root) {
+  for (const char* section : {"CustomValuesGL", "LastMap", "maps"}) required(root, section);
+}
+
 void SlotDocument::makeEmptySlot(pugi::xml_node root) {
   root.append_child("CustomValuesGL");
   root.append_child("LastMap");

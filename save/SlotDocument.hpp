@@ -33,6 +33,9 @@ class SlotDocument {
   static void makeSnapshot(pugi::xml_node root, int count, std::string_view scene,
                            const SceneContent& content);
 
+  // Throws DocumentError unless the root has the three sections of a slot (a
+  // snapshot, for one, lacks two of them).
+  static void requireSlotSections(pugi::xml_node root);
   // Empties every "CustomValuesGL" and fills the first from `values`.
   static void replaceGlobalValues(pugi::xml_node root, const std::vector<TLK2_CustomValue>& values);
   // Empties every entry named `mapName` and appends a full one to the first "maps".

@@ -34,6 +34,9 @@ class StoredDocument {
   // The document as the serialiser writes it: no declaration, indented children.
   std::string text() const;
 
+  // Removes the work file once the parsed document is all an operation needs.
+  void discardWorkFile() const { work_.remove(); }
+
   // Saves to the work file, calls `saved` with its path, encrypts the work
   // file's text and replaces the stored file atomically.
   void write(const std::function<void(const std::string& workPath)>& saved = {}) const;

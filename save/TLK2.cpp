@@ -20,6 +20,24 @@ const std::string& TLK2::EncryptionKey() { return Tallykeep2::EncryptionKey(); }
 
 TLK2_ValueTransitor* TLK2::ValueTransitor() { return Tallykeep2::ValueTransitor(); }
 
+void TLK2::SaveGame(const std::string& mapName) { manager().SaveGame(mapName); }
+
+void TLK2::NewGame(const std::string& scene) { manager().newGame(scene); }
+
+void TLK2::LoadScene(const std::string& scene) { manager().LoadScene(scene); }
+
+void TLK2::LoadGame() { manager().LoadGame(); }
+
+void TLK2::LoadGlobal() { manager().LoadGlobal(); }
+
+void TLK2::SaveGlobal() { manager().SaveGlobal(); }
+
+void TLK2::SaveAsMap(const std::string& mapName) { manager().SaveAsMap(mapName); }
+
+void TLK2::LoadFromMap(const std::string& mapName) { manager().LoadAsMap(mapName); }
+
+void TLK2::AskForInformation() { manager().AskForInformation(false, "", 0); }
+
 std::vector<TLK2_Save> TLK2::getSaves() { return manager().getSaves(); }
 
 std::shared_ptr<host::Sprite> TLK2::LoadSpriteFromPath(const std::string& path) {

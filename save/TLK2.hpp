@@ -33,13 +33,22 @@ class TLK2 {
   static const std::string& EncryptionKey();
   static TLK2_ValueTransitor* ValueTransitor();
 
+  static void SaveGame(const std::string& mapName);
+  static void NewGame(const std::string& scene);
+  static void LoadScene(const std::string& scene);
+  static void LoadGame();
+  static void LoadGlobal();
+  static void SaveGlobal();
   static std::vector<TLK2_Save> getSaves();
   static std::shared_ptr<host::Sprite> LoadSpriteFromPath(const std::string& path);
   static void SelectOrCreateFile(const std::string& fileName);
   static bool CheckFileExists(const std::string& fileName);
   static void DeleteFile(const std::string& fileName);
+  static void SaveAsMap(const std::string& mapName);
+  static void LoadFromMap(const std::string& mapName);
   static bool CheckIfMapExists(const std::string& mapName);
   static std::string getSavesPath();
+  static void AskForInformation();
 
   static bool getBoolGlobal(std::string_view name);
   static void setBoolGlobal(std::string_view name, bool value);

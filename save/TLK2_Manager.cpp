@@ -5,10 +5,14 @@
 
 #include "host/GameObject.hpp"
 #include "host/Log.hpp"
+#include "host/ScreenCapture.hpp"
 #include "host/Sprite.hpp"
 #include "host/World.hpp"
 #include "save/FileText.hpp"
+#include "save/SaveError.hpp"
+#include "save/SceneRestorer.hpp"
 #include "save/SlotDocument.hpp"
+#include "save/TLK2_Loader.hpp"
 #include "save/Tallykeep2.hpp"
 
 namespace tlk2 {
@@ -80,20 +84,17 @@ SaveFolder TLK2_Manager::folder() const {
   return SaveFolder(world().paths().persistentDataPathText(), Storage);
 }
 
-WorkFile TLK2_Manager::newWorkFile(int numberLimit) const {
-  return WorkFile(world().paths().temporaryCachePathText(),
-                  world().random().range(WorkFile::kLowestNumber, numberLimit));
-}
-
 StoredDocument TLK2_Manager::openSelectedSlot(std::string operation, int numberLimit) const {
   return StoredDocument::open(std::move(operation), SelectedFilePath, Tallykeep2::cipher(),
-                              newWorkFile(numberLimit));
+                              WorkFile::draw(numberLimit));
 }
 
-void TLK2_Manager::announceSaved(const std::string& workPath) {
+void TLK2_Manager::currentMessage(std::string_view text) {
   const TLK2_Manager* current = Tallykeep2::Manager();
-  if (current != nullptr && current->showMessage) host::Log::info(workPath + " Saved!");
+  if (current != nullptr && current->showMessage) host::Log::info(text);
 }
+
+void TLK2_Manager::announceSaved(const std::string& workPath) { currentMessage(workPath + " Saved!"); }
 
 bool TLK2_Manager::acceptsSlotName(const std::string& fileName) const {
   if (fileName == kNoSlot) {
@@ -114,11 +115,10 @@ void TLK2_Manager::SelectOrCreateFile(const std::string& fileName) {
   const std::string path = folder().slotPath(fileName);
   if (!fileExists(path)) {
     StoredDocument slot = StoredDocument::create("SelectOrCreateFile", path, Tallykeep2::cipher(),
-                                                 newWorkFile(WorkFile::kWriterLimit));
+                                                 WorkFile::draw(WorkFile::kWriterLimit));
     slot.guarded([&] { SlotDocument::makeEmptySlot(slot.root()); });
     slot.write(announceSaved);
-    const TLK2_Manager* current = Tallykeep2::Manager();
-    if (current != nullptr && current->showMessage) host::Log::info("Selected: " + SaveFilePath);
+    currentMessage("Selected: " + SaveFilePath);
   }
   SelectedFilePath = path;
   CurrentGame = folder().withoutSavesPath(path);
@@ -148,6 +148,279 @@ bool TLK2_Manager::checkIfMapExists(const std::string& mapName) {
   }
   const StoredDocument slot = openSelectedSlot("checkIfMapExists", WorkFile::kReaderLimit);
   return SlotDocument::mapExists(slot.root(), mapName);
+}
+
+// --- slot-scope values ---------------------------------------------------------
+
+void TLK2_Manager::SaveGlobal() {
+  if (!slotSelected()) {
+    message("Saving not allowed: You have to select a file before save any value.");
+    return;
+  }
+  Tallykeep2::BroadcastAll("OnBeginSaving");
+  saving = true;
+  try {
+    StoredDocument slot = openSelectedSlot("SaveGlobal", WorkFile::kWriterLimit);
+    slot.guarded([&] {
+      SlotDocument::requireSlotSections(slot.root());
+      SlotDocument::replaceGlobalValues(slot.root(), lst_CustomValues);
+    });
+    slot.write(announceSaved);
+  } catch (...) {
+    saving = false;
+    throw;
+  }
+  currentMessage("Saved and encrypted: " + SaveFilePath);
+  Tallykeep2::BroadcastAll("OnSavingFinished");
+  saving = false;
+}
+
+void TLK2_Manager::LoadGlobal() {
+  if (!slotSelected()) {
+    message("Loading not allowed: You have to select a file before load any value.");
+    return;
+  }
+  debug("Loading globales values");
+  Tallykeep2::BroadcastAll("OnLoadingBegin");
+  host::Time& time = world().time();
+  time.setTimeScale(0.f);
+  try {
+    const StoredDocument slot = openSelectedSlot("LoadGlobal", WorkFile::kReaderLimit);
+    lst_CustomValues.clear();
+    TLK2_Manager& current = Tallykeep2::Manager() != nullptr ? *Tallykeep2::Manager() : *this;
+    for (pugi::xml_node section : slot.root().children("CustomValuesGL")) {
+      for (pugi::xml_node record : section.children())
+        current.lst_CustomValues.push_back(SlotDocument::readValue(record));
+    }
+  } catch (...) {
+    time.setTimeScale(1.f);
+    throw;
+  }
+  time.setTimeScale(1.f);
+  Tallykeep2::BroadcastAll("TLK2_OnGlobalLoadingFinished");
+  Tallykeep2::BroadcastAll("OnLoadingFinished");
+}
+
+// --- maps ------------------------------------------------------------------------
+
+void TLK2_Manager::SaveGame(const std::string& mapName) {
+  if (!slotSelected()) {
+    message("Saving not allowed: You have to select a file before save a map inside");
+    return;
+  }
+  message("Saving allowed: No information");
+  Tallykeep2::BroadcastAll("OnBeginSaving");
+  saving = true;
+  saveMap(mapName, true);
+  currentMessage("Saved and encrypted: " + SelectedFilePath);
+  Tallykeep2::BroadcastAll("OnSavingFinished");
+  saving = false;
+  if (Storage.useThumbnails) captureThumbnail();
+}
+
+void TLK2_Manager::SaveAsMap(const std::string& mapName) {
+  if (!slotSelected()) {
+    message("Saving not allowed: You have to select a file before save a map inside");
+    return;
+  }
+  saving = true;
+  message("Saving allowed: No information");
+  Tallykeep2::BroadcastAll("OnBeginSaving");
+  saveMap(mapName, false);
+  currentMessage("Saved and encrypted: " + SaveFilePath);
+  Tallykeep2::BroadcastAll("OnSavingFinished");
+  saving = false;
+}
+
+void TLK2_Manager::saveMap(const std::string& mapName, bool withSlotValues) {
+  try {
+    AskForInformation(false, "", 0);
+    StoredDocument slot = openSelectedSlot(withSlotValues ? "SaveGame" : "SaveAsMap", WorkFile::kWriterLimit);
+    slot.guarded([&] {
+      const pugi::xml_node root = slot.root();
+      SlotDocument::requireSlotSections(root);
+      if (withSlotValues) SlotDocument::replaceGlobalValues(root, lst_CustomValues);
+      SlotDocument::addMapEntry(root, mapName, world().activeSceneName(),
+                                {lst_map_CustomValues, lst_GameObjects, lst_Transform});
+      if (withSlotValues) SlotDocument::setLastMap(root, mapName);
+    });
+    slot.write(announceSaved);
+  } catch (...) {
+    saving = false;
+    throw;
+  }
+}
+
+void TLK2_Manager::captureThumbnail() {
+  const SaveFolder saves = folder();
+  const std::string path = saves.thumbnailPath(saves.withoutSavesPath(SelectedFilePath));
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  std::filesystem::create_directories(saves.savesPath() + "Thumbnails", ignored);
+  host::ScreenCapture::captureScreenshot(world(), path);
+  thumbnailPath = path;
+}
+
+// --- loads -------------------------------------------------------------------------
+
+TLK2_Loader& TLK2_Manager::createLoader() const {
+  host::GameObject* object = world().instantiate(TLK2_Loader::kTemplateName);
+  TLK2_Loader* loader = object != nullptr ? object->getComponent<TLK2_Loader>() : nullptr;
+  if (loader == nullptr)
+    throw SetupError("the object template \"TLK2_Loader\" is missing or has no TLK2_Loader");
+  return *loader;
+}
+
+TLK2_Loader& TLK2_Manager::prepareLoader() const {
+  TLK2_Loader& loader = createLoader();
+  loader.SaveFilePath = SelectedFilePath;
+  loader.CurrentGame = CurrentGame;
+  loader.fileName = folder().slotNameOf(CurrentGame);
+  return loader;
+}
+
+void TLK2_Manager::loadSceneOfMap(const std::string& operation, TLK2_Loader& loader) {
+  try {
+    const StoredDocument slot = openSelectedSlot(operation, WorkFile::kReaderLimit);
+    if (loader.loadGame) loader.mapToLoad = slot.root().child_value("LastMap");
+    std::string currentMap;
+    for (pugi::xml_node maps : slot.root().children("maps")) {
+      for (pugi::xml_node entry : maps.children()) {
+        for (pugi::xml_node child : entry.children()) {
+          const std::string_view name = child.name();
+          if (name == "MapName")
+            currentMap = child.text().get();
+          else if (name == "Scene" && currentMap == loader.mapToLoad)
+            loader.LoadScene(child.text().get());
+        }
+      }
+    }
+  } catch (...) {
+    // A loader whose slot cannot be read would act on some later, unrelated scene load.
+    world().destroy(loader.gameObject());
+    throw;
+  }
+  message("Loading the scene");
+}
+
+void TLK2_Manager::newGame(const std::string& scene) {
+  TLK2_Loader& loader = prepareLoader();
+  loader.newGame = true;
+  loader.LoadScene(scene);
+}
+
+void TLK2_Manager::LoadScene(const std::string& scene) { newGame(scene); }
+
+void TLK2_Manager::LoadGame() {
+  if (!slotSelected()) {
+    message("Loading not allowed: You have to select a file before load a map from");
+    return;
+  }
+  message("Loading allowed: No more information");
+  Tallykeep2::BroadcastAll("OnLoadingBegin");
+  TLK2_Loader& loader = prepareLoader();
+  loader.loadGame = true;
+  loadSceneOfMap("LoadGame", loader);
+}
+
+void TLK2_Manager::LoadAsMap(const std::string& mapName) {
+  if (!slotSelected()) {
+    message("Loading not allowed: You have to select a file before load a map from");
+    return;
+  }
+  message("Loading allowed: No more information");
+  if (!checkIfMapExists(mapName)) {
+    error("[TLK2] Can't find the map: " + mapName + " in the file: " + CurrentGame);
+    return;
+  }
+  Tallykeep2::BroadcastAll("OnLoadingBegin");
+  TLK2_Loader& loader = prepareLoader();
+  loader.mapToLoad = mapName;
+  loadSceneOfMap("LoadAsMap", loader);
+}
+
+void TLK2_Manager::CompleteLoad(const std::string& saveName) {
+  host::GameObject* object = world().instantiate(TLK2_Loader::kTemplateName);
+  TLK2_Loader* loader = object != nullptr ? object->getComponent<TLK2_Loader>() : nullptr;
+  if (loader == nullptr)
+    throw SetupError("the object template \"TLK2_Loader\" is missing or has no TLK2_Loader");
+  loader->SaveFilePath = saveName;
+  try {
+    const StoredDocument snapshot = StoredDocument::open("CompleteLoad", SaveFilePath, Tallykeep2::cipher(),
+                                                         WorkFile::draw(WorkFile::kReaderLimit));
+    for (const pugi::xpath_node& scene : snapshot.root().select_nodes(".//Scene"))
+      loader->LoadScene(scene.node().text().get());
+  } catch (...) {
+    world().destroy(*object);
+    throw;
+  }
+  message("Loading the scene");
+}
+
+void TLK2_Manager::OverrideLoad() {
+  const StoredDocument snapshot = StoredDocument::open("OverrideLoad", SaveFilePath, Tallykeep2::cipher(),
+                                                       WorkFile::draw(WorkFile::kReaderLimit));
+  SceneRestorer restorer(world(), showErrors);
+  snapshot.guarded([&] {
+    for (const pugi::xpath_node& entry : snapshot.root().select_nodes(".//GO"))
+      restorer.restoreObject(entry.node(), nullptr);
+  });
+  snapshot.discardWorkFile();
+  message("Loaded in the actual scene");
+}
+
+// --- information requests ----------------------------------------------------------
+
+void TLK2_Manager::AskForInformation(bool directSave, const std::string& saveName, int method) {
+  lst_GameObjects.clear();
+  lst_Transform.clear();
+  lst_CustomValues.clear();
+  host::Time& time = world().time();
+  if (directSave) time.setTimeScale(0.f);
+  Tallykeep2::BroadcastAll("TLK2_AskForInformations");
+  const auto answered = static_cast<std::int32_t>(lst_GameObjects.size());
+  if (answered != ListenedGameobjects) {
+    // Only the direct save would set the time scale back; without it the game stays frozen.
+    if (directSave) time.setTimeScale(1.f);
+    return;
+  }
+  currentMessage("All savable GameObjects are refered (" + std::to_string(answered) + " / " +
+                 std::to_string(ListenedGameobjects) + ")");
+  if (directSave) {
+    saveRegisteredDatas(saveName);
+  } else if (method == 1) {
+    SaveGlobal();
+  }
+}
+
+void TLK2_Manager::CompleteSave(const std::string& saveName) {
+  AskForInformation(true, saveName, 0);
+  Tallykeep2::BroadcastAll("OnBeginSaving");
+}
+
+void TLK2_Manager::saveRegisteredDatas(const std::string& saveName) {
+  host::Time& time = world().time();
+  time.setTimeScale(0.f);
+  if (!acceptsSlotName(saveName)) {
+    time.setTimeScale(1.f);
+    return;
+  }
+  try {
+    const SaveFolder saves = folder();
+    StoredDocument snapshot =
+        StoredDocument::create("saveRegisteredDatas", saves.slotPath(saveName), Tallykeep2::cipher(),
+                               WorkFile::draw(WorkFile::kWriterLimit));
+    SlotDocument::makeSnapshot(snapshot.root(), ListenedGameobjects, world().activeSceneName(),
+                               {lst_CustomValues, lst_GameObjects, lst_Transform});
+    snapshot.write(announceSaved);
+  } catch (...) {
+    time.setTimeScale(1.f);
+    throw;
+  }
+  currentMessage("Saved and Encrypted to " + SaveFilePath);
+  Tallykeep2::BroadcastAll("OnSaved");
+  CurrentGame = folder().withoutSavesPath(SaveFilePath);
+  time.setTimeScale(1.f);
 }
 
 void TLK2_Manager::message(std::string_view text) const {

@@ -28,6 +28,8 @@ namespace tlk2 {
 
 // The save manager of a scene: selects and lists slots, holds the typed values
 // of the slot and of the current map, and saves and loads them.
+class TLK2_Loader;
+
 class TLK2_Manager : public host::Component {
  public:
   static constexpr const char* kNoSlot = "Untilted";
@@ -67,6 +69,30 @@ class TLK2_Manager : public host::Component {
   void DeleteFile(const std::string& fileName);
   bool CheckFileExists(const std::string& fileName) const;
   bool checkIfMapExists(const std::string& mapName);
+
+  // Slot-scope values in the selected slot.
+  void SaveGlobal();
+  void LoadGlobal();
+
+  // Maps: the scene's values, run-time objects and placements as an entry of
+  // the selected slot. SaveGame also writes the slot-scope values, the last map
+  // and, when the settings ask for it, a thumbnail.
+  void SaveGame(const std::string& mapName);
+  void SaveAsMap(const std::string& mapName);
+
+  // Loads across a scene change through a TLK2_Loader.
+  void newGame(const std::string& scene);
+  void LoadScene(const std::string& scene);
+  void LoadGame();
+  void LoadAsMap(const std::string& mapName);
+  // The snapshot loads read the file at SaveFilePath.
+  void CompleteLoad(const std::string& saveName);
+  void OverrideLoad();
+
+  // Information requests: every savable component answers by filling the lists.
+  void AskForInformation(bool directSave, const std::string& saveName, int method);
+  void CompleteSave(const std::string& saveName);
+  void saveRegisteredDatas(const std::string& saveName);
 
   // Slot-scope values.
   bool getBoolGlobal(std::string_view name) const { return CustomValues::get<bool>(lst_CustomValues, name); }
@@ -172,7 +198,6 @@ class TLK2_Manager : public host::Component {
   void ensureValueTransitor();
   void startWithTestFile();
   SaveFolder folder() const;
-  WorkFile newWorkFile(int numberLimit) const;
   StoredDocument openSelectedSlot(std::string operation, int numberLimit) const;
   // Refuses (with a logged error) a slot name that is "Untilted" or would leave
   // the save folder.
@@ -180,6 +205,16 @@ class TLK2_Manager : public host::Component {
   bool slotSelected() const { return CurrentGame != kNoSlot; }
   // Logs "<work file> Saved!" when the current manager shows messages.
   static void announceSaved(const std::string& workPath);
+  // Logs `text` when the current manager (Tallykeep2::Manager) shows messages.
+  static void currentMessage(std::string_view text);
+  void saveMap(const std::string& mapName, bool withSlotValues);
+  void captureThumbnail();
+  TLK2_Loader& createLoader() const;
+  // A loader that will select this manager's slot again in the next scene.
+  TLK2_Loader& prepareLoader() const;
+  // Reads the selected slot and asks the loader to load the scene of its mapToLoad
+  // (of the slot's last map for a game load).
+  void loadSceneOfMap(const std::string& operation, TLK2_Loader& loader);
 
   void message(std::string_view text) const;
   void error(std::string_view text) const;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/World.hpp"
 #include "save/FileText.hpp"
 #include "save/SaveError.hpp"
 
@@ -10,6 +11,11 @@ namespace tlk2 {
 
 WorkFile::WorkFile(std::string_view cacheFolder, int number)
     : folder_(cacheFolder), path_(std::string(cacheFolder) + "/" + std::to_string(number) + ".xml") {}
+
+WorkFile WorkFile::draw(int numberLimit) {
+  host::World& world = host::world();
+  return WorkFile(world.paths().temporaryCachePathText(), world.random().range(kLowestNumber, numberLimit));
+}
 
 WorkFile::~WorkFile() { remove(); }
 

@@ -16,6 +16,9 @@ class WorkFile {
   static constexpr int kReaderLimit = 50000000;
 
   WorkFile(std::string_view cacheFolder, int number);
+  // A work file in the current world's cache folder, its number drawn from the
+  // world's random source, at least kLowestNumber and below `numberLimit`.
+  static WorkFile draw(int numberLimit);
   ~WorkFile();
   WorkFile(WorkFile&& other) noexcept;
   WorkFile& operator=(WorkFile&&) = delete;

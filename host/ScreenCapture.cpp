@@ -1,0 +1,23 @@
+#include "host/ScreenCapture.hpp"
+
+#include <exception>
+#include <string>
+
+#include "host/Framebuffer.hpp"
+#include "host/ImageCodec.hpp"
+#include "host/Log.hpp"
+#include "host/World.hpp"
+
+namespace host {
+
+bool ScreenCapture::captureScreenshot(World& world, const std::filesystem::path& file) {
+  try {
+    ImageCodec::writePng(world.service<Framebuffer>().pixels(), file);
+    return true;
+  } catch (const std::exception& error) {
+    Log::error(std::string("Screen capture failed: ") + error.what());
+    return false;
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/Ref.hpp"
+
+namespace host {
+class GameObject;
+class World;
+}  // namespace host
+
+namespace tlk2 {
+
+class TLK2_TransformListener;
+
+// Puts saved objects and placements back into the current scene.
+class SceneRestorer {
+ public:
+  SceneRestorer(host::World& world, bool showErrors);
+
+  // Creates the object a "GO" entry describes from its template, under `parent`
+  // (placement unchanged) or at the scene root. An entry without a template of
+  // that name, or whose fields come before its "RscName", is skipped with an
+  // error in the log; answers nullptr then.
+  host::GameObject* restoreObject(pugi::xml_node entry, host::GameObject* parent);
+  // Applies an "IG_TR" entry to every active transform listener with its id.
+  void restorePlacement(pugi::xml_node entry);
+
+ private:
+  bool startsWithResourceName(pugi::xml_node entry) const;
+  void applyField(host::GameObject& object, pugi::xml_node field, float (&angles)[3]) const;
+  void applyColour(host::GameObject& object, const std::string& hex) const;
+  const std::vector<host::Ref<TLK2_TransformListener>>& listenersWithId(const std::string& id);
+  void skipped(const std::string& why) const;
+
+  host::World& world_;
+  bool showErrors_;
+  bool listenersIndexed_ = false;
+  std::unordered_map<std::string, std::vector<host::Ref<TLK2_TransformListener>>> listeners_;
+};
+
+}  // namespace tlk2
