@@ -210,10 +210,10 @@ InputScript InputScript::load(const std::filesystem::path& file) {
   }
 }
 
-void InputScript::apply(Input& input, double gameTime) {
+void InputScript::apply(Input& input, double now) {
   for (std::size_t tap : pendingTaps_) releaseTap(input, events_[tap]);
   pendingTaps_.clear();
-  for (; next_ < events_.size() && events_[next_].time <= gameTime + dueTolerance; ++next_) {
+  for (; next_ < events_.size() && events_[next_].time <= now + dueTolerance; ++next_) {
     feed(input, events_[next_]);
     if (isTap(events_[next_].action)) pendingTaps_.push_back(next_);
   }

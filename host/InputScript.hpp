@@ -11,13 +11,14 @@ namespace host {
 
 class Input;
 
-// A timed list of input events, fed to an Input as game time passes.
+// A timed list of input events, fed to an Input as time passes.
 //
 // Text form: one event per line,
 //
 //     TIME ACTION ARGUMENTS
 //
-// TIME     seconds of game time, a non-negative decimal number ("0", "1.25").
+// TIME     seconds since the start in real time (pauses do not stop it),
+//          a non-negative decimal number ("0", "1.25").
 // ACTION and its ARGUMENTS:
 //     down NAME        / up NAME        / tap NAME        named button
 //     key-down KEY     / key-up KEY     / key-tap KEY     key
@@ -64,11 +65,11 @@ class InputScript {
   const std::vector<Event>& events() const { return events_; }
 
   // Feeds first the releases of taps made by the previous call, then every
-  // event not yet applied whose time is at most gameTime. Called once per
+  // event not yet applied whose time is at most `now`. Called once per
   // frame, just before Input::latch(). An event counts as due within a
   // microsecond of its time, so rounding in summed frame times cannot hold
   // it back a frame.
-  void apply(Input& input, double gameTime);
+  void apply(Input& input, double now);
 
   // Every event applied and no tap release outstanding.
   bool finished() const { return next_ == events_.size() && pendingTaps_.empty(); }

@@ -51,8 +51,9 @@ int runGame(const RunOptions& options) {
     const int frames = options.frames ? *options.frames
                                       : static_cast<int>(options.seconds / options.frameTime + 0.5f);
     for (int frame = 0; frame < frames && !world.application().quitRequested(); ++frame) {
-      // Script times are game time at the start of the frame about to run.
-      if (script) script->apply(world.input(), world.time().timeAsDouble() + options.frameTime);
+      // Script times count real time, so a script can still act while the
+      // game is paused (time scale 0); the time is that of the frame about to run.
+      if (script) script->apply(world.input(), static_cast<double>(frame + 1) * options.frameTime);
       world.step(options.frameTime);
     }
     world.prefs().save();
