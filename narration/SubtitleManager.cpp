@@ -110,7 +110,7 @@ host::Routine SubtitleManager::DisplayTyping(std::string sub, float displayFor, 
     }
     typingTimer += world().time().deltaTime();
     const auto target = static_cast<long long>(core::roundHalfToEven(typingTimer / delay));
-    const auto due = target - static_cast<long long>(toTextUnits(textUI->text()).size());
+    const auto due = target - static_cast<long long>(ShownLength());
     const std::size_t moving = lettersToMove(left, due);
     typed += left.substr(0, moving);
     left.erase(0, moving);
@@ -154,6 +154,8 @@ void SubtitleManager::ShowPanel(bool shown) {
 void SubtitleManager::ScrollTo(float position) {
   if (scrollRect) scrollRect->setVerticalNormalizedPosition(position);
 }
+
+std::size_t SubtitleManager::ShownLength() const { return textUI ? toTextUnits(textUI->text()).size() : 0; }
 
 void SubtitleManager::SetText(std::string text) {
   if (textUI) textUI->setText(std::move(text));

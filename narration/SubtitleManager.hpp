@@ -57,6 +57,8 @@ class SubtitleManager : public host::Component {
   void ShowPanel(bool shown);
   void ScrollTo(float position);
   void SetText(std::string text);
+  // The length of the widget's text in 16-bit units.
+  std::size_t ShownLength() const;
   host::Routine DisplayPlain(std::string sub, float displayFor, bool hideOnFinish);
   host::Routine DisplayTyping(std::string sub, float displayFor, bool hideOnFinish);
   host::Routine HoldThenFinish(float holdFor, bool hideOnFinish);
