@@ -10,8 +10,11 @@ void TLK2_ValueTransitor::awake() {
   world().keepAcrossLoads(gameObject().root());
   Tallykeep2::setValueTransitor(this);
   firstLoad = true;
+  createdInFrame_ = world().time().frameCount();
 }
 
-void TLK2_ValueTransitor::onLevelWasLoaded(int /*buildIndex*/) { firstLoad = false; }
+void TLK2_ValueTransitor::onLevelWasLoaded(int /*buildIndex*/) {
+  if (world().time().frameCount() != createdInFrame_) firstLoad = false;
+}
 
 }  // namespace tlk2

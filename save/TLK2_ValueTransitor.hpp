@@ -64,6 +64,11 @@ class TLK2_ValueTransitor : public host::Component {
   void setVector3(std::string_view name, const core::Vec3& value) {
     CustomValues::set(lst_CustomValues, name, value);
   }
+
+ private:
+  // The report of the scene load that built the carrier's own scene arrives in
+  // the frame of its creation; only later reports are later scenes.
+  std::uint64_t createdInFrame_ = 0;
 };
 
 }  // namespace tlk2
