@@ -126,7 +126,6 @@ host::Routine NarrationManager::Player() {
 host::Routine NarrationManager::SlavePlayer(NarrationPtr curr) {
   if (!curr || !curr->HasSomethingToPlay()) co_return;
   playback_ = Playback{};
-  playback_.narration = curr;
   const Narration& narration = *curr;
   const bool hasMainClip = narration.singleAudio_MultiSub && narration.mainAudio;
   if (src) {
@@ -161,7 +160,6 @@ host::Routine NarrationManager::PlayPhrases(const Narration& curr) {
   for (std::size_t i = 0; i < count; ++i) {
     const Phrase& phrase = curr.phrases[i];
     if (!phrase.HasSomethingToPlay()) continue;
-    playback_.phraseIndex = i;
     playback_.restartPhrase();
     StartSound(phrase, curr);
     if (SubtitleManager* subtitles = Subtitles()) {

@@ -58,14 +58,12 @@ class NarrationManager : public host::Component {
   void onDisable() override;
 
  private:
-  // Where the narration being played stands.
+  // Where the narration being played stands, in its current phrase (or single clip).
   struct Playback {
-    NarrationPtr narration;
     float timer = 0.f;
     bool skipPressed = false;
     float lastPressTime = 0.f;
     float allowance = 0.f;
-    std::size_t phraseIndex = 0;
     bool cutShort = false;  // an interruption ended the narration
 
     void restartPhrase() {
