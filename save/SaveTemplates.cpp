@@ -3,7 +3,10 @@
 #include "host/GameObject.hpp"
 #include "host/Templates.hpp"
 #include "host/World.hpp"
+#include "host/ui/LayoutRect.hpp"
+#include "host/ui/Text.hpp"
 #include "save/TLK2_Loader.hpp"
+#include "save/TLK2_ValueDisplayer.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 
 namespace tlk2 {
@@ -18,6 +21,16 @@ void registerTemplates(host::Templates& templates) {
     host::GameObject& loader = world.createObject(TLK2_Loader::kTemplateName);
     loader.addComponent<TLK2_Loader>();
     return loader;
+  });
+  templates.add(TLK2_ValueDisplayer::kRowTemplate, [](host::World& world) -> host::GameObject& {
+    host::GameObject& row = world.createObject(TLK2_ValueDisplayer::kRowTemplate);
+    row.addComponent<host::ui::LayoutRect>().setSize(300.f, 30.f);
+    for (const char* cell : {"typeRes", "idRes", "valueRes"}) {
+      host::GameObject& child = world.createObject(cell, &row);
+      child.addComponent<host::ui::LayoutRect>().setSize(100.f, 30.f);
+      child.addComponent<host::ui::Text>();
+    }
+    return row;
   });
 }
 
