@@ -33,16 +33,16 @@ void CountingNarrationTrigger::awake() {
 }
 
 void CountingNarrationTrigger::onEnable() {
+  subscription = [this](const void* sender, const CountEventArgs& e) { CounterWatcher(sender, e); };
   if (!counter) return;
-  subscription_ = counter->CountChanged.add(
-      [this](const void* sender, const CountEventArgs& e) { CounterWatcher(sender, e); });
+  subscriptionId_ = counter->CountChanged.add(subscription);
   subscribedTo_ = counter;
 }
 
 void CountingNarrationTrigger::onDisable() {
-  if (subscribedTo_) subscribedTo_->CountChanged.remove(subscription_);
+  if (subscribedTo_) subscribedTo_->CountChanged.remove(subscriptionId_);
   subscribedTo_ = nullptr;
-  subscription_ = {};
+  subscriptionId_ = {};
   Disabled();
 }
 

@@ -23,6 +23,8 @@ class CountingNarrationTrigger : public NarrationTrigger {
   host::Ref<NarrationCountElement> counter;
   float targetValue = 0.f;
   Relation relation = Relation::GreaterThan;
+  // Bound to CounterWatcher each time the trigger is enabled.
+  CountEventHandler subscription;
 
   // The CountChanged handler.
   void CounterWatcher(const void* sender, const CountEventArgs& e);
@@ -35,7 +37,7 @@ class CountingNarrationTrigger : public NarrationTrigger {
   bool Satisfied(float count) const;
 
   host::Ref<NarrationCountElement> subscribedTo_;
-  core::HandlerId subscription_;
+  core::HandlerId subscriptionId_;
 };
 
 }  // namespace Voxtale

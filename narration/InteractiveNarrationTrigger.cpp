@@ -34,16 +34,16 @@ void InteractiveNarrationTrigger::onDisable() {
 
 void InteractiveNarrationTrigger::Subscribe() {
   NarrationManager* manager = NarrationManager::instance();
-  if (manager == nullptr || subscription_) return;
-  subscription_ = manager->InteractPressed.add(handler);
+  if (manager == nullptr || subscriptionId_) return;
+  subscriptionId_ = manager->InteractPressed.add(handler);
   subscribedTo_ = manager;
 }
 
 void InteractiveNarrationTrigger::Unsubscribe() {
   // Off the manager it was added to, should another have registered since.
-  if (subscribedTo_) subscribedTo_->InteractPressed.remove(subscription_);
+  if (subscribedTo_) subscribedTo_->InteractPressed.remove(subscriptionId_);
   subscribedTo_ = nullptr;
-  subscription_ = {};
+  subscriptionId_ = {};
 }
 
 }  // namespace Voxtale

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <functional>
-
 #include "core/Event.hpp"
 #include "host/GameObject.hpp"
 #include "host/Ref.hpp"
+#include "narration/NarrationManager.hpp"
 #include "narration/NarrationTrigger.hpp"
 
 namespace Voxtale {
-
-class NarrationManager;
 
 // Fires when the interaction button is pressed (the narration manager's
 // InteractPressed) while the watched object is close enough.
@@ -19,7 +16,7 @@ class InteractiveNarrationTrigger : public NarrationTrigger {
   host::Ref<host::GameObject> triggeredBy;
   float proximity = 0.f;
   // Bound to CheckTrigger before the first frame.
-  std::function<void(const void*, const core::EventArgs&)> handler;
+  InteractionEventHandler handler;
 
   // The InteractPressed handler: fires when the watched object is close enough.
   void CheckTrigger(const void* sender, const core::EventArgs& args);
@@ -34,7 +31,7 @@ class InteractiveNarrationTrigger : public NarrationTrigger {
   void Unsubscribe();
 
   host::Ref<NarrationManager> subscribedTo_;
-  core::HandlerId subscription_;
+  core::HandlerId subscriptionId_;
 };
 
 }  // namespace Voxtale

@@ -9,20 +9,24 @@ namespace Voxtale {
 
 void NarrationChain::Subscribe() {
   if (!head || links.empty()) return;
-  auto unlock = [this](const void* sender, const core::EventArgs& e) { Unlock(sender, e); };
-  DisableDestroyEventHandler& event =
+  DisableDestroyEvent& event =
       links.front().unlockOn == ChainLink::UnlockOn::Disable ? head->DisableEvent : head->DestroyEvent;
-  subscription_ = event.add(unlock);
+  subscriptionId_ = event.add(subscription);
   subscribedTo_ = head;
 }
 
 void NarrationChain::Unsubscribe() {
   if (subscribedTo_) {
-    subscribedTo_->DisableEvent.remove(subscription_);
-    subscribedTo_->DestroyEvent.remove(subscription_);
+    subscribedTo_->DisableEvent.remove(subscriptionId_);
+    subscribedTo_->DestroyEvent.remove(subscriptionId_);
   }
   subscribedTo_ = nullptr;
-  subscription_ = {};
+  subscriptionId_ = {};
+}
+
+void NarrationChain::start() {
+  subscription = [this](const void* sender, const core::EventArgs& e) { Unlock(sender, e); };
+  Subscribe();
 }
 
 void NarrationChain::Unlock(const void* /*sender*/, const core::EventArgs& /*e*/) {

@@ -6,10 +6,9 @@
 #include "host/Component.hpp"
 #include "host/Ref.hpp"
 #include "narration/ChainLink.hpp"
+#include "narration/NarrationTrigger.hpp"
 
 namespace Voxtale {
-
-class NarrationTrigger;
 
 // Keeps a sequence of triggers switched off and switches them on one at a
 // time: each link is enabled when the trigger before it is disabled or
@@ -18,19 +17,21 @@ class NarrationChain : public host::Component {
  public:
   host::Ref<NarrationTrigger> head;
   std::vector<ChainLink> links;
+  // Bound to Unlock before the first frame.
+  DisableDestroyEventHandler subscription;
 
   void Subscribe();
   void Unlock(const void* sender, const core::EventArgs& e);
 
   void awake() override;
-  void start() override { Subscribe(); }
+  void start() override;
   void onDestroy() override { Unsubscribe(); }
 
  private:
   void Unsubscribe();
 
   host::Ref<NarrationTrigger> subscribedTo_;
-  core::HandlerId subscription_;
+  core::HandlerId subscriptionId_;
 };
 
 }  // namespace Voxtale

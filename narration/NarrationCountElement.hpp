@@ -6,13 +6,14 @@
 
 namespace Voxtale {
 
-// Handlers of a count change: (sender = the count element, the new count).
-using CountEventHandler = core::Event<CountEventArgs>;
+// A count change; its handlers receive (sender = the count element, the new count).
+using CountEvent = core::Event<CountEventArgs>;
+using CountEventHandler = CountEvent::Handler;
 
 // A number that game code raises or lowers; every change is announced.
 class NarrationCountElement : public host::Component {
  public:
-  CountEventHandler CountChanged;
+  CountEvent CountChanged;
   float initialCount = 0.f;
   float count = 0.f;
 

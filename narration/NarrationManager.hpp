@@ -15,8 +15,9 @@ namespace Voxtale {
 
 class SubtitleManager;
 
-// Handlers of the interaction press: (sender = the manager, empty arguments).
-using InteractionEventHandler = core::Event<core::EventArgs>;
+// The interaction press; its handlers receive (sender = the manager, empty arguments).
+using InteractionEvent = core::Event<core::EventArgs>;
+using InteractionEventHandler = InteractionEvent::Handler;
 
 // Plays narrations one at a time, phrase by phrase, on the audio source of its
 // own object, with subtitles through the subtitle display. The first manager
@@ -25,7 +26,7 @@ using InteractionEventHandler = core::Event<core::EventArgs>;
 class NarrationManager : public host::Component {
  public:
   // Presses of the button while narrations do not claim them.
-  InteractionEventHandler InteractPressed;
+  InteractionEvent InteractPressed;
 
   int queueLength = 5;
   float pauseBetweenNarrations = 0.5f;

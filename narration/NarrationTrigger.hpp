@@ -13,8 +13,9 @@ namespace Voxtale {
 
 class NarrationList;
 
-// Handlers of a trigger's disable and destroy events: (no sender, empty arguments).
-using DisableDestroyEventHandler = core::Event<core::EventArgs>;
+// A trigger's disable and destroy events; their handlers receive (no sender, empty arguments).
+using DisableDestroyEvent = core::Event<core::EventArgs>;
+using DisableDestroyEventHandler = DisableDestroyEvent::Handler;
 
 // Fired by Trigger(): waits `delayPlayingBy`, offers its narration (or the next
 // one of its narration list) to the narration manager and reacts at once to
@@ -30,8 +31,8 @@ class NarrationTrigger : public host::Component {
     Reset = 4,              // cool down for ResetCooldown seconds, then re-arm
   };
 
-  DisableDestroyEventHandler DisableEvent;
-  DisableDestroyEventHandler DestroyEvent;
+  DisableDestroyEvent DisableEvent;
+  DisableDestroyEvent DestroyEvent;
   bool UseNarrationList = false;
   host::Ref<NarrationList> narrationList;
   std::shared_ptr<Narration> theNarration = std::make_shared<Narration>();
