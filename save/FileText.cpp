@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "save/SaveError.hpp"
 
@@ -63,12 +61,20 @@ void syncFolderOf(const std::filesystem::path& file) {
 }  // namespace
 
 std::string FileText::read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) failed("cannot read", file, errno != 0 ? errno : ENOENT);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) failed("cannot read", file, errno);
-  return text.str();
+  Descriptor in(file, O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (::fstat(in.fd(), &info) != 0) failed("cannot read", file, errno);
+  std::string text(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t got = ::read(in.fd(), text.data() + done, text.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) failed("cannot read", file, errno);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  text.resize(done);
+  return text;
 }
 
 void FileText::writeOwnerOnly(const std::filesystem::path& file, std::string_view text) {

@@ -29,12 +29,23 @@ bool readFlag(pugi::xml_node field, bool current) {
 
 }  // namespace
 
-void SlotDocument::parse(pugi::xml_document& document, std::string_view text) {
-  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+namespace {
+
+void checkParsed(const pugi::xml_document& document, const pugi::xml_parse_result& parsed) {
   if (!parsed)
     throw DocumentError("the text is not well-formed XML (" + std::string(parsed.description()) +
                         " at offset " + std::to_string(parsed.offset) + ")");
   if (!document.document_element()) throw DocumentError("the document has no root element");
+}
+
+}  // namespace
+
+void SlotDocument::parse(pugi::xml_document& document, std::string_view text) {
+  checkParsed(document, document.load_buffer(text.data(), text.size()));
+}
+
+void SlotDocument::parseInPlace(pugi::xml_document& document, std::string& text) {
+  checkParsed(document, document.load_buffer_inplace(text.data(), text.size()));
 }
 
 pugi::xml_node SlotDocument::required(pugi::xml_node root, const char* section) {

@@ -25,6 +25,8 @@ class SlotDocument {
   // Parses XML text into `document`; throws DocumentError for text that is not
   // well-formed or has no root element.
   static void parse(pugi::xml_document& document, std::string_view text);
+  // The same, parsing in place inside `text`, which must outlive the document.
+  static void parseInPlace(pugi::xml_document& document, std::string& text);
 
   // Appends "CustomValuesGL", "LastMap" and "maps" to an empty root.
   static void makeEmptySlot(pugi::xml_node root);

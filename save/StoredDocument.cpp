@@ -1,6 +1,5 @@
 #include "save/StoredDocument.hpp"
 
-#include <sstream>
 #include <utility>
 
 #include "save/FileText.hpp"
@@ -27,10 +26,7 @@ StoredDocument::StoredDocument(std::string operation, std::string file, const Sl
 StoredDocument StoredDocument::open(std::string operation, std::string file, const SlotCipher& cipher,
                                     WorkFile work) {
   StoredDocument stored(std::move(operation), std::move(file), cipher, std::move(work));
-  stored.guarded([&] {
-    stored.work_.write(cipher.decrypt(FileText::read(stored.file_)));
-    stored.parseWorkFile();
-  });
+  stored.guarded([&] { stored.load(cipher.decrypt(FileText::read(stored.file_))); });
   return stored;
 }
 
@@ -46,19 +42,14 @@ StoredDocument StoredDocument::create(std::string operation, std::string file, c
 StoredDocument StoredDocument::fromText(std::string operation, std::string file, const SlotCipher& cipher,
                                         WorkFile work, const std::string& xml) {
   StoredDocument stored(std::move(operation), std::move(file), cipher, std::move(work));
-  stored.guarded([&] {
-    stored.work_.write(xml);
-    stored.parseWorkFile();
-  });
+  stored.guarded([&] { stored.load(xml); });
   return stored;
 }
 
-void StoredDocument::parseWorkFile() {
-  const pugi::xml_parse_result parsed = document_->load_file(work_.path().c_str());
-  if (!parsed)
-    throw DocumentError("the text is not well-formed XML (" + std::string(parsed.description()) +
-                        " at offset " + std::to_string(parsed.offset) + ")");
-  if (!document_->document_element()) throw DocumentError("the document has no root element");
+void StoredDocument::load(std::string xml) {
+  work_.write(xml);
+  parsedText_ = std::move(xml);
+  SlotDocument::parseInPlace(*document_, parsedText_);
 }
 
 pugi::xml_node StoredDocument::root() const {
@@ -66,17 +57,35 @@ pugi::xml_node StoredDocument::root() const {
   return std::string_view(root.name()) == kRootName ? root : document_->child(kRootName);
 }
 
+namespace {
+
+// Collects the serialised document in one string.
+class StringWriter : public pugi::xml_writer {
+ public:
+  explicit StringWriter(std::string& text) : text_(text) {}
+  void write(const void* data, std::size_t size) override {
+    text_.append(static_cast<const char*>(data), size);
+  }
+
+ private:
+  std::string& text_;
+};
+
+}  // namespace
+
 std::string StoredDocument::text() const {
-  std::ostringstream out;
-  document_->save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  return out.str();
+  std::string text;
+  StringWriter writer(text);
+  document_->save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  return text;
 }
 
 void StoredDocument::write(const std::function<void(const std::string& workPath)>& saved) const {
   guarded([&] {
-    work_.write(text());
+    const std::string xml = text();
+    work_.write(xml);
     if (saved) saved(work_.path());
-    FileText::replaceAtomically(file_, cipher_->encrypt(work_.read()));
+    FileText::replaceAtomically(file_, cipher_->encrypt(xml));
     work_.remove();
   });
 }

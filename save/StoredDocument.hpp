@@ -50,13 +50,16 @@ class StoredDocument {
 
  private:
   StoredDocument(std::string operation, std::string file, const SlotCipher& cipher, WorkFile work);
-  void parseWorkFile();
+  // Writes `xml` to the work file and parses the same bytes (kept in memory, so
+  // the work file is not read back).
+  void load(std::string xml);
 
   std::string operation_;
   std::string file_;
   const SlotCipher* cipher_;
   WorkFile work_;
   std::unique_ptr<pugi::xml_document> document_;
+  std::string parsedText_;  // the buffer the document was parsed in place from
 };
 
 }  // namespace tlk2
