@@ -8,7 +8,7 @@ namespace gameflow {
 
 void levelChanger::onTriggerEnter(host::Collider& other) {
   if (!other.compareTag("Player")) return;
-  if (fadeimg) fadeimg->canvasRenderer()->setAlpha(0.f);
+  if (fadeimg) fadeimg->canvasRenderer().setAlpha(0.f);
   fadeIn();
   invoke("changeLevel", 3.f);
   host::Log::info("works");

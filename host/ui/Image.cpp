@@ -7,9 +7,9 @@
 
 namespace host::ui {
 
-void Image::awake() { renderer(); }
+void Image::awake() { canvasRenderer(); }
 
-CanvasRenderer& Image::renderer() {
+CanvasRenderer& Image::canvasRenderer() {
   if (!renderer_) {
     CanvasRenderer* existing = gameObject().getComponent<CanvasRenderer>();
     renderer_ = existing != nullptr ? existing : &gameObject().addComponent<CanvasRenderer>();
@@ -18,7 +18,7 @@ CanvasRenderer& Image::renderer() {
 }
 
 void Image::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-  CanvasRenderer& target = renderer();
+  CanvasRenderer& target = canvasRenderer();
   if (duration <= 0.f) {
     fade_.active = false;
     target.setAlpha(alpha);
@@ -32,7 +32,7 @@ void Image::update() {
   const Time& time = world().time();
   fade_.elapsed += fade_.ignoreTimeScale ? time.unscaledDeltaTime() : time.deltaTime();
   const float progress = std::min(fade_.elapsed / fade_.duration, 1.f);
-  renderer().setAlpha(fade_.from + (fade_.to - fade_.from) * progress);
+  canvasRenderer().setAlpha(fade_.from + (fade_.to - fade_.from) * progress);
   if (progress >= 1.f) fade_.active = false;
 }
 

@@ -18,7 +18,9 @@ class Image : public Component {
   void awake() override;
   void update() override;
 
-  CanvasRenderer* canvasRenderer() const { return renderer_.get(); }
+  // The canvas renderer it draws through; one is added to its object when it
+  // has none, so an image not yet awake (on an inactive object) has one too.
+  CanvasRenderer& canvasRenderer();
 
   // Fades the canvas renderer's alpha from its current value to `alpha` over
   // `duration` seconds, of scaled time unless `ignoreTimeScale`; a duration of
@@ -35,8 +37,6 @@ class Image : public Component {
     float elapsed = 0.f;
     bool ignoreTimeScale = false;
   };
-
-  CanvasRenderer& renderer();
 
   Ref<CanvasRenderer> renderer_;
   Fade fade_;

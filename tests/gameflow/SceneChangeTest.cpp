@@ -48,9 +48,11 @@ class SceneChangeTest : public testing_support::WorldTest {
     });
   }
 
-  gameflow::levelChanger& makeLevelChanger() {
+  gameflow::levelChanger& makeLevelChanger(bool imageActive = true) {
     return world.construct([&]() -> gameflow::levelChanger& {
-      auto& image = world.createObject("Fade").addComponent<host::ui::Image>();
+      host::GameObject& fade = world.createObject("Fade");
+      fade.setActive(imageActive);
+      auto& image = fade.addComponent<host::ui::Image>();
       auto& changer = makeVolumeObject().addComponent<gameflow::levelChanger>();
       changer.fadeimg = &image;
       changer.s = 1;
@@ -127,7 +129,7 @@ TEST_F(SceneChangeTest, TheSimpleVolumeCrossFadesItsImageAndLoadsByIndexAfterThr
   world.loadScene("Start");
   step();
   gameflow::levelChanger& changer = makeLevelChanger();
-  host::ui::CanvasRenderer& renderer = *changer.fadeimg->canvasRenderer();
+  host::ui::CanvasRenderer& renderer = changer.fadeimg->canvasRenderer();
   ASSERT_FLOAT_EQ(renderer.alpha(), 1.f);
   enter("Player");
   step();
@@ -145,6 +147,17 @@ TEST_F(SceneChangeTest, TheSimpleVolumeCrossFadesItsImageAndLoadsByIndexAfterThr
   EXPECT_EQ(world.activeSceneIndex(), 1);
 }
 
+TEST_F(SceneChangeTest, TheSimpleVolumeClearsAnImageThatHasNotWokenYetAndStillLoads) {
+  world.loadScene("Start");
+  step();
+  gameflow::levelChanger& changer = makeLevelChanger(false);
+  enter("Player");
+  step();
+  const double entered = world.time().timeAsDouble();
+  EXPECT_FLOAT_EQ(changer.fadeimg->canvasRenderer().alpha(), 0.f);
+  EXPECT_DOUBLE_EQ(stepUntilLoadRequested() - entered, 3.0);
+}
+
 TEST_F(SceneChangeTest, BodiesNotTaggedPlayerChangeNothing) {
   const std::function<void()> volumes[] = {[&] { makeMoveScene(0.3f); }, [&] { makeLevelChanger(); }};
   for (const auto& makeVolume : volumes) {
@@ -159,7 +172,7 @@ TEST_F(SceneChangeTest, BodiesNotTaggedPlayerChangeNothing) {
   EXPECT_EQ(world.activeSceneIndex(), -1);
   for (auto* overlay : world.findObjectsOfType<CanvasGroup>()) EXPECT_FLOAT_EQ(overlay->alpha(), 0.3f);
   for (auto* image : world.findObjectsOfType<host::ui::Image>()) {
-    EXPECT_FLOAT_EQ(image->canvasRenderer()->alpha(), 1.f);
+    EXPECT_FLOAT_EQ(image->canvasRenderer().alpha(), 1.f);
   }
 }
 

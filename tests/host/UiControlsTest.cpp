@@ -66,22 +66,21 @@ TEST_F(UiControlsTest, AListenerBoundToAComponentStopsWithIt) {
 TEST_F(UiControlsTest, ImagesCrossFadeTheirRendererAlphaInScaledTimeUnlessAskedOtherwise) {
   auto& scaled = world.createObject("Scaled").addComponent<host::ui::Image>();
   auto& unscaled = world.createObject("Unscaled").addComponent<host::ui::Image>();
-  ASSERT_NE(scaled.canvasRenderer(), nullptr);
-  scaled.canvasRenderer()->setAlpha(0.f);
-  unscaled.canvasRenderer()->setAlpha(0.f);
+  scaled.canvasRenderer().setAlpha(0.f);
+  unscaled.canvasRenderer().setAlpha(0.f);
   scaled.crossFadeAlpha(1.f, 1.f, false);
   unscaled.crossFadeAlpha(1.f, 1.f, true);
   step(2);
-  EXPECT_FLOAT_EQ(scaled.canvasRenderer()->alpha(), 0.5f);
-  EXPECT_FLOAT_EQ(unscaled.canvasRenderer()->alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(scaled.canvasRenderer().alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(unscaled.canvasRenderer().alpha(), 0.5f);
 
   world.time().setTimeScale(0.f);
   step(2);
-  EXPECT_FLOAT_EQ(scaled.canvasRenderer()->alpha(), 0.5f);
-  EXPECT_FLOAT_EQ(unscaled.canvasRenderer()->alpha(), 1.f);
+  EXPECT_FLOAT_EQ(scaled.canvasRenderer().alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(unscaled.canvasRenderer().alpha(), 1.f);
   EXPECT_FALSE(unscaled.fading());
   step(4);
-  EXPECT_FLOAT_EQ(unscaled.canvasRenderer()->alpha(), 1.f);
+  EXPECT_FLOAT_EQ(unscaled.canvasRenderer().alpha(), 1.f);
 }
 
 TEST_F(UiControlsTest, ANewFadeStartsFromTheCurrentAlphaAndAZeroDurationSetsAtOnce) {
@@ -90,18 +89,33 @@ TEST_F(UiControlsTest, ANewFadeStartsFromTheCurrentAlphaAndAZeroDurationSetsAtOn
   step(2);
   image.crossFadeAlpha(1.f, 0.5f, false);
   step();
-  EXPECT_FLOAT_EQ(image.canvasRenderer()->alpha(), 0.75f);
+  EXPECT_FLOAT_EQ(image.canvasRenderer().alpha(), 0.75f);
   image.crossFadeAlpha(0.2f, 0.f, false);
-  EXPECT_FLOAT_EQ(image.canvasRenderer()->alpha(), 0.2f);
+  EXPECT_FLOAT_EQ(image.canvasRenderer().alpha(), 0.2f);
   step(3);
-  EXPECT_FLOAT_EQ(image.canvasRenderer()->alpha(), 0.2f);
+  EXPECT_FLOAT_EQ(image.canvasRenderer().alpha(), 0.2f);
 }
 
-TEST_F(UiControlsTest, AnImageUsesTheRendererAlreadyOnItsObject) {
-  host::GameObject& object = world.createObject("Image");
-  auto& renderer = object.addComponent<host::ui::CanvasRenderer>();
-  EXPECT_EQ(object.addComponent<host::ui::Image>().canvasRenderer(), &renderer);
-  EXPECT_EQ(object.getComponents<host::ui::CanvasRenderer>().size(), 1u);
+TEST_F(UiControlsTest, AnImageDrawsThroughExactlyOneRendererOfItsObject) {
+  struct Case {
+    const char* name;
+    bool active;
+    bool hasRenderer;
+  };
+  // An image on an inactive object has not woken yet: its renderer must be there all the same.
+  for (const Case c :
+       {Case{"Plain", true, false}, Case{"WithRenderer", true, true}, Case{"Hidden", false, false}}) {
+    host::GameObject& object = world.createObject(c.name);
+    object.setActive(c.active);
+    host::ui::CanvasRenderer* existing =
+        c.hasRenderer ? &object.addComponent<host::ui::CanvasRenderer>() : nullptr;
+    host::ui::CanvasRenderer& renderer = object.addComponent<host::ui::Image>().canvasRenderer();
+    if (existing != nullptr) {
+      EXPECT_EQ(&renderer, existing) << c.name;
+    }
+    EXPECT_EQ(object.getComponents<host::ui::CanvasRenderer>().size(), 1u) << c.name;
+    EXPECT_EQ(object.getComponent<host::ui::CanvasRenderer>(), &renderer) << c.name;
+  }
 }
 
 TEST_F(UiControlsTest, CanvasGroupAlphaStaysBetweenZeroAndOne) {
