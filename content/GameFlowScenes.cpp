@@ -27,6 +27,7 @@
 #include "host/BoxCollider.hpp"
 #include "host/Rigidbody.hpp"
 #include "host/SettingsAsset.hpp"
+#include "host/StaticState.hpp"
 #include "host/World.hpp"
 #include "host/packages/Fader.hpp"
 #include "host/packages/LoadingScreen.hpp"
@@ -70,8 +71,20 @@ const Level levels[] = {
 // The level that leaves through the simpler volume, by build index.
 constexpr const char* kSimpleExitLevel = "RavenHolm";
 
+// The master mixer asset: every scene of a run shares it, and a new world starts with a fresh one.
+std::shared_ptr<host::AudioMixer>& sharedMixer() {
+  static std::shared_ptr<host::AudioMixer> mixer;
+  return mixer;
+}
+
+const bool mixerResetRegistered = [] {
+  host::registerStaticReset([] { sharedMixer().reset(); });
+  return true;
+}();
+
 std::shared_ptr<host::AudioMixer> masterMixer() {
-  static const auto mixer = std::make_shared<host::AudioMixer>(std::vector<std::string>{"volume"});
+  std::shared_ptr<host::AudioMixer>& mixer = sharedMixer();
+  if (!mixer) mixer = std::make_shared<host::AudioMixer>(std::vector<std::string>{"volume"});
   return mixer;
 }
 

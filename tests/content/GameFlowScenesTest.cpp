@@ -3,6 +3,7 @@
 #include "content/Catalogue.hpp"
 #include "gameflow/ContinueGame.hpp"
 #include "gameflow/MoveScene.hpp"
+#include "gameflow/OptionsMenu.hpp"
 #include "gameflow/PauseMenu.hpp"
 #include "gameflow/levelChanger.hpp"
 #include "host/ui/Button.hpp"
@@ -92,6 +93,21 @@ TEST_F(GameFlowScenesTest, TheGameFlowScenesAreBuiltWithoutComplaints) {
     step(3);
   }
   for (const auto& entry : log.entries()) EXPECT_EQ(entry.level, host::LogLevel::Info) << entry.text;
+}
+
+TEST(GameFlowScenesAcrossWorldsTest, ANewWorldStartsWithTheMasterVolumeUntouched) {
+  host::CapturingLogSink quiet;
+  host::ScopedLogSink scope(quiet);
+  for (int run = 0; run < 2; ++run) {
+    host::World world;
+    content::registerAll(world);
+    world.loadScene("MainMenu");
+    world.step(0.02f);
+    auto* options = world.findObjectOfType<gameflow::OptionsMenu>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->audioMixer->getFloat("volume"), 0.f) << "run " << run;
+    options->SetVolume(-40.f);
+  }
 }
 
 }  // namespace
