@@ -7,7 +7,6 @@
 #include <fstream>
 #include <memory>
 #include <pugixml.hpp>
-#include <sstream>
 #include <string>
 
 #include "host/Log.hpp"
@@ -16,6 +15,7 @@
 #include "save/FileText.hpp"
 #include "save/SaveTemplates.hpp"
 #include "save/SlotCipher.hpp"
+#include "save/SlotDocument.hpp"
 #include "save/TLK2_GameObjectListener.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/Tallykeep2.hpp"
@@ -117,9 +117,8 @@ void Floor(benchmark::State& state) {
       tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(bench.manager().SelectedFilePath)).c_str());
   const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
   for (auto _ : state) {
-    std::ostringstream text;
-    document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
-    std::ofstream(bench.scratch(), std::ios::binary | std::ios::trunc) << cipher.encrypt(text.str());
+    std::ofstream(bench.scratch(), std::ios::binary | std::ios::trunc)
+        << cipher.encrypt(tlk2::SlotDocument::serialise(document));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -47,28 +47,33 @@ std::string Base64::encode(std::string_view bytes) {
 std::string Base64::decode(std::string_view text) {
   const std::size_t padding = checkedPadding(text);
   const std::size_t body = text.size() - padding;
-  std::string bytes;
-  bytes.reserve(3 * (text.size() / 4));
-  std::uint32_t bits = 0;
-  int count = 0;
-  for (std::size_t i = 0; i < body; ++i) {
-    const std::uint8_t value = kValues[static_cast<unsigned char>(text[i])];
-    if (value == kNotInAlphabet) throw CipherError("Base64 text holds a character outside the alphabet");
-    bits = (bits << 6) | value;
-    if (++count == 4) {
-      bytes.push_back(static_cast<char>(bits >> 16));
-      bytes.push_back(static_cast<char>(bits >> 8));
-      bytes.push_back(static_cast<char>(bits));
-      bits = 0;
-      count = 0;
-    }
+  std::string bytes(3 * (body / 4) + (body % 4 == 0 ? 0 : body % 4 - 1), '\0');
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+  std::uint8_t invalid = 0;  // collects the high bit of kNotInAlphabet
+  const std::size_t whole = body / 4 * 4;
+  for (std::size_t i = 0; i < whole; i += 4, out += 3) {
+    const std::uint8_t a = kValues[in[i]], b = kValues[in[i + 1]], c = kValues[in[i + 2]],
+                       d = kValues[in[i + 3]];
+    invalid |= a | b | c | d;
+    const std::uint32_t bits =
+        (std::uint32_t{a} << 18) | (std::uint32_t{b} << 12) | (std::uint32_t{c} << 6) | d;
+    out[0] = static_cast<unsigned char>(bits >> 16);
+    out[1] = static_cast<unsigned char>(bits >> 8);
+    out[2] = static_cast<unsigned char>(bits);
   }
   // The last group: 2 characters give one byte, 3 give two.
-  if (count == 2) bytes.push_back(static_cast<char>(bits >> 4));
-  if (count == 3) {
-    bytes.push_back(static_cast<char>(bits >> 10));
-    bytes.push_back(static_cast<char>(bits >> 2));
+  std::uint32_t bits = 0;
+  for (std::size_t i = whole; i < body; ++i) {
+    invalid |= kValues[in[i]];
+    bits = (bits << 6) | (kValues[in[i]] & 0x3F);
   }
+  if (body - whole == 2) out[0] = static_cast<unsigned char>(bits >> 4);
+  if (body - whole == 3) {
+    out[0] = static_cast<unsigned char>(bits >> 10);
+    out[1] = static_cast<unsigned char>(bits >> 2);
+  }
+  if ((invalid & 0x80) != 0) throw CipherError("Base64 text holds a character outside the alphabet");
   return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -35,33 +36,38 @@ struct ContextFree {
 
 SlotCipher::SlotCipher(std::string key) : key_(std::move(key)) { cipherForKey(key_.size()); }
 
-std::string SlotCipher::encrypt(std::string_view plain) const { return Base64::encode(run(plain, true)); }
-
-std::string SlotCipher::decrypt(std::string_view base64) const {
-  const std::string cipherText = Base64::decode(base64);
-  if (cipherText.empty() || cipherText.size() % kBlock != 0)
-    throw CipherError("the cipher text is not a whole number of blocks");
-  return run(cipherText, false);
+std::string SlotCipher::encrypt(std::string_view plain) const {
+  std::string buffer(plain.size() + kBlock, '\0');
+  std::copy(plain.begin(), plain.end(), buffer.begin());
+  run(buffer, plain.size(), true);
+  return Base64::encode(buffer);
 }
 
-std::string SlotCipher::run(std::string_view input, bool encrypting) const {
+std::string SlotCipher::decrypt(std::string_view base64) const {
+  std::string buffer = Base64::decode(base64);
+  if (buffer.empty() || buffer.size() % kBlock != 0)
+    throw CipherError("the cipher text is not a whole number of blocks");
+  run(buffer, buffer.size(), false);
+  return buffer;
+}
+
+// Runs the cipher in place over the first `length` bytes of `buffer`, which
+// has room for the padding, and cuts it to the result.
+void SlotCipher::run(std::string& buffer, std::size_t length, bool encrypting) const {
   std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context(EVP_CIPHER_CTX_new());
   if (!context) throw CipherError("the cipher could not be set up");
   const auto* key = reinterpret_cast<const unsigned char*>(key_.data());
   if (EVP_CipherInit_ex(context.get(), cipherForKey(key_.size()), nullptr, key, nullptr,
                         encrypting ? 1 : 0) != 1)
     throw CipherError("the cipher could not be set up");
-  std::string output(input.size() + kBlock, '\0');
-  auto* out = reinterpret_cast<unsigned char*>(output.data());
+  auto* data = reinterpret_cast<unsigned char*>(buffer.data());
   int written = 0;
-  if (EVP_CipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char*>(input.data()),
-                       static_cast<int>(input.size())) != 1)
+  if (EVP_CipherUpdate(context.get(), data, &written, data, static_cast<int>(length)) != 1)
     throw CipherError("the cipher failed");
   int last = 0;
-  if (EVP_CipherFinal_ex(context.get(), out + written, &last) != 1)
+  if (EVP_CipherFinal_ex(context.get(), data + written, &last) != 1)
     throw CipherError("the padding is wrong after decryption (wrong key or damaged file)");
-  output.resize(static_cast<std::size_t>(written + last));
-  return output;
+  buffer.resize(static_cast<std::size_t>(written + last));
 }
 
 }  // namespace tlk2

@@ -19,7 +19,7 @@ class SlotCipher {
   std::string decrypt(std::string_view base64) const;
 
  private:
-  std::string run(std::string_view input, bool encrypting) const;
+  void run(std::string& buffer, std::size_t length, bool encrypting) const;
 
   std::string key_;
 };

@@ -13,7 +13,7 @@ void removeChildren(pugi::xml_node node) {
 }
 
 void appendText(pugi::xml_node parent, const char* name, std::string_view text) {
-  parent.append_child(name).append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
+  parent.append_child(name).append_child(pugi::node_pcdata).set_value(text.data(), text.size());
 }
 
 void appendFloat(pugi::xml_node parent, const char* name, float value) {
@@ -38,7 +38,26 @@ void checkParsed(const pugi::xml_document& document, const pugi::xml_parse_resul
   if (!document.document_element()) throw DocumentError("the document has no root element");
 }
 
+// Collects the serialised document in one string.
+class StringWriter : public pugi::xml_writer {
+ public:
+  explicit StringWriter(std::string& text) : text_(text) {}
+  void write(const void* data, std::size_t size) override {
+    text_.append(static_cast<const char*>(data), size);
+  }
+
+ private:
+  std::string& text_;
+};
+
 }  // namespace
+
+std::string SlotDocument::serialise(const pugi::xml_document& document) {
+  std::string text;
+  StringWriter writer(text);
+  document.save(writer, "\t", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  return text;
+}
 
 void SlotDocument::parse(pugi::xml_document& document, std::string_view text) {
   checkParsed(document, document.load_buffer(text.data(), text.size()));

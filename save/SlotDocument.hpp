@@ -25,6 +25,9 @@ class SlotDocument {
   // Parses XML text into `document`; throws DocumentError for text that is not
   // well-formed or has no root element.
   static void parse(pugi::xml_document& document, std::string_view text);
+  // The document's text as the save files hold it: no declaration, each
+  // element on a line of its own, indented by one tab per level, UTF-8.
+  static std::string serialise(const pugi::xml_document& document);
   // The same, parsing in place inside `text`, which must outlive the document.
   static void parseInPlace(pugi::xml_document& document, std::string& text);
 

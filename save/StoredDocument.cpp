@@ -57,28 +57,7 @@ pugi::xml_node StoredDocument::root() const {
   return std::string_view(root.name()) == kRootName ? root : document_->child(kRootName);
 }
 
-namespace {
-
-// Collects the serialised document in one string.
-class StringWriter : public pugi::xml_writer {
- public:
-  explicit StringWriter(std::string& text) : text_(text) {}
-  void write(const void* data, std::size_t size) override {
-    text_.append(static_cast<const char*>(data), size);
-  }
-
- private:
-  std::string& text_;
-};
-
-}  // namespace
-
-std::string StoredDocument::text() const {
-  std::string text;
-  StringWriter writer(text);
-  document_->save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  return text;
-}
+std::string StoredDocument::text() const { return SlotDocument::serialise(*document_); }
 
 void StoredDocument::write(const std::function<void(const std::string& workPath)>& saved) const {
   guarded([&] {
