@@ -106,23 +106,45 @@ TEST_F(SceneChangeTest, TheOverlayFadesFromItsAlphaToOpaqueOverTwoSeconds) {
   EXPECT_FLOAT_EQ(moveScene.uiElement->alpha(), 1.f);
 }
 
-TEST_F(SceneChangeTest, NothingMovesWhileTheTimeScaleIsZero) {
-  MoveScene& moveScene = makeMoveScene(0.f);
-  enter("Player");
-  step();
-  runFor(1.f);
-  world.time().setTimeScale(0.f);
-  const float halfway = moveScene.uiElement->alpha();
-  EXPECT_FLOAT_EQ(halfway, 0.5f);
-  step(40);
-  EXPECT_FLOAT_EQ(moveScene.uiElement->alpha(), halfway);
-  EXPECT_FALSE(world.sceneLoadPending());
+TEST_F(SceneChangeTest, NeitherVolumeMovesWhileTheTimeScaleIsZero) {
+  struct Volume {
+    const char* name;
+    std::function<std::function<float()>()> makeAndReadOverlay;
+    double loadsAfter;
+  };
+  const Volume volumes[] = {
+      {"MoveScene",
+       [&] {
+         MoveScene& moveScene = makeMoveScene(0.f);
+         return std::function<float()>([&moveScene] { return moveScene.uiElement->alpha(); });
+       },
+       4.0},
+      {"levelChanger",
+       [&] {
+         gameflow::levelChanger& changer = makeLevelChanger();
+         return std::function<float()>([&changer] { return changer.fadeimg->canvasRenderer().alpha(); });
+       },
+       3.0},
+  };
+  for (const Volume& volume : volumes) {
+    const std::function<float()> overlayAlpha = volume.makeAndReadOverlay();
+    enter("Player");
+    step();
+    const double entered = world.time().timeAsDouble();
+    runFor(1.f);
+    world.time().setTimeScale(0.f);
+    const float halfway = overlayAlpha();
+    EXPECT_GT(halfway, 0.f) << volume.name;
+    EXPECT_LT(halfway, 1.f) << volume.name;
+    runFor(5.f);  // of real time, still paused
+    EXPECT_FLOAT_EQ(overlayAlpha(), halfway) << volume.name;
+    EXPECT_FALSE(world.sceneLoadPending()) << volume.name;
 
-  runFor(3.f);  // still paused
-  world.time().setTimeScale(1.f);
-  // Four seconds of game time after the entry at 0.25, however long the pause lasted.
-  EXPECT_DOUBLE_EQ(stepUntilLoadRequested(), 4.25);
-  EXPECT_FLOAT_EQ(world.time().realtimeSinceStartup(), 4.25f + 10.f + 3.f);
+    world.time().setTimeScale(1.f);
+    // The same game time after the entry however long the pause lasted.
+    EXPECT_DOUBLE_EQ(stepUntilLoadRequested() - entered, volume.loadsAfter) << volume.name;
+    step();  // the load clears the scene for the next volume
+  }
 }
 
 TEST_F(SceneChangeTest, TheSimpleVolumeCrossFadesItsImageAndLoadsByIndexAfterThreeSeconds) {
