@@ -96,11 +96,15 @@ void TLK2_Manager::currentMessage(std::string_view text) {
 
 void TLK2_Manager::announceSaved(const std::string& workPath) { currentMessage(workPath + " Saved!"); }
 
-bool TLK2_Manager::acceptsSlotName(const std::string& fileName) const {
+bool TLK2_Manager::acceptsSelection(const std::string& fileName) const {
   if (fileName == kNoSlot) {
     if (showErrors) host::Log::error("This file name (" + fileName + ") is forbidden.");
     return false;
   }
+  return acceptsFileName(fileName);
+}
+
+bool TLK2_Manager::acceptsFileName(const std::string& fileName) const {
   if (!SaveFolder::isUsableSlotName(fileName)) {
     if (showErrors)
       host::Log::error("This file name (" + fileName +
@@ -111,7 +115,7 @@ bool TLK2_Manager::acceptsSlotName(const std::string& fileName) const {
 }
 
 void TLK2_Manager::SelectOrCreateFile(const std::string& fileName) {
-  if (!acceptsSlotName(fileName)) return;
+  if (!acceptsSelection(fileName)) return;
   const std::string path = folder().slotPath(fileName);
   if (!fileExists(path)) {
     StoredDocument slot = StoredDocument::create("SelectOrCreateFile", path, Tallykeep2::cipher(),
@@ -132,13 +136,13 @@ std::shared_ptr<host::Sprite> TLK2_Manager::LoadSprite(const std::string& path) 
 }
 
 void TLK2_Manager::DeleteFile(const std::string& fileName) {
-  if (!acceptsSlotName(fileName)) return;
+  if (!acceptsFileName(fileName)) return;
   std::error_code ignored;
   std::filesystem::remove(folder().slotPath(fileName), ignored);
 }
 
 bool TLK2_Manager::CheckFileExists(const std::string& fileName) const {
-  return acceptsSlotName(fileName) && fileExists(folder().slotPath(fileName));
+  return acceptsFileName(fileName) && fileExists(folder().slotPath(fileName));
 }
 
 bool TLK2_Manager::checkIfMapExists(const std::string& mapName) {
@@ -401,7 +405,7 @@ void TLK2_Manager::CompleteSave(const std::string& saveName) {
 void TLK2_Manager::saveRegisteredDatas(const std::string& saveName) {
   host::Time& time = world().time();
   time.setTimeScale(0.f);
-  if (!acceptsSlotName(saveName)) {
+  if (!acceptsFileName(saveName)) {
     time.setTimeScale(1.f);
     return;
   }

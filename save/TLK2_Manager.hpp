@@ -199,9 +199,10 @@ class TLK2_Manager : public host::Component {
   void startWithTestFile();
   SaveFolder folder() const;
   StoredDocument openSelectedSlot(std::string operation, int numberLimit) const;
-  // Refuses (with a logged error) a slot name that is "Untilted" or would leave
-  // the save folder.
-  bool acceptsSlotName(const std::string& fileName) const;
+  // Refuses (with a logged error) a name that would leave the save folder or
+  // make an unusable path; selection also refuses "Untilted".
+  bool acceptsFileName(const std::string& fileName) const;
+  bool acceptsSelection(const std::string& fileName) const;
   bool slotSelected() const { return CurrentGame != kNoSlot; }
   // Logs "<work file> Saved!" when the current manager shows messages.
   static void announceSaved(const std::string& workPath);

@@ -94,6 +94,12 @@ TEST_F(SlotsTest, UntiltedIsTheOneForbiddenNameButOnlyInThatCase) {
   TLK2::SelectOrCreateFile("untilted");
   EXPECT_TRUE(TLK2::fileSelected());
   EXPECT_TRUE(fs::exists(slotPath("untilted")));
+  // Only selection refuses the name; a file of that name is found and deleted like any other.
+  tlk2::FileText::writeOwnerOnly(slotPath("Untilted"), "x");
+  EXPECT_TRUE(TLK2::CheckFileExists("Untilted"));
+  TLK2::DeleteFile("Untilted");
+  EXPECT_FALSE(fs::exists(slotPath("Untilted")));
+  EXPECT_EQ(log.entries().size(), 3u);
 }
 
 TEST_F(SlotsTest, NamesThatWouldLeaveTheSaveFolderAreRefusedWithoutTouchingTheDisk) {
