@@ -9,15 +9,13 @@ namespace host {
 
 namespace {
 
-// The enabled components that hear of a collider's contacts: those of its
-// object and of the object carrying its rigid body.
+// The components that hear of a collider's contacts: those of its object and
+// of the object carrying its rigid body.
 template <class ColliderType>
 std::vector<Component*> listeners(const ColliderType& collider, const GameObject* bodyObject) {
   std::vector<Component*> found;
   auto collect = [&](const GameObject& object) {
-    for (Component* component : object.getComponents<Component>()) {
-      if (component->isActiveAndEnabled()) found.push_back(component);
-    }
+    for (Component* component : object.getComponents<Component>()) found.push_back(component);
   };
   collect(collider.gameObject());
   if (bodyObject != nullptr && bodyObject != &collider.gameObject()) collect(*bodyObject);
@@ -57,6 +55,9 @@ Collision2D collisionWith(const Collider2D&, Collider2D& other) {
 template <class ColliderType, class Hook>
 void tell(World& world, ColliderType& self, ColliderType& other, const char* hookName, Hook&& hook) {
   for (Component* component : listeners(self, bodyObjectOf(self))) {
+    // Only enabled components hear it, asked at the call: an earlier listener
+    // may have switched this one (or its object) off.
+    if (!component->isActiveAndEnabled()) continue;
     world.call(*component, hookName, [&] { hook(*component, self, other); });
   }
 }

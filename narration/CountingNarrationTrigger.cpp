@@ -34,15 +34,11 @@ void CountingNarrationTrigger::awake() {
 
 void CountingNarrationTrigger::onEnable() {
   subscription = [this](const void* sender, const CountEventArgs& e) { CounterWatcher(sender, e); };
-  if (!counter) return;
-  subscriptionId_ = counter->CountChanged.add(subscription);
-  subscribedTo_ = counter;
+  if (counter) subscribed_.subscribe(*counter, counter->CountChanged, subscription);
 }
 
 void CountingNarrationTrigger::onDisable() {
-  if (subscribedTo_) subscribedTo_->CountChanged.remove(subscriptionId_);
-  subscribedTo_ = nullptr;
-  subscriptionId_ = {};
+  subscribed_.unsubscribe();
   Disabled();
 }
 

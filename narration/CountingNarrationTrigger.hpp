@@ -4,6 +4,7 @@
 
 #include "core/Event.hpp"
 #include "host/Ref.hpp"
+#include "narration/EventSubscription.hpp"
 #include "narration/NarrationCountElement.hpp"
 #include "narration/NarrationTrigger.hpp"
 
@@ -36,8 +37,7 @@ class CountingNarrationTrigger : public NarrationTrigger {
  private:
   bool Satisfied(float count) const;
 
-  host::Ref<NarrationCountElement> subscribedTo_;
-  core::HandlerId subscriptionId_;
+  EventSubscription<CountEvent> subscribed_;
 };
 
 }  // namespace Voxtale

@@ -28,22 +28,14 @@ void InteractiveNarrationTrigger::onEnable() {
 }
 
 void InteractiveNarrationTrigger::onDisable() {
-  Unsubscribe();
+  subscribed_.unsubscribe();
   Disabled();
 }
 
 void InteractiveNarrationTrigger::Subscribe() {
   NarrationManager* manager = NarrationManager::instance();
-  if (manager == nullptr || subscriptionId_) return;
-  subscriptionId_ = manager->InteractPressed.add(handler);
-  subscribedTo_ = manager;
-}
-
-void InteractiveNarrationTrigger::Unsubscribe() {
-  // Off the manager it was added to, should another have registered since.
-  if (subscribedTo_) subscribedTo_->InteractPressed.remove(subscriptionId_);
-  subscribedTo_ = nullptr;
-  subscriptionId_ = {};
+  if (manager == nullptr || subscribed_.subscribed()) return;
+  subscribed_.subscribe(*manager, manager->InteractPressed, handler);
 }
 
 }  // namespace Voxtale

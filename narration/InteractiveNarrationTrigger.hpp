@@ -3,6 +3,7 @@
 #include "core/Event.hpp"
 #include "host/GameObject.hpp"
 #include "host/Ref.hpp"
+#include "narration/EventSubscription.hpp"
 #include "narration/NarrationManager.hpp"
 #include "narration/NarrationTrigger.hpp"
 
@@ -28,10 +29,9 @@ class InteractiveNarrationTrigger : public NarrationTrigger {
 
  private:
   void Subscribe();
-  void Unsubscribe();
 
-  host::Ref<NarrationManager> subscribedTo_;
-  core::HandlerId subscriptionId_;
+  // Kept on the manager it was added to, should another have registered since.
+  EventSubscription<InteractionEvent> subscribed_;
 };
 
 }  // namespace Voxtale

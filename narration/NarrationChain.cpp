@@ -11,17 +11,7 @@ void NarrationChain::Subscribe() {
   if (!head || links.empty()) return;
   DisableDestroyEvent& event =
       links.front().unlockOn == ChainLink::UnlockOn::Disable ? head->DisableEvent : head->DestroyEvent;
-  subscriptionId_ = event.add(subscription);
-  subscribedTo_ = head;
-}
-
-void NarrationChain::Unsubscribe() {
-  if (subscribedTo_) {
-    subscribedTo_->DisableEvent.remove(subscriptionId_);
-    subscribedTo_->DestroyEvent.remove(subscriptionId_);
-  }
-  subscribedTo_ = nullptr;
-  subscriptionId_ = {};
+  subscribed_.subscribe(*head, event, subscription);
 }
 
 void NarrationChain::start() {
@@ -34,7 +24,7 @@ void NarrationChain::Unlock(const void* /*sender*/, const core::EventArgs& /*e*/
   // trigger that reacts at once on being enabled (an on-enable trigger without
   // a start delay) already finds the chain listening to it.
   const host::Ref<NarrationTrigger> unlocked = links.front().toUnlock;
-  Unsubscribe();
+  subscribed_.unsubscribe();
   if (links.size() < 2) {
     world().destroy(*this);
   } else {

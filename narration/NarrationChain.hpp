@@ -6,6 +6,7 @@
 #include "host/Component.hpp"
 #include "host/Ref.hpp"
 #include "narration/ChainLink.hpp"
+#include "narration/EventSubscription.hpp"
 #include "narration/NarrationTrigger.hpp"
 
 namespace Voxtale {
@@ -25,13 +26,10 @@ class NarrationChain : public host::Component {
 
   void awake() override;
   void start() override;
-  void onDestroy() override { Unsubscribe(); }
+  void onDestroy() override { subscribed_.unsubscribe(); }
 
  private:
-  void Unsubscribe();
-
-  host::Ref<NarrationTrigger> subscribedTo_;
-  core::HandlerId subscriptionId_;
+  EventSubscription<DisableDestroyEvent> subscribed_;
 };
 
 }  // namespace Voxtale

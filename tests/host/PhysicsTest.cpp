@@ -102,6 +102,33 @@ TEST_F(Physics, DisabledComponentsHearNoContacts) {
   EXPECT_TRUE(journal.notes.empty());
 }
 
+TEST_F(Physics, ListenerSwitchedOffByAnEarlierOneInTheSameContactHearsNothing) {
+  struct SwitchOff : host::Component {
+    host::Component* next = nullptr;
+    bool deactivateObject = false;
+    void onTriggerEnter(host::Collider&) override {
+      if (deactivateObject) {
+        gameObject().setActive(false);
+      } else {
+        next->setEnabled(false);
+      }
+    }
+  };
+  for (bool deactivateObject : {false, true}) {
+    auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
+    auto& switcher = volume.gameObject().addComponent<SwitchOff>();
+    auto& journal = volume.gameObject().addComponent<ContactJournal>();
+    switcher.next = &journal;
+    switcher.deactivateObject = deactivateObject;
+    auto& visitor = body<host::SphereCollider>("Visitor", {0.5f, 0, 0});
+    step();
+    EXPECT_TRUE(journal.notes.empty()) << "object deactivated " << deactivateObject;
+    world.destroy(volume.gameObject());
+    world.destroy(visitor.gameObject());
+    step();
+  }
+}
+
 TEST_F(Physics, DisabledCollidersTakeNoPart) {
   auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
   auto& journal = volume.gameObject().addComponent<ContactJournal>();

@@ -204,6 +204,20 @@ TEST_F(Chain, OnEnableTriggersPlayOneAfterAnother) {
   EXPECT_EQ(world.find("Chain")->getComponent<NarrationChain>(), nullptr);
 }
 
+TEST_F(Chain, DestroyedChainStopsListeningToItsHead) {
+  makeCollectingManager();
+  auto& a = trigger("A", Reaction::Disable);
+  auto& b = trigger("B", Reaction::Reset);
+  auto& links = chain(a, {{ChainLink::UnlockOn::Disable, b}});
+  step();
+  ASSERT_FALSE(a.DisableEvent.empty());
+  world.destroy(links);
+  step();
+  EXPECT_TRUE(a.DisableEvent.empty());
+  a.Trigger();
+  EXPECT_FALSE(b.enabled());
+}
+
 TEST_F(Chain, WithoutAHeadOrLinksItWarnsAndLeavesTheTriggersAlone) {
   auto& a = trigger("A", Reaction::Disable);
   auto& lonely = chain(a, {});

@@ -360,6 +360,16 @@ TEST_F(NarrationManagerTest, ManagerWithoutAnAudioSourceStepsAsideForALaterOne) 
   EXPECT_EQ(NarrationManager::instance(), &later);
 }
 
+TEST_F(NarrationManagerTest, DestroyedInstanceReadsEmptyAndALaterManagerRegisters) {
+  auto& first = makeManager();
+  world.destroy(first.gameObject());
+  step();
+  EXPECT_EQ(NarrationManager::instance(), nullptr);
+  auto& later = makeManager();
+  EXPECT_EQ(NarrationManager::instance(), &later);
+  EXPECT_NE(world.find("Narrator"), nullptr);
+}
+
 TEST_F(NarrationManagerTest, ReenablingReplaysTheQueuedHeadFromItsFirstPhrase) {
   auto& manager = makeManager();
   manager.PlayNarration(narrationOf({clipPhrase("a1", 0.2f), clipPhrase("a2", 0.2f)}));

@@ -67,6 +67,18 @@ TEST_F(NarrationTriggerTest, DefaultTriggerOffersOnceAndDestroysItselfWhateverTh
   }
 }
 
+TEST_F(NarrationTriggerTest, NarrationOfADestroyedTriggerStillPlays) {
+  makeManager();
+  host::Ref<NarrationTrigger> trigger = makeTrigger([](NarrationTrigger& t) {
+    t.theNarration = narrationOf({clipPhrase("first", 0.1f), clipPhrase("second", 0.1f)});
+  });
+  trigger->Trigger();
+  step();
+  ASSERT_FALSE(trigger);
+  EXPECT_EQ(currentClip(), "first");
+  EXPECT_EQ(clipsPlayed(20), (std::vector<std::string>{"second"}));
+}
+
 TEST_F(NarrationTriggerTest, ReactionsApplyToTheComponentOrItsObject) {
   makeCollectingManager();
   struct Case {

@@ -111,6 +111,24 @@ TEST_F(TriggerKinds, ContactTriggerWithoutAColliderWarnsAndStaysEnabled) {
   EXPECT_TRUE(trigger.enabled());
 }
 
+TEST_F(TriggerKinds, SwitchedOffContactTriggerIgnoresLaterVisitors) {
+  auto& manager = makeCollectingManager();
+  auto& trigger = make<CollisionNarrationTrigger>("Volume", [&](CollisionNarrationTrigger& t) {
+    t.gameObject().addComponent<host::BoxCollider>().setTrigger(true);
+    t.OnSuccess = Reaction::Disable;
+    t.theNarration = clipNarration("line");
+  });
+  host::GameObject& first = visitor("First", "Player", {0.5f, 0, 0});
+  first.addComponent<host::SphereCollider>();
+  step();
+  ASSERT_EQ(manager.clipQueue.size(), 1u);
+  ASSERT_FALSE(trigger.enabled());
+  host::GameObject& second = visitor("Second", "Player", {-0.5f, 0, 0});
+  second.addComponent<host::SphereCollider>();
+  step(2);
+  EXPECT_EQ(manager.clipQueue.size(), 1u);
+}
+
 // --- proximity ---------------------------------------------------------------------------
 
 class ProximityTrigger : public TriggerKinds {
