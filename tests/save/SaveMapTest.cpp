@@ -93,6 +93,7 @@ TEST_F(SaveMapTest, SaveAsMapLeavesLastMapGlobalsAndThumbnail) {
   packStore(settings);
   open("Game");
   selectSlot();
+  world.service<host::Screen>().setResolution(4, 4);
   manager->setIntGlobal("Wood", 12);
   manager->SaveGlobal();
   manager->SaveGame("Farm");
