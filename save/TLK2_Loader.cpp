@@ -59,7 +59,7 @@ void TLK2_Loader::restore(TLK2_Manager& manager) {
         if (std::string_view(child.name()) == "MapName") {
           currentMap = child.text().get();
         } else if (currentMap == mapToLoad) {
-          restoreMapChild(child, manager, restorer);
+          document.guarded([&] { restoreMapChild(child, manager, restorer); });
         }
       }
     }

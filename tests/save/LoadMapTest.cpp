@@ -197,6 +197,25 @@ TEST_F(LoadMapTest, UnusableObjectEntriesAreSkippedAndTheRestoreFinishes) {
   EXPECT_EQ(messagesOf("Other"), Strings{"OnLoadingFinished"});
 }
 
+TEST_F(LoadMapTest, AnUnreadableNumberFailsTheRestoreButTheGameRuns) {
+  open("Game");
+  selectSlot();
+  writeSlot(
+      "<TLK2><CustomValuesGL/><LastMap/><maps><Map><MapName>World</MapName><Scene>Other</Scene><GameObjects>"
+      "<GO><RscName>Tree</RscName><PosX>far</PosX></GO></GameObjects></Map></maps></TLK2>");
+  manager->LoadAsMap("World");
+  step();
+  bool reported = false;
+  for (const auto& entry : log.entries())
+    reported = reported ||
+               (entry.level == host::LogLevel::Error &&
+                entry.text.find("TLK2_Loader failed on \"" + manager->SelectedFilePath) != std::string::npos);
+  EXPECT_TRUE(reported) << testing::PrintToString(logTexts());
+  EXPECT_EQ(world.time().timeScale(), 1.f);
+  step();
+  EXPECT_EQ(world.find("TLK2_Loader"), nullptr);
+}
+
 TEST_F(LoadMapTest, PlacementsRestoreLocalOrWorldAndAlwaysLocalScale) {
   open("Game");
   selectSlot();
