@@ -214,6 +214,40 @@ TEST_F(NarrationManagerTest, SingleClipLogsItsTimerAndPausesBeforeTheNextNarrati
   EXPECT_FALSE(logged("nm time: 0.16"));
 }
 
+TEST_F(NarrationManagerTest, SingleClipWithContinueWaitsAfterItsTimeForAReleaseOrAnInterruption) {
+  for (bool interrupting : {false, true}) {
+    auto& subtitles = makeSubtitles();
+    auto& manager = makeManager([&](NarrationManager& m) {
+      m.pressToContinue = true;
+      m.subManager = subtitles;
+    });
+    auto single = std::make_shared<Narration>();
+    single->singleAudio_MultiSub = true;
+    single->mainAudio = host::AudioClip::make("main", 0.2f);
+    manager.PlayNarration(single);
+    manager.PlayNarration(clipNarration("next", 1.f));
+    step();
+    EXPECT_EQ(currentClip(), "main");
+    EXPECT_EQ(panelText->text(), "<audio>");
+    runFor(1.f);
+    EXPECT_EQ(currentClip(), "");  // the clip's time is over, the routine waits
+    EXPECT_EQ(panelText->text(), "<audio>");
+    if (interrupting) {
+      manager.PlayNarration(clipNarration("cut", 1.f, Behavior::Interrupt));
+      EXPECT_EQ(clipsPlayed(2), std::vector<std::string>{"cut"});
+    } else {
+      click();
+      step();
+      EXPECT_FALSE(panelShown());
+      EXPECT_EQ(clipsPlayed(2), std::vector<std::string>{"next"});
+    }
+    world.destroy(manager.gameObject());
+    world.destroy(subtitles.gameObject());
+    world.destroy(panelText->gameObject());
+    step();
+  }
+}
+
 // --- presses --------------------------------------------------------------------------
 
 TEST_F(NarrationManagerTest, SkipIsIgnoredInTheFirstThreeTenthsAndThenEndsThePhrase) {
