@@ -37,6 +37,4 @@ void WorkFile::write(std::string_view text) const {
   FileText::writeOwnerOnly(path_, text);
 }
 
-std::string WorkFile::read() const { return FileText::read(path_); }
-
 }  // namespace tlk2

@@ -28,7 +28,6 @@ class WorkFile {
   const std::string& path() const { return path_; }
   // Creates the cache folder when missing; replaces any file of the same name.
   void write(std::string_view text) const;
-  std::string read() const;
   // Removes the file now (it is removed on destruction otherwise).
   void remove() const;
 

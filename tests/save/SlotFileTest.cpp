@@ -80,13 +80,14 @@ TEST_F(SlotFileTest, WorkFileLiesInsideTheCacheFolderOwnerOnlyAndIsRemoved) {
 }
 
 TEST_F(SlotFileTest, CreatingASlotLogsItsWorkFileAndSelection) {
-  log.clear();
-  manager->SelectOrCreateFile("Slot2");
-  const auto texts = logTexts();
-  ASSERT_EQ(texts.size(), 2u);
-  EXPECT_TRUE(texts[0].starts_with(cacheDir.path().string() + "/"));
-  EXPECT_TRUE(texts[0].ends_with(".xml Saved!"));
-  EXPECT_EQ(texts[1], "Selected: " + manager->SaveFilePath);
+  // The writers' work file numbers run from 50 to 499999.
+  for (const auto& [drawn, name] : {std::pair{0.f, "50.xml"}, std::pair{1.f, "499999.xml"}}) {
+    log.clear();
+    world.random().script({drawn});
+    manager->SelectOrCreateFile(std::string("Slot") + name);
+    EXPECT_EQ(logTexts(), (std::vector<std::string>{cacheDir.path().string() + "/" + name + " Saved!",
+                                                    "Selected: " + manager->SaveFilePath}));
+  }
   EXPECT_TRUE(cacheIsEmpty());
 }
 
