@@ -159,7 +159,9 @@ void SqlitePrefsStore::put(std::string_view key, Type type,
                            const std::variant<int, double, std::string_view>& value) {
   Statement upsert(*this,
                    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value "
+                   // Rewriting an unchanged value touches no page, so nothing reaches the disk.
+                   "WHERE type IS NOT excluded.type OR value IS NOT excluded.value");
   upsert.bind(1, key);
   upsert.bind(2, static_cast<int>(type));
   std::visit([&](const auto& v) { upsert.bind(3, v); }, value);
