@@ -43,9 +43,9 @@ host::GameObject* SceneRestorer::restoreObject(pugi::xml_node entry, host::GameO
   }
   host::GameObject* object = world_.instantiate(resource);
   if (parent != nullptr) object->setParent(parent, true);
-  float angles[3] = {0.f, 0.f, 0.f};
+  core::Vec3 angles = core::Vec3::zero();
   for (pugi::xml_node field : entry.children()) applyField(*object, field, angles);
-  object->transform().setRotation(core::eulerToQuat(angles[0], angles[1], angles[2]));
+  object->transform().setRotation(core::eulerToQuat(angles));
   return object;
 }
 
@@ -58,7 +58,7 @@ bool SceneRestorer::startsWithResourceName(pugi::xml_node entry) const {
   return false;
 }
 
-void SceneRestorer::applyField(host::GameObject& object, pugi::xml_node field, float (&angles)[3]) const {
+void SceneRestorer::applyField(host::GameObject& object, pugi::xml_node field, core::Vec3& angles) const {
   const std::string_view name = field.name();
   const char* text = field.text().get();
   host::Transform& placement = object.transform();
@@ -67,7 +67,7 @@ void SceneRestorer::applyField(host::GameObject& object, pugi::xml_node field, f
     setAxis(position, axis, TextForms::parseFloating(text));
     placement.setPosition(position);
   } else if (const int turn = axisOf(name, "Rot"); turn >= 0) {
-    angles[turn] = TextForms::parseFloating(text);
+    setAxis(angles, turn, TextForms::parseFloating(text));
   } else if (const int stretch = axisOf(name, "Scale"); stretch >= 0) {
     core::Vec3 scale = placement.localScale();
     setAxis(scale, stretch, TextForms::parseFloating(text));

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Vec3.hpp"
 #include "host/Ref.hpp"
 
 namespace host {
@@ -31,7 +32,8 @@ class SceneRestorer {
 
  private:
   bool startsWithResourceName(pugi::xml_node entry) const;
-  void applyField(host::GameObject& object, pugi::xml_node field, float (&angles)[3]) const;
+  // Applies one field of a "GO" entry; rotation angles are collected in `angles`.
+  void applyField(host::GameObject& object, pugi::xml_node field, core::Vec3& angles) const;
   void applyColour(host::GameObject& object, const std::string& hex) const;
   const std::vector<host::Ref<TLK2_TransformListener>>& listenersWithId(const std::string& id);
   void skipped(const std::string& why) const;
