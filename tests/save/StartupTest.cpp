@@ -5,6 +5,7 @@
 
 #include "host/World.hpp"
 #include "save/SaveError.hpp"
+#include "save/SlotCipher.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/TLK2_utilities.hpp"
@@ -94,6 +95,16 @@ TEST_F(StartupTest, LaterScenesFindTheCarrierAndRegisterTheirOwnManager) {
 TEST_F(StartupTest, FacadeWithoutManagerIsASetupError) {
   EXPECT_THROW(TLK2::fileSelected(), tlk2::SetupError);
   EXPECT_THROW(TLK2::getIntGlobal("x"), tlk2::SetupError);
+}
+
+TEST_F(StartupTest, AKeyOfTheWrongLengthCreatesNoSlot) {
+  StoreSettings settings;
+  settings.key = "too short";
+  packStore(settings);
+  addManager();
+  EXPECT_THROW(TLK2::SelectOrCreateFile("Slot1"), tlk2::CipherError);
+  EXPECT_FALSE(fs::exists(manager->getSavesPath() + "Slot1.sav"));
+  EXPECT_FALSE(TLK2::fileSelected());
 }
 
 TEST_F(StartupTest, MissingSettingsAreASetupError) {
