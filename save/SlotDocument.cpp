@@ -8,10 +8,6 @@ namespace tlk2 {
 
 namespace {
 
-void removeChildren(pugi::xml_node node) {
-  while (pugi::xml_node child = node.first_child()) node.remove_child(child);
-}
-
 void appendText(pugi::xml_node parent, const char* name, std::string_view text) {
   parent.append_child(name).append_child(pugi::node_pcdata).set_value(text.data(), text.size());
 }
@@ -96,7 +92,7 @@ void SlotDocument::makeSnapshot(pugi::xml_node root, int count, std::string_view
 
 void SlotDocument::replaceGlobalValues(pugi::xml_node root, const std::vector<TLK2_CustomValue>& values) {
   pugi::xml_node first = required(root, "CustomValuesGL");
-  for (pugi::xml_node section : root.children("CustomValuesGL")) removeChildren(section);
+  for (pugi::xml_node section : root.children("CustomValuesGL")) section.remove_children();
   for (const TLK2_CustomValue& value : values) appendValue(first, value);
 }
 
@@ -107,7 +103,7 @@ void SlotDocument::addMapEntry(pugi::xml_node root, std::string_view mapName, st
     for (pugi::xml_node entry : section.children()) {
       for (pugi::xml_node field : entry.children("MapName")) {
         if (field.text().get() == mapName) {
-          removeChildren(entry);
+          entry.remove_children();
           break;
         }
       }
@@ -131,7 +127,7 @@ void SlotDocument::fill(const SceneContent& content, pugi::xml_node values, pugi
 
 void SlotDocument::setLastMap(pugi::xml_node root, std::string_view mapName) {
   pugi::xml_node lastMap = required(root, "LastMap");
-  removeChildren(lastMap);
+  lastMap.remove_children();
   lastMap.append_child(pugi::node_pcdata).set_value(std::string(mapName).c_str());
 }
 

@@ -34,8 +34,7 @@ StoredDocument StoredDocument::create(std::string operation, std::string file, c
                                       WorkFile work) {
   StoredDocument stored =
       fromText(std::move(operation), std::move(file), cipher, std::move(work), kEmptyRootLiteral);
-  pugi::xml_node root = stored.root();
-  while (pugi::xml_node child = root.first_child()) root.remove_child(child);
+  stored.root().remove_children();
   return stored;
 }
 
