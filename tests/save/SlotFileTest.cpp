@@ -125,8 +125,8 @@ TEST_F(SlotFileTest, MissingSlotFileFailsTheRead) {
   EXPECT_THROW(manager->checkIfMapExists("Farm"), tlk2::SaveFileError);
 }
 
-TEST_F(SlotFileTest, ValuesWithMarkupCharactersSurvive) {
-  const tlk2::TLK2_CustomValue tricky{"string", "a<b&c", "x < y && z > \"w\""};
+TEST_F(SlotFileTest, ValuesWithMarkupAndLineEndsSurvive) {
+  const tlk2::TLK2_CustomValue tricky{"string", "a<b&c", "x < y && z > \"w\"\r\nsecond line"};
   {
     StoredDocument document = open(slot);
     SlotDocument::replaceGlobalValues(document.root(), {tricky});
