@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -102,29 +103,21 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::string formatFloat(float value) {
-  if (std::isnan(value)) {
-    return "NaN";
-  }
-  if (std::isinf(value)) {
-    return value < 0.0f ? "-Infinity" : "Infinity";
-  }
-  if (value == 0.0f) {
-    return "0";
-  }
+namespace {
 
-  // Enough digits to hold the exact decimal expansion of any float, so the digit after the
-  // 7th is the true one and rounding happens once, here.
+// Rounds the exact decimal expansion of `magnitude` to 7 significant digits,
+// halves away from zero. Slow but exact for every float.
+void roundExactly(float magnitude, std::array<char, kFloatDigits>& digits, int& exponent) {
+  // Enough digits to hold the exact decimal expansion of any float.
   std::array<char, 160> buffer{};
-  const auto written =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific, 120);
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                     std::chars_format::scientific, 120);
   const std::string_view exact(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
   // exact = "d.ddd...e[+-]xx"
   const std::size_t ePos = exact.find('e');
-  int exponent = 0;
-  std::from_chars(exact.data() + ePos + (exact[ePos + 1] == '+' ? 2 : 1), exact.data() + exact.size(), exponent);
+  std::from_chars(exact.data() + ePos + (exact[ePos + 1] == '+' ? 2 : 1), exact.data() + exact.size(),
+                  exponent);
 
-  std::array<char, kFloatDigits> digits{};
   digits[0] = exact[0];
   for (int i = 1; i < kFloatDigits; ++i) {
     digits[i] = exact[static_cast<std::size_t>(i) + 1];
@@ -142,6 +135,65 @@ std::string formatFloat(float value) {
       ++exponent;
     }
   }
+}
+
+// The same rounding in double arithmetic: scaling by an exact power of ten
+// rounds once, so the scaled value is off by at most about 1e-9. Declines (and
+// leaves the work to roundExactly) when that could matter: near a half, and for
+// magnitudes beyond the exact powers of ten.
+bool roundQuickly(float magnitude, std::array<char, kFloatDigits>& digits, int& exponent) {
+  static constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int kLargestPower = static_cast<int>(kPowersOfTen.size()) - 1;
+  const double value = magnitude;
+  // value * 10^(6 - decimalExponent), which belongs in [1e6, 1e7).
+  const auto scaled = [&](int decimalExponent, double& out) {
+    const int power = kFloatDigits - 1 - decimalExponent;
+    if (power > kLargestPower || -power > kLargestPower) return false;
+    out = power >= 0 ? value * kPowersOfTen[static_cast<std::size_t>(power)]
+                     : value / kPowersOfTen[static_cast<std::size_t>(-power)];
+    return true;
+  };
+  int decimalExponent = static_cast<int>(std::floor(std::log10(value)));
+  double mantissa = 0.0;
+  if (!scaled(decimalExponent, mantissa)) return false;
+  if (mantissa >= 1e7 || mantissa < 1e6) {
+    decimalExponent += mantissa >= 1e7 ? 1 : -1;
+    if (!scaled(decimalExponent, mantissa)) return false;
+  }
+  const double whole = std::floor(mantissa);
+  const double fraction = mantissa - whole;
+  if (std::fabs(fraction - 0.5) < 1e-7) return false;
+  auto rounded = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+  if (rounded == 10000000u) {
+    rounded = 1000000u;
+    ++decimalExponent;
+  }
+  for (int i = kFloatDigits - 1; i >= 0; --i) {
+    digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + rounded % 10u);
+    rounded /= 10u;
+  }
+  exponent = decimalExponent;
+  return true;
+}
+
+}  // namespace
+
+std::string formatFloat(float value) {
+  if (std::isnan(value)) {
+    return "NaN";
+  }
+  if (std::isinf(value)) {
+    return value < 0.0f ? "-Infinity" : "Infinity";
+  }
+  if (value == 0.0f) {
+    return "0";
+  }
+
+  std::array<char, kFloatDigits> digits{};
+  int exponent = 0;
+  if (!roundQuickly(std::fabs(value), digits, exponent)) roundExactly(std::fabs(value), digits, exponent);
   int count = kFloatDigits;
   while (count > 1 && digits[count - 1] == '0') {
     --count;
@@ -247,13 +299,15 @@ std::optional<float> parseFloat(std::string_view text) {
   plain += std::to_string(exponent);
 
   float value = 0.0f;
-  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::general);
+  const auto result =
+      std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
     // Decide between overflow and underflow from the position of the first significant digit.
     const std::size_t first = plain.find_first_of("123456789");
     const int integerLength = integerDigits;
     const std::size_t firstIndex = first == std::string::npos ? 0 : first;
-    const int leading = static_cast<int>(firstIndex) - (firstIndex > static_cast<std::size_t>(integerLength) ? 1 : 0);
+    const int leading =
+        static_cast<int>(firstIndex) - (firstIndex > static_cast<std::size_t>(integerLength) ? 1 : 0);
     const int magnitude = integerLength - leading - 1 + exponent;
     value = magnitude > 0 ? std::numeric_limits<float>::infinity() : 0.0f;
   } else if (result.ec != std::errc() || result.ptr != plain.data() + plain.size()) {
