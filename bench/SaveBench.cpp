@@ -1,5 +1,6 @@
 // Save and load of scenes with many listened objects, against the floor of
-// the same document: serialised, encrypted and written once.
+// the same document: serialised, encrypted and written once, as safely as a
+// slot file is (replaced atomically).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -29,8 +30,9 @@ class SilentSink : public host::LogSink {
   void write(host::LogLevel, std::string_view) override {}
 };
 
-// A world with private folders and quiet save settings, the scenes "Blank"
-// (a manager) and "Forest" (a manager and `objects` listened trees).
+// A world with private folders and quiet save settings, two scenes that hold
+// only a save manager ("Blank" and "Forest"), and `objects` listened trees
+// spawned at run time in "Forest", as a game spawns what it saves.
 class BenchWorld {
  public:
   explicit BenchWorld(int objects) {
@@ -55,17 +57,18 @@ class BenchWorld {
       tree.addComponent<host::Renderer>().sharedMaterials.push_back(std::make_shared<host::Material>());
       return tree;
     });
-    world_->scenes().add(
-        "Blank", [](host::World& w) { w.createObject("SaveManager").addComponent<tlk2::TLK2_Manager>(); });
-    world_->scenes().add("Forest", [objects](host::World& w) {
+    const auto managerOnly = [](host::World& w) {
       w.createObject("SaveManager").addComponent<tlk2::TLK2_Manager>();
-      for (int i = 0; i < objects; ++i) {
-        host::GameObject& tree = *w.instantiate("Tree");
-        tree.transform().setPosition({i * 0.37f, i * 0.01f, -i * 0.5f});
-        tree.setName("Tree " + std::to_string(i));
-      }
-    });
+    };
+    world_->scenes().add("Blank", managerOnly);
+    world_->scenes().add("Forest", managerOnly);
     open("Forest");
+    for (int i = 0; i < objects; ++i) {
+      host::GameObject& tree = *world_->instantiate("Tree");
+      tree.transform().setPosition({i * 0.37f, i * 0.01f, -i * 0.5f});
+      tree.setName("Tree " + std::to_string(i));
+    }
+    world_->step(0.02f);
     manager().SelectOrCreateFile("Slot1");
   }
   ~BenchWorld() {
@@ -89,9 +92,19 @@ class BenchWorld {
   std::unique_ptr<host::World> world_;
 };
 
+// Every timed save starts from the same slot (one earlier save of the map), so
+// the slot does not grow with the number of iterations.
 void SaveGame(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
-  for (auto _ : state) bench.manager().SaveGame("World");
+  bench.manager().SaveGame("World");
+  const std::string slot = bench.manager().SelectedFilePath;
+  const std::string before = tlk2::FileText::read(slot);
+  for (auto _ : state) {
+    state.PauseTiming();
+    tlk2::FileText::replaceAtomically(slot, before);
+    state.ResumeTiming();
+    bench.manager().SaveGame("World");
+  }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -109,16 +122,19 @@ void LoaderRestore(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The document a timed save writes: the map saved twice.
 void Floor(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
+  bench.manager().SaveGame("World");
   bench.manager().SaveGame("World");
   pugi::xml_document document;
   document.load_string(
       tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(bench.manager().SelectedFilePath)).c_str());
   const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
+  // Written the way every slot file is: beside the target, flushed, renamed over it.
   for (auto _ : state) {
-    std::ofstream(bench.scratch(), std::ios::binary | std::ios::trunc)
-        << cipher.encrypt(tlk2::SlotDocument::serialise(document));
+    tlk2::FileText::replaceAtomically(bench.scratch(),
+                                      cipher.encrypt(tlk2::SlotDocument::serialise(document)));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
