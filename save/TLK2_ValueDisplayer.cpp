@@ -7,6 +7,7 @@
 #include "host/ui/Text.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/demo/TK_Demo_AutoLoad_Transitor.hpp"
 
 namespace tlk2 {
 
@@ -27,7 +28,15 @@ const host::Operations& TLK2_ValueDisplayer::operations() const {
   return table;
 }
 
-void TLK2_ValueDisplayer::start() { refreshValues(); }
+void TLK2_ValueDisplayer::start() {
+  if (refreshesAtStart()) refreshValues();
+}
+
+bool TLK2_ValueDisplayer::refreshesAtStart() const {
+  if (!autoload) return true;
+  const auto* autoLoader = autoload->gameObject().getComponent<TK_Demo_AutoLoad_Transitor>();
+  return (autoLoader == nullptr || !autoLoader->sit) && autoload->isOn();
+}
 
 void TLK2_ValueDisplayer::refreshValues() {
   const std::vector<host::GameObject*> rows = gameObject().children();

@@ -5,9 +5,11 @@
 
 #include "host/World.hpp"
 #include "host/ui/Text.hpp"
+#include "host/ui/Toggle.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_ValueDisplayer.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
+#include "save/demo/TK_Demo_AutoLoad_Transitor.hpp"
 #include "tests/save/SceneFixture.hpp"
 
 namespace {
@@ -36,8 +38,65 @@ class ValueTransitorTest : public SceneTest {
     return rows;
   }
 
+  // An auto-load switch: a toggle with its auto-load component.
+  static tlk2::TK_Demo_AutoLoad_Transitor& addAutoLoadSwitch(host::World& w) {
+    host::GameObject& object = w.createObject("AutoLoad");
+    host::ui::Toggle& toggle = object.addComponent<host::ui::Toggle>();
+    tlk2::TK_Demo_AutoLoad_Transitor& autoLoader = object.addComponent<tlk2::TK_Demo_AutoLoad_Transitor>();
+    autoLoader.AutoLoad = toggle;
+    return autoLoader;
+  }
+
   tlk2::TLK2_ValueTransitor* carrier = nullptr;
 };
+
+TEST_F(ValueTransitorTest, AnAutoLoadSwitchDecidesWhetherTheDisplayerShowsValuesAtStart) {
+  struct Case {
+    bool switchStartedFirst;
+    bool toggleOn;
+    std::size_t rows;
+  };
+  for (const Case& c :
+       {Case{false, true, 1}, Case{false, false, 0}, Case{true, true, 0}, Case{true, false, 0}}) {
+    SCOPED_TRACE(testing::Message() << "switch started first " << c.switchStartedFirst << ", on "
+                                    << c.toggleOn);
+    carrier->setInt("n", 1);
+    tlk2::TLK2_ValueDisplayer* displayer = nullptr;
+    tlk2::TK_Demo_AutoLoad_Transitor* autoLoader = nullptr;
+    if (c.switchStartedFirst) {
+      autoLoader = &addAutoLoadSwitch(world);
+      step();
+      displayer = &addDisplayer();
+    } else {
+      displayer = &addDisplayer();
+      autoLoader = &addAutoLoadSwitch(world);
+    }
+    autoLoader->AutoLoad->setIsOn(c.toggleOn);
+    displayer->autoload = autoLoader->AutoLoad;
+    step();
+    EXPECT_EQ(displayer->gameObject().childCount(), c.rows);
+    world.destroy(displayer->gameObject());
+    world.destroy(autoLoader->gameObject());
+    step();
+  }
+}
+
+TEST_F(ValueTransitorTest, AutoLoadSwitchIsOnInTheCarriersSceneAndCarriedToLaterOnes) {
+  sceneExtras["Other"] = [](host::World& w) { addAutoLoadSwitch(w); };
+  tlk2::TK_Demo_AutoLoad_Transitor& first = addAutoLoadSwitch(world);
+  step();
+  EXPECT_TRUE(first.sit);
+  EXPECT_TRUE(first.AutoLoad->isOn());
+  EXPECT_TRUE(carrier->getBool("AutoLoader"));
+  first.AutoLoad->setIsOn(false);
+  first.SetAutoLoadState();
+  EXPECT_FALSE(carrier->getBool("AutoLoader"));
+  open("Other");
+  tlk2::TK_Demo_AutoLoad_Transitor* later = world.findObjectOfType<tlk2::TK_Demo_AutoLoad_Transitor>();
+  ASSERT_NE(later, nullptr);
+  EXPECT_TRUE(later->sit);
+  EXPECT_FALSE(later->AutoLoad->isOn());
+}
 
 TEST_F(ValueTransitorTest, TypedValuesReadBackAndReplaceAcrossTypes) {
   ASSERT_NE(carrier, nullptr);
