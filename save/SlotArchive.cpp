@@ -36,7 +36,10 @@ std::string SlotArchive::decryptedSlot(const std::string& slotName) const {
 }
 
 void SlotArchive::verify(const std::string& slotName) const {
-  const std::string path = checkedSlotPath("verify", slotName);
+  verifyFile(checkedSlotPath("verify", slotName));
+}
+
+void SlotArchive::verifyFile(const std::string& path) const {
   asFileOperation("verify", path, [&] { requireWellFormed(cipher_.decrypt(FileText::read(path))); });
 }
 

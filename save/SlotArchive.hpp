@@ -26,6 +26,9 @@ class SlotArchive {
   std::string decryptedSlot(const std::string& slotName) const;
   // Decrypts and parses the slot.
   void verify(const std::string& slotName) const;
+  // The same for a listed slot file, by its path (a listed name such as "a"
+  // for "a.sav.sav" does not give the file back).
+  void verifyFile(const std::string& path) const;
   void exportSlot(const std::string& slotName, const std::string& file) const;
   // Encrypts a well-formed XML file into the slot, creating the save folder when missing.
   void importSlot(const std::string& file, const std::string& slotName) const;

@@ -344,18 +344,15 @@ void TLK2_Manager::LoadAsMap(const std::string& mapName) {
 }
 
 void TLK2_Manager::CompleteLoad(const std::string& saveName) {
-  host::GameObject* object = world().instantiate(TLK2_Loader::kTemplateName);
-  TLK2_Loader* loader = object != nullptr ? object->getComponent<TLK2_Loader>() : nullptr;
-  if (loader == nullptr)
-    throw SetupError("the object template \"TLK2_Loader\" is missing or has no TLK2_Loader");
-  loader->SaveFilePath = saveName;
+  TLK2_Loader& loader = createLoader();
+  loader.SaveFilePath = saveName;
   try {
     const StoredDocument snapshot = StoredDocument::open("CompleteLoad", SaveFilePath, Tallykeep2::cipher(),
                                                          WorkFile::draw(WorkFile::kReaderLimit));
     for (const pugi::xpath_node& scene : snapshot.root().select_nodes(".//Scene"))
-      loader->LoadScene(scene.node().text().get());
+      loader.LoadScene(scene.node().text().get());
   } catch (...) {
-    world().destroy(*object);
+    world().destroy(loader.gameObject());
     throw;
   }
   message("Loading the scene");

@@ -53,24 +53,29 @@ int SlotTool::importSlot(const std::string& file, const std::string& slot) {
   return reporting([&] { archive_.importSlot(file, slot); });
 }
 
-int SlotTool::verify(std::vector<std::string> slots) {
-  if (slots.empty()) {
-    const int listed = reporting([&] {
-      for (const tlk2::TLK2_Save& save : archive_.list()) slots.push_back(save.name);
-    });
-    if (listed != 0) return listed;
+template <class Work>
+bool SlotTool::verified(const std::string& label, Work&& work) {
+  try {
+    work();
+    out_ << label << ": ok\n";
+    return true;
+  } catch (const std::exception& error) {
+    out_ << label << ": FAILED: " << error.what() << '\n';
+    return false;
   }
-  int status = 0;
-  for (const std::string& slot : slots) {
-    try {
-      archive_.verify(slot);
-      out_ << slot << ": ok\n";
-    } catch (const std::exception& error) {
-      out_ << slot << ": FAILED: " << error.what() << '\n';
-      status = 1;
-    }
+}
+
+int SlotTool::verify(const std::vector<std::string>& slots) {
+  bool allHeld = true;
+  if (!slots.empty()) {
+    for (const std::string& slot : slots) allHeld &= verified(slot, [&] { archive_.verify(slot); });
+    return allHeld ? 0 : 1;
   }
-  return status;
+  std::vector<tlk2::TLK2_Save> listed;
+  if (const int status = reporting([&] { listed = archive_.list(); }); status != 0) return status;
+  for (const tlk2::TLK2_Save& save : listed)
+    allHeld &= verified(save.name, [&] { archive_.verifyFile(save.path); });
+  return allHeld ? 0 : 1;
 }
 
 int SlotTool::encrypt(std::istream& in) {

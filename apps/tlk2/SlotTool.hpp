@@ -19,13 +19,16 @@ class SlotTool {
   int exportSlot(const std::string& slot, const std::string& file);
   int importSlot(const std::string& file, const std::string& slot);
   // Every listed slot when `slots` is empty.
-  int verify(std::vector<std::string> slots);
+  int verify(const std::vector<std::string>& slots);
   int encrypt(std::istream& in);
   int decrypt(std::istream& in);
 
  private:
   template <class Work>
   int reporting(Work&& work);
+  // Prints "<label>: ok" or "<label>: FAILED: <reason>"; answers whether it held.
+  template <class Work>
+  bool verified(const std::string& label, Work&& work);
 
   tlk2::SlotArchive archive_;
   std::ostream& out_;

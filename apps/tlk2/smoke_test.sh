@@ -37,7 +37,9 @@ cp "$dir/data/Saves/Slot1.sav" "$dir/before.sav"
 expect 1 "import of text that is not XML" run import "$dir/bad.xml" Slot1
 cmp -s "$dir/data/Saves/Slot1.sav" "$dir/before.sav" || { echo "FAIL: a refused import changed the slot"; failures=$((failures + 1)); }
 [ "$(wc -l <"$dir/err")" -eq 1 ] || { echo "FAIL: the error is not one line"; failures=$((failures + 1)); }
+cp "$dir/data/Saves/Slot1.sav" "$dir/data/Saves/a.sav.sav"
 expect 0 "verify" run verify
+grep -qx "a: ok" "$dir/out" || { echo "FAIL: verify does not read a.sav.sav as listed"; failures=$((failures + 1)); }
 printf 'damaged' >"$dir/data/Saves/Bad.sav"
 expect 1 "verify with a damaged slot" run verify
 grep -q "^Bad: FAILED" "$dir/out" || { echo "FAIL: verify does not name the damaged slot"; failures=$((failures + 1)); }
