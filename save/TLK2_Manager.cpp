@@ -207,36 +207,30 @@ void TLK2_Manager::LoadGlobal() {
 
 // --- maps ------------------------------------------------------------------------
 
+bool TLK2_Manager::mapSaveAllowed() const {
+  if (slotSelected()) return true;
+  message("Saving not allowed: You have to select a file before save a map inside");
+  return false;
+}
+
 void TLK2_Manager::SaveGame(const std::string& mapName) {
-  if (!slotSelected()) {
-    message("Saving not allowed: You have to select a file before save a map inside");
-    return;
-  }
+  if (!mapSaveAllowed()) return;
   message("Saving allowed: No information");
   Tallykeep2::BroadcastAll("OnBeginSaving");
   saving = true;
-  saveMap(mapName, true);
-  currentMessage("Saved and encrypted: " + SelectedFilePath);
-  Tallykeep2::BroadcastAll("OnSavingFinished");
-  saving = false;
+  saveMap(mapName, true, SelectedFilePath);
   if (Storage.useThumbnails) captureThumbnail();
 }
 
 void TLK2_Manager::SaveAsMap(const std::string& mapName) {
-  if (!slotSelected()) {
-    message("Saving not allowed: You have to select a file before save a map inside");
-    return;
-  }
+  if (!mapSaveAllowed()) return;
   saving = true;
   message("Saving allowed: No information");
   Tallykeep2::BroadcastAll("OnBeginSaving");
-  saveMap(mapName, false);
-  currentMessage("Saved and encrypted: " + SaveFilePath);
-  Tallykeep2::BroadcastAll("OnSavingFinished");
-  saving = false;
+  saveMap(mapName, false, SaveFilePath);
 }
 
-void TLK2_Manager::saveMap(const std::string& mapName, bool withSlotValues) {
+void TLK2_Manager::saveMap(const std::string& mapName, bool withSlotValues, const std::string& reportedPath) {
   try {
     AskForInformation(false, "", 0);
     StoredDocument slot = openSelectedSlot(withSlotValues ? "SaveGame" : "SaveAsMap", WorkFile::kWriterLimit);
@@ -253,6 +247,9 @@ void TLK2_Manager::saveMap(const std::string& mapName, bool withSlotValues) {
     saving = false;
     throw;
   }
+  currentMessage("Saved and encrypted: " + reportedPath);
+  Tallykeep2::BroadcastAll("OnSavingFinished");
+  saving = false;
 }
 
 void TLK2_Manager::captureThumbnail() {
@@ -315,12 +312,17 @@ void TLK2_Manager::newGame(const std::string& scene) {
 
 void TLK2_Manager::LoadScene(const std::string& scene) { newGame(scene); }
 
-void TLK2_Manager::LoadGame() {
+bool TLK2_Manager::mapLoadAllowed() const {
   if (!slotSelected()) {
     message("Loading not allowed: You have to select a file before load a map from");
-    return;
+    return false;
   }
   message("Loading allowed: No more information");
+  return true;
+}
+
+void TLK2_Manager::LoadGame() {
+  if (!mapLoadAllowed()) return;
   Tallykeep2::BroadcastAll("OnLoadingBegin");
   TLK2_Loader& loader = prepareLoader();
   loader.loadGame = true;
@@ -328,11 +330,7 @@ void TLK2_Manager::LoadGame() {
 }
 
 void TLK2_Manager::LoadAsMap(const std::string& mapName) {
-  if (!slotSelected()) {
-    message("Loading not allowed: You have to select a file before load a map from");
-    return;
-  }
-  message("Loading allowed: No more information");
+  if (!mapLoadAllowed()) return;
   if (!checkIfMapExists(mapName)) {
     error("[TLK2] Can't find the map: " + mapName + " in the file: " + CurrentGame);
     return;

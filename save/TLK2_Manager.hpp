@@ -208,7 +208,12 @@ class TLK2_Manager : public host::Component {
   static void announceSaved(const std::string& workPath);
   // Logs `text` when the current manager (Tallykeep2::Manager) shows messages.
   static void currentMessage(std::string_view text);
-  void saveMap(const std::string& mapName, bool withSlotValues);
+  // Log the refusal without a selected slot (loads log their go-ahead too).
+  bool mapSaveAllowed() const;
+  bool mapLoadAllowed() const;
+  // Collects, writes the map entry (and the slot-scope values and last map
+  // when `withSlotValues`), reports `reportedPath` and ends the save.
+  void saveMap(const std::string& mapName, bool withSlotValues, const std::string& reportedPath);
   void captureThumbnail();
   TLK2_Loader& createLoader() const;
   // A loader that will select this manager's slot again in the next scene.
