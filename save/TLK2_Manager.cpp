@@ -58,6 +58,7 @@ void TLK2_Manager::start() {
 }
 
 void TLK2_Manager::startWithTestFile() {
+  // Joined with the platform's separator, so the file lies inside the folder checked below.
   SaveFilePath = PersistentPath + "/" + PersistentName;
   Tallykeep2::setTstFilePath(SaveFilePath);
   const TLK2_Manager& current = Tallykeep2::Manager() != nullptr ? *Tallykeep2::Manager() : *this;
