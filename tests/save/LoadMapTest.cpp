@@ -15,18 +15,8 @@
 namespace {
 
 using save_tests::SceneTest;
+using save_tests::WoodKeeper;
 using Strings = std::vector<std::string>;
-
-// Answers requests with the slot-scope value "Wood".
-class WoodKeeper : public host::Component {
- public:
-  void TLK2_AskForInformations() { tlk2::Tallykeep2::Manager()->setIntGlobal("Wood", 7); }
-  const host::Operations& operations() const override {
-    static const host::OperationTable<WoodKeeper> table{
-        {{"TLK2_AskForInformations", &WoodKeeper::TLK2_AskForInformations}}};
-    return table;
-  }
-};
 
 class LoadMapTest : public SceneTest {
  protected:

@@ -3,8 +3,18 @@
 #include "host/Renderer.hpp"
 #include "host/World.hpp"
 #include "save/TLK2_GameObjectListener.hpp"
+#include "save/TLK2_Manager.hpp"
+#include "save/Tallykeep2.hpp"
 
 namespace save_tests {
+
+void WoodKeeper::TLK2_AskForInformations() { tlk2::Tallykeep2::Manager()->setIntGlobal("Wood", 7); }
+
+const host::Operations& WoodKeeper::operations() const {
+  static const host::OperationTable<WoodKeeper> table{
+      {{"TLK2_AskForInformations", &WoodKeeper::TLK2_AskForInformations}}};
+  return table;
+}
 
 const host::Operations& MessageRecorder::operations() const {
   static const host::OperationTable<MessageRecorder> table{{

@@ -30,6 +30,14 @@ class MessageRecorder : public host::Component {
   void note(const std::string& message);
 };
 
+// A game component that answers information requests with the slot-scope
+// value "Wood" = 7.
+class WoodKeeper : public host::Component {
+ public:
+  void TLK2_AskForInformations();
+  const host::Operations& operations() const override;
+};
+
 // Scenes "Game" and "Other", each with a save manager and a message recorder,
 // and the template "Tree": a listened object with a renderer.
 class SceneTest : public SaveTest {
