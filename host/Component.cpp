@@ -21,7 +21,9 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
 }
 
-RoutineHandle Component::startRoutine(Routine routine) { return world().scheduler().start(*this, std::move(routine)); }
+RoutineHandle Component::startRoutine(Routine routine) {
+  return world().scheduler().start(*this, std::move(routine));
+}
 void Component::stopRoutine(const RoutineHandle& handle) { world().scheduler().stop(handle); }
 void Component::stopAllRoutines() { world().scheduler().stopAll(*this); }
 

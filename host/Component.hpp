@@ -82,7 +82,7 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool enabledState_ = false;   // onEnable ran and onDisable has not since
+  bool enabledState_ = false;  // onEnable ran and onDisable has not since
   bool destroyPending_ = false;
   bool destroyed_ = false;
   bool constructing_ = false;  // created inside a construction that has not ended

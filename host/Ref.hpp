@@ -16,10 +16,7 @@ class Ref {
   Ref(T* target) { reset(target); }
   Ref(T& target) { reset(&target); }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) {
-    reset(other.get());
-  }
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { reset(other.get()); }
 
   void reset(T* target = nullptr) {
     if (target == nullptr) {

@@ -17,7 +17,9 @@ std::optional<int> Scenes::indexOf(std::string_view name) const {
   return std::nullopt;
 }
 
-const std::string& Scenes::nameOf(int buildIndex) const { return scenes_.at(static_cast<std::size_t>(buildIndex)).name; }
+const std::string& Scenes::nameOf(int buildIndex) const {
+  return scenes_.at(static_cast<std::size_t>(buildIndex)).name;
+}
 
 const Scenes::Builder& Scenes::builderOf(int buildIndex) const {
   return scenes_.at(static_cast<std::size_t>(buildIndex)).build;

@@ -83,7 +83,8 @@ void Scheduler::resumeFrameWaits() {
   for (std::size_t i = 0; i < count; ++i) {
     RoutineState& state = *states_[i];
     if (state.done || state.waitFrame >= frame) continue;
-    const bool due = state.wait == WaitKind::NextFrame || (state.wait == WaitKind::Seconds && now >= state.until);
+    const bool due =
+        state.wait == WaitKind::NextFrame || (state.wait == WaitKind::Seconds && now >= state.until);
     if (due) resume(state);
   }
   compact();
@@ -103,7 +104,8 @@ void Scheduler::resumeEndOfFrame() {
 }
 
 std::size_t Scheduler::activeCount() const {
-  return static_cast<std::size_t>(std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->done; }));
+  return static_cast<std::size_t>(
+      std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->done; }));
 }
 
 void Scheduler::compact() {

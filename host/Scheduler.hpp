@@ -18,8 +18,8 @@ struct RoutineState {
   Routine root;
   std::coroutine_handle<> resumePoint;
   WaitKind wait = WaitKind::None;
-  double until = 0.0;          // game time a Seconds wait ends at
-  std::uint64_t waitFrame = 0; // frame in which the wait began
+  double until = 0.0;           // game time a Seconds wait ends at
+  std::uint64_t waitFrame = 0;  // frame in which the wait began
   bool running = false;
   bool stopped = false;
   bool done = false;

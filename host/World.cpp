@@ -11,7 +11,8 @@ namespace host {
 
 World* World::current_ = nullptr;
 
-World::World() : paths_(Paths::fromEnvironment("narrative-adventure")), prefs_(std::make_unique<MemoryPrefsStore>()) {
+World::World()
+    : paths_(Paths::fromEnvironment("narrative-adventure")), prefs_(std::make_unique<MemoryPrefsStore>()) {
   resetStaticState();
   current_ = this;
 }
@@ -39,22 +40,22 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   return object;
 }
 
-GameObject* World::instantiate(std::string_view templateName) {
+const Templates::Builder* World::templateNamed(std::string_view templateName) const {
   const Templates::Builder* build = templates_.find(templateName);
-  if (build == nullptr) {
-    Log::error("No object template named \"" + std::string(templateName) + "\"");
-    return nullptr;
-  }
+  if (build == nullptr) Log::error("No object template named \"" + std::string(templateName) + "\"");
+  return build;
+}
+
+GameObject* World::instantiate(std::string_view templateName) {
+  const Templates::Builder* build = templateNamed(templateName);
+  if (build == nullptr) return nullptr;
   return &construct([&]() -> GameObject& { return (*build)(*this); });
 }
 
 GameObject* World::instantiate(std::string_view templateName, core::Vec3 position, core::Quat rotation,
                                GameObject* parent) {
-  const Templates::Builder* build = templates_.find(templateName);
-  if (build == nullptr) {
-    Log::error("No object template named \"" + std::string(templateName) + "\"");
-    return nullptr;
-  }
+  const Templates::Builder* build = templateNamed(templateName);
+  if (build == nullptr) return nullptr;
   return &construct([&]() -> GameObject& {
     GameObject& root = (*build)(*this);
     if (parent != nullptr) root.setParent(parent, false);
@@ -132,7 +133,8 @@ void World::wake(Component& component) {
     component.awoken_ = true;
     call(component, "awake", [&] { component.awake(); });
   }
-  if (component.enabled_ && !component.destroyed_ && component.gameObject().activeInHierarchy()) enable(component);
+  if (component.enabled_ && !component.destroyed_ && component.gameObject().activeInHierarchy())
+    enable(component);
 }
 
 void World::enable(Component& component) {
@@ -224,7 +226,8 @@ void World::loadScene(std::string_view name) {
 
 void World::loadScene(int buildIndex) {
   if (!scenes_.contains(buildIndex)) {
-    Log::error("Scene with build index " + std::to_string(buildIndex) + " cannot be loaded: it is not registered");
+    Log::error("Scene with build index " + std::to_string(buildIndex) +
+               " cannot be loaded: it is not registered");
     return;
   }
   pendingScene_ = buildIndex;
@@ -323,7 +326,8 @@ void World::guiPass() {
 // --- delayed calls ------------------------------------------------------------
 
 void World::invoke(Component& component, std::string_view operation, float delay) {
-  invocations_.push_back({Ref<Component>(component), std::string(operation), time_.timeAsDouble() + std::max(delay, 0.f)});
+  invocations_.push_back(
+      {Ref<Component>(component), std::string(operation), time_.timeAsDouble() + std::max(delay, 0.f)});
 }
 
 void World::cancelInvoke(const Component& component, std::string_view operation) {
@@ -352,7 +356,8 @@ void World::runDueInvocations() {
     if (target == nullptr || target->destroyed_) continue;
     const bool found = [&] {
       bool has = false;
-      this->call(*target, "delayed call", [&] { has = target->operations().call(*target, call.operation, {}); });
+      this->call(*target, "delayed call",
+                 [&] { has = target->operations().call(*target, call.operation, {}); });
       return has;
     }();
     if (!found) {
@@ -412,7 +417,8 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
   for (Component* component : components) {
     GameObject& owner = component->gameObject();
     if (owner.destroyed_) continue;  // freed with its object
-    std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    std::erase_if(owner.components_,
+                  [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
   }
   // Unlink from surviving parents once per parent, so destroying many
   // children of one object stays linear.
@@ -424,11 +430,13 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
   for (GameObject* parent : parents) {
     std::erase_if(parent->children_, [](const GameObject* child) { return child->destroyed_; });
   }
-  if (!doomed.empty()) std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  if (!doomed.empty())
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
 void World::reportException(const Component& component, std::string_view hook, std::string_view what) const {
-  Log::error("Exception in " + std::string(hook) + " of " + component.gameObject().name() + ": " + std::string(what));
+  Log::error("Exception in " + std::string(hook) + " of " + component.gameObject().name() + ": " +
+             std::string(what));
 }
 
 }  // namespace host

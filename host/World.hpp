@@ -176,6 +176,7 @@ class World {
     double due;
   };
 
+  const Templates::Builder* templateNamed(std::string_view templateName) const;
   void endConstruction();
   void wake(Component& component);
   void enable(Component& component);

@@ -17,8 +17,8 @@ class GameTimeSink : public host::LogSink {
  public:
   void write(host::LogLevel level, std::string_view text) override {
     const float now = host::World::hasCurrent() ? host::world().time().time() : 0.f;
-    std::printf("[%8.3f] %s: %.*s\n", static_cast<double>(now), std::string(host::logLevelName(level)).c_str(),
-                static_cast<int>(text.size()), text.data());
+    std::printf("[%8.3f] %s: %.*s\n", static_cast<double>(now),
+                std::string(host::logLevelName(level)).c_str(), static_cast<int>(text.size()), text.data());
   }
 };
 
@@ -48,8 +48,8 @@ int runGame(const RunOptions& options) {
     }
     world.loadScene(options.scene);
 
-    const int frames = options.frames ? *options.frames
-                                      : static_cast<int>(options.seconds / options.frameTime + 0.5f);
+    const int frames =
+        options.frames ? *options.frames : static_cast<int>(options.seconds / options.frameTime + 0.5f);
     for (int frame = 0; frame < frames && !world.application().quitRequested(); ++frame) {
       // Script times count real time, so a script can still act while the
       // game is paused (time scale 0); the time is that of the frame about to run.

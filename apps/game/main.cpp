@@ -12,16 +12,21 @@ int main(int argc, char** argv) {
 
   CLI::App app{"Runs a scene of the game headless, printing the log with the game time."};
   app.add_option("scene", options.scene, "Scene to open")->capture_default_str();
-  app.add_option("-s,--seconds", options.seconds, "Seconds of game time to run")->capture_default_str()
+  app.add_option("-s,--seconds", options.seconds, "Seconds of game time to run")
+      ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
-  app.add_option("-f,--frames", frames, "Number of frames to run (instead of --seconds)")->check(CLI::PositiveNumber);
-  app.add_option("-t,--frame-time", options.frameTime, "Seconds per frame")->capture_default_str()
+  app.add_option("-f,--frames", frames, "Number of frames to run (instead of --seconds)")
+      ->check(CLI::PositiveNumber);
+  app.add_option("-t,--frame-time", options.frameTime, "Seconds per frame")
+      ->capture_default_str()
       ->check(CLI::PositiveNumber);
   app.add_option("-i,--input", input,
                  "Input script: one event a line, \"TIME ACTION NAME [VALUE]\", e.g. \"1.5 key-tap Escape\"")
       ->check(CLI::ExistingFile);
-  app.add_option("--data-dir", dataDir, "Persistent data folder (default: $GAME_DATA_DIR or per-user data folder)");
-  app.add_option("--cache-dir", cacheDir, "Temporary cache folder (default: $GAME_CACHE_DIR or per-user cache)");
+  app.add_option("--data-dir", dataDir,
+                 "Persistent data folder (default: $GAME_DATA_DIR or per-user data folder)");
+  app.add_option("--cache-dir", cacheDir,
+                 "Temporary cache folder (default: $GAME_CACHE_DIR or per-user cache)");
   app.add_flag("--list-scenes", list, "List the registered scenes and exit");
   CLI11_PARSE(app, argc, argv);
 

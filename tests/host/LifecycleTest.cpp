@@ -13,7 +13,8 @@ using testing_support::WorldTest;
 // Records every hook it receives as "<label>.<hook>".
 class Recorder : public host::Component {
  public:
-  Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+  Recorder(std::vector<std::string>& journal, std::string label)
+      : journal_(journal), label_(std::move(label)) {}
   void awake() override { note("awake"); }
   void onEnable() override { note("enable"); }
   void onDisable() override { note("disable"); }
@@ -135,7 +136,8 @@ TEST_F(Lifecycle, DestroyingOneComponentKeepsItsObject) {
   journal.clear();
   world.destroy(first);
   step();
-  EXPECT_EQ(journal, (Journal{"a.update", "b.update", "a.late", "b.late", "a.gui", "b.gui", "a.disable", "a.destroy"}));
+  EXPECT_EQ(journal, (Journal{"a.update", "b.update", "a.late", "b.late", "a.gui", "b.gui", "a.disable",
+                              "a.destroy"}));
   EXPECT_EQ(object.components().size(), 1u);
   ASSERT_NE(world.find("A"), nullptr);
 }
@@ -162,8 +164,10 @@ TEST_F(Lifecycle, ExceptionInAHookIsLoggedWithTheObjectNameAndTheFrameGoesOn) {
 }
 
 TEST_F(Lifecycle, SceneLoadKeepsSurvivorsAndReportsLevelLoadedBeforeStart) {
-  world.scenes().add("First", [&](host::World& w) { w.createObject("Old").addComponent<Recorder>(journal, "old"); });
-  world.scenes().add("Second", [&](host::World& w) { w.createObject("New").addComponent<Recorder>(journal, "new"); });
+  world.scenes().add("First",
+                     [&](host::World& w) { w.createObject("Old").addComponent<Recorder>(journal, "old"); });
+  world.scenes().add("Second",
+                     [&](host::World& w) { w.createObject("New").addComponent<Recorder>(journal, "new"); });
   world.loadScene("First");
   step();
   host::GameObject& keeper = world.createObject("Keeper");
@@ -178,8 +182,9 @@ TEST_F(Lifecycle, SceneLoadKeepsSurvivorsAndReportsLevelLoadedBeforeStart) {
   EXPECT_EQ(world.activeSceneIndex(), 1);
   EXPECT_EQ(world.find("Old"), nullptr);
   EXPECT_NE(world.find("Keeper"), nullptr);
-  EXPECT_EQ(journal, (Journal{"old.disable", "old.destroy", "new.awake", "new.enable", "keep.loaded1", "new.loaded1",
-                              "new.start", "keep.update", "new.update", "keep.late", "new.late", "keep.gui", "new.gui"}));
+  EXPECT_EQ(journal, (Journal{"old.disable", "old.destroy", "new.awake", "new.enable", "keep.loaded1",
+                              "new.loaded1", "new.start", "keep.update", "new.update", "keep.late",
+                              "new.late", "keep.gui", "new.gui"}));
 }
 
 TEST_F(Lifecycle, UnknownSceneIsRefusedWithAnError) {

@@ -35,7 +35,8 @@ class LoudListener : public Listener {
   int shouts = 0;
   void Shout() { ++shouts; }
   const host::Operations& operations() const override {
-    static const host::OperationTable<LoudListener> table{{{"Shout", &LoudListener::Shout}}, &Listener::operations()};
+    static const host::OperationTable<LoudListener> table{{{"Shout", &LoudListener::Shout}},
+                                                          &Listener::operations()};
     return table;
   }
 };

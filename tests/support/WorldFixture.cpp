@@ -1,8 +1,9 @@
 #include "tests/support/WorldFixture.hpp"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
-#include <unistd.h>
 
 namespace testing_support {
 
