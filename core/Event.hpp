@@ -55,7 +55,8 @@ class Event {
     if constexpr (std::is_invocable_v<F&, Sender*, const Args&>) {
       slots_.push_back(std::make_shared<Slot>(Slot{id, Handler(std::forward<F>(handler))}));
     } else {
-      static_assert(std::is_invocable_v<F&, const Args&>, "handler must take (Sender*, const Args&) or (const Args&)");
+      static_assert(std::is_invocable_v<F&, const Args&>,
+                    "handler must take (Sender*, const Args&) or (const Args&)");
       slots_.push_back(std::make_shared<Slot>(
           Slot{id, [f = std::forward<F>(handler)](Sender*, const Args& args) mutable { f(args); }}));
     }

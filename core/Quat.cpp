@@ -22,7 +22,9 @@ struct DVec {
 
 DVec toD(const Vec3& v) { return {v.x, v.y, v.z}; }
 double dotD(const DVec& a, const DVec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-DVec crossD(const DVec& a, const DVec& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+DVec crossD(const DVec& a, const DVec& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 double length(const DVec& v) { return std::sqrt(dotD(v, v)); }
 DVec scaled(const DVec& v, double s) { return {v.x * s, v.y * s, v.z * s}; }
 
@@ -58,9 +60,7 @@ Quat fromBasis(const DVec& r, const DVec& u, const DVec& f) {
   return toFloat(q);
 }
 
-Quat halfTurn(const DVec& unitAxis) {
-  return toFloat({unitAxis.x, unitAxis.y, unitAxis.z, 0.0});
-}
+Quat halfTurn(const DVec& unitAxis) { return toFloat({unitAxis.x, unitAxis.y, unitAxis.z, 0.0}); }
 
 }  // namespace
 
@@ -140,7 +140,9 @@ Quat Quat::fromToRotation(const Vec3& from, const Vec3& to) {
   return toFloat({c.x, c.y, c.z, 1.0 + d});
 }
 
-Quat Quat::slerp(const Quat& a, const Quat& b, float t) { return slerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
+Quat Quat::slerp(const Quat& a, const Quat& b, float t) {
+  return slerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
 
 Quat Quat::slerpUnclamped(const Quat& a, const Quat& b, float t) {
   const Quat ua = a.normalized();
@@ -159,7 +161,8 @@ Quat Quat::slerpUnclamped(const Quat& a, const Quat& b, float t) {
     wa = std::sin((1.0 - t) * theta) / s;
     wb = std::sin(t * theta) / s;
   }
-  return toFloat({wa * ua.x + wb * ub.x, wa * ua.y + wb * ub.y, wa * ua.z + wb * ub.z, wa * ua.w + wb * ub.w});
+  return toFloat(
+      {wa * ua.x + wb * ub.x, wa * ua.y + wb * ub.y, wa * ua.z + wb * ub.z, wa * ua.w + wb * ub.w});
 }
 
 Quat Quat::lerp(const Quat& a, const Quat& b, float t) {

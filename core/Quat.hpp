@@ -20,7 +20,9 @@ struct Quat {
   // The unit quaternion of the same rotation; a zero or invalid quaternion gives identity.
   Quat normalized() const;
 
-  static constexpr float dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  static constexpr float dot(const Quat& a, const Quat& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  }
   // The smallest angle in degrees (0..180) turning a into b.
   static float angle(const Quat& a, const Quat& b);
   // A turn of `degrees` about `axis`; a zero axis gives identity.

@@ -19,7 +19,9 @@ Vec2 Vec2::normalized() const {
 
 float Vec2::distance(const Vec2& a, const Vec2& b) { return (a - b).magnitude(); }
 
-Vec2 Vec2::lerp(const Vec2& a, const Vec2& b, float t) { return lerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
+Vec2 Vec2::lerp(const Vec2& a, const Vec2& b, float t) {
+  return lerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
 
 Vec2 Vec2::moveTowards(const Vec2& current, const Vec2& target, float maxDistanceDelta) {
   const Vec2 toTarget = target - current;

@@ -29,7 +29,9 @@ float Vec3::angle(const Vec3& a, const Vec3& b) {
   return std::acos(cosine) * (180.0f / std::numbers::pi_v<float>);
 }
 
-Vec3 Vec3::lerp(const Vec3& a, const Vec3& b, float t) { return lerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
+Vec3 Vec3::lerp(const Vec3& a, const Vec3& b, float t) {
+  return lerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
 
 Vec3 Vec3::moveTowards(const Vec3& current, const Vec3& target, float maxDistanceDelta) {
   const Vec3 toTarget = target - current;

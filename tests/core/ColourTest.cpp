@@ -1,9 +1,9 @@
-#include "core/Rgba32.hpp"
-#include "core/RgbaF.hpp"
-
 #include <gtest/gtest.h>
 
 #include <utility>
+
+#include "core/Rgba32.hpp"
+#include "core/RgbaF.hpp"
 
 namespace {
 

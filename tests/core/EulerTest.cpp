@@ -1,10 +1,10 @@
-#include "core/Euler.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "core/Euler.hpp"
 
 namespace {
 
@@ -31,7 +31,11 @@ const EulerCase kEulerCases[] = {
     {"pitch90", {90, 0, 0}, {90, 0, 0}, {0, -1, 0}, {0, 0, 1}},
     {"yaw90", {0, 90, 0}, {0, 90, 0}, {1, 0, 0}, {0, 1, 0}},
     {"roll90", {0, 0, 90}, {0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},
-    {"compound", {30, 45, 60}, {30, 45, 60}, {0.612372f, -0.5f, 0.612372f}, {-0.435596f, 0.433013f, 0.789149f}},
+    {"compound",
+     {30, 45, 60},
+     {30, 45, 60},
+     {0.612372f, -0.5f, 0.612372f},
+     {-0.435596f, 0.433013f, 0.789149f}},
     {"negatives", {-30, -90, -45}, {330, 270, 315}, {-0.866025f, 0.5f, 0}, {0.353553f, 0.612372f, 0.707107f}},
     {"wholeTurns", {360, 360, 360}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}},
     {"pitchPastPole", {120, 0, 0}, {60, 180, 180}, {0, -0.866025f, -0.5f}, {0, -0.5f, 0.866025f}},
@@ -47,7 +51,8 @@ TEST_P(EulerConvention, BuildsZThenXThenYAboutFixedAxes) {
   const EulerCase& c = GetParam();
   const Quat q = core::eulerToQuat(c.degrees);
 
-  const Quat composed = Quat::angleAxis(c.degrees.y, Vec3::up()) * Quat::angleAxis(c.degrees.x, Vec3::right()) *
+  const Quat composed = Quat::angleAxis(c.degrees.y, Vec3::up()) *
+                        Quat::angleAxis(c.degrees.x, Vec3::right()) *
                         Quat::angleAxis(c.degrees.z, Vec3::forward());
   EXPECT_TRUE(core::approxEqual(q, composed, 1e-6f));
 
@@ -87,7 +92,8 @@ TEST(EulerRoundTrip, QuaternionSurvivesThroughEulerAngles) {
       }
     }
   }
-  for (const float x : {89.9f, 89.999f, 89.99999f, 90.00001f, 90.01f, -89.9f, -89.9999f, 269.99f, 270.0001f}) {
+  for (const float x :
+       {89.9f, 89.999f, 89.99999f, 90.00001f, 90.01f, -89.9f, -89.9999f, 269.99f, 270.0001f}) {
     triples.push_back({x, 37.0f, 81.0f});
     triples.push_back({x, -123.0f, 200.0f});
   }
@@ -95,7 +101,8 @@ TEST(EulerRoundTrip, QuaternionSurvivesThroughEulerAngles) {
     const Quat q = core::eulerToQuat(t);
     const Vec3 back = core::quatToEuler(q);
     ASSERT_TRUE(core::approxEqual(core::eulerToQuat(back), q, 2e-6f))
-        << "from " << t.x << ", " << t.y << ", " << t.z << " read " << back.x << ", " << back.y << ", " << back.z;
+        << "from " << t.x << ", " << t.y << ", " << t.z << " read " << back.x << ", " << back.y << ", "
+        << back.z;
     for (const float angle : {back.x, back.y, back.z}) {
       ASSERT_GE(angle, 0.0f);
       ASSERT_LT(angle, 360.0f);

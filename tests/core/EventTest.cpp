@@ -1,10 +1,10 @@
-#include "core/Event.hpp"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/Event.hpp"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "core/InvariantText.hpp"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -9,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/InvariantText.hpp"
 
 namespace {
 
@@ -175,9 +175,15 @@ TEST(InvariantText, BoolForms) {
     std::optional<bool> exact;
   };
   const BoolParse cases[] = {
-      {"True", true, true},         {"False", false, false},           {"true", true, std::nullopt},
-      {"FALSE", false, std::nullopt}, {" True ", true, std::nullopt},  {"yes", std::nullopt, std::nullopt},
-      {"1", std::nullopt, std::nullopt}, {"Tru", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt},
+      {"True", true, true},
+      {"False", false, false},
+      {"true", true, std::nullopt},
+      {"FALSE", false, std::nullopt},
+      {" True ", true, std::nullopt},
+      {"yes", std::nullopt, std::nullopt},
+      {"1", std::nullopt, std::nullopt},
+      {"Tru", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
   };
   for (const BoolParse& c : cases) {
     EXPECT_EQ(core::parseBool(c.text), c.lenient) << '"' << c.text << '"';
@@ -187,9 +193,8 @@ TEST(InvariantText, BoolForms) {
 
 TEST(InvariantText, RoundHalfToEven) {
   const std::pair<double, double> cases[] = {
-      {0.5, 0.0},   {1.5, 2.0},   {2.5, 2.0},  {3.5, 4.0},       {-0.5, -0.0},
-      {-1.5, -2.0}, {-2.5, -2.0}, {2.49, 2.0}, {2.500001, 3.0},  {-2.7, -3.0},
-      {127.5, 128.0}, {1e300, 1e300},
+      {0.5, 0.0},   {1.5, 2.0},  {2.5, 2.0},      {3.5, 4.0},   {-0.5, -0.0},   {-1.5, -2.0},
+      {-2.5, -2.0}, {2.49, 2.0}, {2.500001, 3.0}, {-2.7, -3.0}, {127.5, 128.0}, {1e300, 1e300},
   };
   for (const auto& [input, expected] : cases) {
     EXPECT_EQ(core::roundHalfToEven(input), expected) << input;
@@ -242,8 +247,8 @@ TEST(InvariantText, HtmlColourParse) {
 class CommaLocale : public testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8", "nl_NL.UTF-8",
-                             "es_ES.UTF-8", "it_IT.UTF-8", "de_DE", "fr_FR"}) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8",
+                             "nl_NL.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "de_DE", "fr_FR"}) {
       if (std::setlocale(LC_ALL, name) != nullptr) {
         if (std::localeconv()->decimal_point[0] == ',') {
           try {

@@ -1,8 +1,8 @@
-#include "core/Quat.hpp"
-
 #include <gtest/gtest.h>
 
 #include <utility>
+
+#include "core/Quat.hpp"
 
 namespace {
 
@@ -13,9 +13,9 @@ using core::Vec3;
   if (core::approxEqual(actual, expected, eps)) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                       << ") expected (" << expected.x << ", " << expected.y << ", " << expected.z
-                                       << ")";
+  return ::testing::AssertionFailure()
+         << "got (" << actual.x << ", " << actual.y << ", " << actual.z << ") expected (" << expected.x
+         << ", " << expected.y << ", " << expected.z << ")";
 }
 
 struct TurnCase {

@@ -1,11 +1,11 @@
-#include "core/Vec2.hpp"
-#include "core/Vec3.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <tuple>
 #include <utility>
+
+#include "core/Vec2.hpp"
+#include "core/Vec3.hpp"
 
 namespace {
 
@@ -56,7 +56,8 @@ TEST(Vec3, LerpClampsUnlessAskedNotTo) {
 
 TEST(Vec3, MoveTowardsNeverOvershoots) {
   const Vec3 target{3, 0, 4};
-  const std::pair<float, Vec3> cases[] = {{1.0f, {0.6f, 0, 0.8f}}, {5.0f, target}, {100.0f, target}, {0.0f, {}}};
+  const std::pair<float, Vec3> cases[] = {
+      {1.0f, {0.6f, 0, 0.8f}}, {5.0f, target}, {100.0f, target}, {0.0f, {}}};
   for (const auto& [step, expected] : cases) {
     EXPECT_TRUE(core::approxEqual(Vec3::moveTowards(Vec3::zero(), target, step), expected)) << step;
   }
