@@ -24,7 +24,9 @@ void GameObject::refreshActiveInHierarchy() {
   // Parents first on the way up, children first on the way down, as a scene
   // wakes from the top and sleeps from the leaves.
   if (now) world_->activeInHierarchyChanged(*this);
-  for (GameObject* child : children_) child->refreshActiveInHierarchy();
+  // A copy: the children's hooks may add children here or take themselves away.
+  const std::vector<GameObject*> children = children_;
+  for (GameObject* child : children) child->refreshActiveInHierarchy();
   if (!now) world_->activeInHierarchyChanged(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/Component.hpp"
 #include "host/GameObject.hpp"
+#include "host/Log.hpp"
 #include "host/Time.hpp"
 #include "host/World.hpp"
 
@@ -16,6 +17,10 @@ Scheduler::~Scheduler() {
 
 RoutineHandle Scheduler::start(Component& owner, Routine routine) {
   if (!routine.valid()) return {};
+  if (owner.destroyed_) {
+    Log::warning("Routine not started on " + owner.name() + ": the component is being destroyed");
+    return {};
+  }
   auto state = std::make_shared<RoutineState>();
   state->owner = &owner;
   state->scheduler = this;

@@ -382,33 +382,59 @@ void World::processDestroys() {
   if (!objects.empty() || !components.empty()) destroyNow(std::move(objects), std::move(components));
 }
 
-void World::retireComponent(Component& component) {
-  if (component.destroyed_) return;
+bool World::retireComponent(Component& component) {
+  if (component.destroyed_) return false;
   if (component.gameObject().activeInHierarchy() && component.awoken_) disable(component);
-  scheduler_.stopAll(component);
   if (component.awoken_) call(component, "onDestroy", [&] { component.onDestroy(); });
   component.destroyed_ = true;
+  // After its last hook, so a routine started there does not outlive it.
+  scheduler_.stopAll(component);
+  return true;
+}
+
+void World::doomTree(GameObject& top, std::vector<GameObject*>& doomed) {
+  std::vector<GameObject*> pending{&top};
+  while (!pending.empty()) {
+    GameObject* at = pending.back();
+    pending.pop_back();
+    if (at->destroyed_) continue;
+    at->destroyed_ = true;
+    at->destroyPending_ = true;
+    doomed.push_back(at);
+    pending.insert(pending.end(), at->children_.begin(), at->children_.end());
+  }
+}
+
+bool World::retireDoomedObjects(std::vector<GameObject*>& doomed) {
+  // By index: hooks may add components or children to the objects being
+  // destroyed, and those go with them.
+  bool hooksRan = false;
+  for (std::size_t i = 0; i < doomed.size(); ++i) {
+    GameObject& object = *doomed[i];
+    for (std::size_t c = 0; c < object.components_.size(); ++c) {
+      hooksRan |= retireComponent(*object.components_[c]);
+    }
+    const std::vector<GameObject*> children = object.children_;
+    for (GameObject* child : children) {
+      if (child->destroyed_) continue;
+      doomTree(*child, doomed);
+      hooksRan = true;
+    }
+  }
+  return hooksRan;
 }
 
 void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*> components) {
   // Whole trees: every descendant of a destroyed object goes with it.
   std::vector<GameObject*> doomed;
-  for (GameObject* object : objects) {
-    std::vector<GameObject*> pending{object};
-    while (!pending.empty()) {
-      GameObject* at = pending.back();
-      pending.pop_back();
-      if (at->destroyed_) continue;
-      at->destroyed_ = true;
-      at->destroyPending_ = true;
-      doomed.push_back(at);
-      pending.insert(pending.end(), at->children_.begin(), at->children_.end());
-    }
+  for (GameObject* object : objects) doomTree(*object, doomed);
+  // One component may have been asked for more than once; it is freed once.
+  std::unordered_set<const Component*> asked;
+  std::erase_if(components, [&](const Component* c) { return !asked.insert(c).second; });
+  for (bool hooksRan = true; hooksRan;) {
+    hooksRan = retireDoomedObjects(doomed);
+    for (Component* component : components) hooksRan |= retireComponent(*component);
   }
-  for (GameObject* object : doomed) {
-    for (auto& component : object->components_) retireComponent(*component);
-  }
-  for (Component* component : components) retireComponent(*component);
 
   // Unlink and free: lone components from their objects, then whole objects.
   std::erase_if(components_, [](const Component* c) { return c->destroyed_; });

@@ -192,7 +192,10 @@ class World {
   void markForDestroy(GameObject& object);
   void markForDestroy(Component& component);
   void destroyNow(std::vector<GameObject*> objects, std::vector<Component*> components);
-  void retireComponent(Component& component);
+  // Runs a component's last hooks; false when it had already been retired.
+  bool retireComponent(Component& component);
+  void doomTree(GameObject& top, std::vector<GameObject*>& doomed);
+  bool retireDoomedObjects(std::vector<GameObject*>& doomed);
   template <class Hook>
   void forEachLive(Hook&& hook);
 
