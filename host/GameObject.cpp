@@ -68,6 +68,16 @@ void GameObject::detachFromParent() {
   parent_ = nullptr;
 }
 
+void GameObject::setSurvivesLoadsInTree(bool survives) {
+  std::vector<GameObject*> pending{this};
+  while (!pending.empty()) {
+    GameObject* at = pending.back();
+    pending.pop_back();
+    at->survivesLoads_ = survives;
+    pending.insert(pending.end(), at->children_.begin(), at->children_.end());
+  }
+}
+
 void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
   if (parent == parent_ || (parent != nullptr && parent->isChildOf(*this))) return;
   const core::Vec3 position = transform_.position();
@@ -77,7 +87,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
   parent_ = parent;
   if (parent != nullptr) {
     parent->children_.push_back(this);
-    survivesLoads_ = parent->survivesLoads_;
+    setSurvivesLoadsInTree(parent->survivesLoads_);
   }
   if (keepWorldPlacement) {
     transform_.setPosition(position);

@@ -126,6 +126,8 @@ class GameObject : public Object {
   void attach(std::unique_ptr<Component> component);
   void refreshActiveInHierarchy();
   void detachFromParent();
+  // This object and all its descendants.
+  void setSurvivesLoadsInTree(bool survives);
 
   World* world_;
   std::string name_;

@@ -18,9 +18,11 @@ World::World()
 }
 
 World::~World() {
-  std::vector<GameObject*> all;
-  for (GameObject* root : rootObjects()) all.push_back(root);
-  destroyNow(all, {});
+  // The teardown's hooks may create objects: one more round tears those down
+  // too. What that round's hooks create is freed without hooks, so an object
+  // that respawns itself when destroyed cannot keep the teardown going.
+  constexpr int teardownRounds = 2;
+  for (int round = 0; round < teardownRounds && !objects_.empty(); ++round) destroyNow(rootObjects(), {});
   if (current_ == this) current_ = nullptr;
 }
 
@@ -65,16 +67,7 @@ GameObject* World::instantiate(std::string_view templateName, core::Vec3 positio
   });
 }
 
-void World::keepAcrossLoads(GameObject& object) {
-  GameObject& root = object.root();
-  std::vector<GameObject*> pending{&root};
-  while (!pending.empty()) {
-    GameObject* at = pending.back();
-    pending.pop_back();
-    at->survivesLoads_ = true;
-    pending.insert(pending.end(), at->children_.begin(), at->children_.end());
-  }
-}
+void World::keepAcrossLoads(GameObject& object) { object.root().setSurvivesLoadsInTree(true); }
 
 void World::destroy(GameObject& object, float delay) {
   if (delay > 0.f) {

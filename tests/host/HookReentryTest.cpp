@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ using testing_support::WorldTest;
 // Runs a chosen action from one of its hooks and counts the hooks it received.
 class Reacting : public host::Component {
  public:
+  std::function<void(Reacting&)> onAwakeDo;
   std::function<void(Reacting&)> onEnableDo;
   std::function<void(Reacting&)> onDisableDo;
   std::function<void(Reacting&)> onDestroyDo;
@@ -24,6 +26,9 @@ class Reacting : public host::Component {
   int disables = 0;
   int destroys = 0;
 
+  void awake() override {
+    if (onAwakeDo) onAwakeDo(*this);
+  }
   void onEnable() override {
     ++enables;
     if (onEnableDo) onEnableDo(*this);
@@ -47,6 +52,7 @@ class Reacting : public host::Component {
 
 // Counts its own hooks; the counters outlive the component.
 struct Tally {
+  int awakes = 0;
   int enables = 0;
   int disables = 0;
   int destroys = 0;
@@ -54,6 +60,7 @@ struct Tally {
 class Counted : public host::Component {
  public:
   explicit Counted(Tally& tally) : tally_(tally) {}
+  void awake() override { ++tally_.awakes; }
   void onEnable() override { ++tally_.enables; }
   void onDisable() override { ++tally_.disables; }
   void onDestroy() override { ++tally_.destroys; }
@@ -167,6 +174,65 @@ TEST_F(HookReentry, ChildSpawningSiblingsWhileActivatedWakesEveryChildOnce) {
   EXPECT_TRUE(last.activeInHierarchy());
   EXPECT_EQ(spawned.enables, 1);
   EXPECT_EQ(parent.childCount(), 10u);
+}
+
+TEST_F(HookReentry, ObjectsThatTeardownHooksCreateAreTornDownToo) {
+  Tally& spawned = newTally();
+  std::optional<host::World> own;
+  own.emplace();
+  host::World& ending = *own;
+  ending.createObject("Spawner").addComponent<Reacting>().onDestroyDo = [&](Reacting& self) {
+    ending.createObject("Spawned").addComponent<Counted>(spawned);
+    ending.destroy(self.gameObject());
+    self.invoke("Anything", 1.f);
+  };
+  ending.step(frameTime);
+  own.reset();
+  EXPECT_EQ(spawned.awakes, 1);
+  EXPECT_EQ(spawned.destroys, 1);
+}
+
+TEST_F(HookReentry, ObjectDestroyedInsideItsConstructionIsBuiltThenDestroyedAtTheEndOfTheFrame) {
+  Tally& tally = newTally();
+  host::Ref<host::GameObject> ref = world.construct([&] {
+    host::GameObject& object = world.createObject("C");
+    object.addComponent<Counted>(tally);
+    world.destroy(object);
+    return &object;
+  });
+  EXPECT_EQ(tally.enables, 1);
+  step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(tally.disables, 1);
+  EXPECT_EQ(tally.destroys, 1);
+}
+
+TEST_F(HookReentry, ObjectDeactivatedByAnAwakeInsideItsConstructionWakesItsOtherComponentsOnlyWhenActivated) {
+  Tally& tally = newTally();
+  host::GameObject& object = world.construct([&]() -> host::GameObject& {
+    host::GameObject& built = world.createObject("C");
+    built.addComponent<Reacting>().onAwakeDo = [](Reacting& self) { self.gameObject().setActive(false); };
+    built.addComponent<Counted>(tally);
+    return built;
+  });
+  EXPECT_EQ(tally.awakes, 0);
+  object.setActive(true);
+  EXPECT_EQ(tally.awakes, 1);
+  EXPECT_EQ(tally.enables, 1);
+}
+
+TEST_F(HookReentry, ReparentingUnderAnInactiveParentDisablesAndStopsRoutinesAndBackEnablesAgain) {
+  int ticks = 0;
+  host::GameObject& sleepingParent = world.createObject("P");
+  sleepingParent.setActive(false);
+  host::GameObject& moved = world.createObject("C");
+  auto& reacting = moved.addComponent<Reacting>();
+  host::RoutineHandle handle = reacting.startRoutine(reacting.ticking(ticks));
+  moved.setParent(&sleepingParent);
+  EXPECT_EQ(reacting.disables, 1);
+  EXPECT_FALSE(handle.running());
+  moved.setParent(nullptr);
+  EXPECT_EQ(reacting.enables, 2);
 }
 
 }  // namespace

@@ -193,4 +193,51 @@ TEST_F(Lifecycle, UnknownSceneIsRefusedWithAnError) {
   EXPECT_TRUE(logged("Scene \"Nowhere\" cannot be loaded: it is not registered"));
 }
 
+TEST_F(Lifecycle, ObjectsMovedInOrOutOfASurvivingTreeTakeTheirDescendantsAlong) {
+  world.scenes().add("Next", [](host::World&) {});
+  host::GameObject& keeper = world.createObject("Keeper");
+  world.keepAcrossLoads(keeper);
+  host::GameObject& sceneRoot = world.createObject("SceneRoot");
+  host::GameObject& leaving = world.createObject("Leaving", &keeper);
+  host::GameObject& leavingChild = world.createObject("LeavingChild", &leaving);
+  host::GameObject& joining = world.createObject("Joining");
+  host::GameObject& joiningChild = world.createObject("JoiningChild", &joining);
+
+  leaving.setParent(&sceneRoot);
+  joining.setParent(&keeper);
+  // Detached to the root, each stays with the tree it was moved into.
+  leavingChild.setParent(nullptr);
+  joiningChild.setParent(nullptr);
+  world.loadScene("Next");
+  step();
+  EXPECT_EQ(world.find("LeavingChild"), nullptr);
+  EXPECT_NE(world.find("JoiningChild"), nullptr);
+}
+
+TEST_F(Lifecycle, LastSceneRequestedInAFrameWinsAndObjectsMadeWhenItReportsLoadedLiveInIt) {
+  world.scenes().add("First", [](host::World& w) { w.createObject("FirstObject"); });
+  world.scenes().add("Second", [&](host::World& w) {
+    struct Spawner : host::Component {
+      Journal* journal = nullptr;
+      void onLevelWasLoaded(int) override {
+        world().createObject("Spawned").addComponent<Recorder>(*journal, "spawned");
+      }
+    };
+    w.createObject("SpawnerObject").addComponent<Spawner>().journal = &journal;
+  });
+  world.loadScene("First");
+  world.loadScene("Second");
+  step();
+  EXPECT_EQ(world.activeSceneName(), "Second");
+  EXPECT_EQ(world.find("FirstObject"), nullptr);
+  EXPECT_EQ(journal, (Journal{"spawned.awake", "spawned.enable", "spawned.start", "spawned.update",
+                              "spawned.late", "spawned.gui"}));
+
+  journal.clear();
+  world.loadScene("First");
+  step();
+  EXPECT_EQ(world.find("Spawned"), nullptr);
+  EXPECT_EQ(journal, (Journal{"spawned.disable", "spawned.destroy"}));
+}
+
 }  // namespace

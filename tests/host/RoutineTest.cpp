@@ -51,6 +51,21 @@ class Runner : public host::Component {
     throw std::runtime_error("routine broke");
   }
 
+  host::Routine awaitsFailing() {
+    journal.push_back("caller begin");
+    co_await failing();
+    journal.push_back("caller after");
+  }
+  host::Routine catchesFailing() {
+    try {
+      co_await failing();
+    } catch (const std::exception& error) {
+      journal.push_back(std::string("caught ") + error.what());
+    }
+    co_await host::nextFrame();
+    journal.push_back("went on");
+  }
+
   void update() override { journal.push_back("update"); }
 };
 
@@ -129,6 +144,19 @@ TEST_F(Routines, DestroyingTheComponentStopsItsRoutines) {
   step();
   EXPECT_FALSE(handle.running());
   EXPECT_EQ(world.scheduler().activeCount(), 0u);
+}
+
+TEST_F(Routines, AwaitedRoutineThatThrowsEndsItsCallerUnlessTheCallerCatches) {
+  auto handle = runner.startRoutine(runner.awaitsFailing());
+  step(3);
+  EXPECT_FALSE(handle.running());
+  EXPECT_EQ(std::count(runner.journal.begin(), runner.journal.end(), "caller after"), 0);
+  EXPECT_EQ(logTexts(), (std::vector<std::string>{"Exception in routine of R: routine broke"}));
+
+  runner.journal.clear();
+  runner.startRoutine(runner.catchesFailing());
+  step(2);
+  EXPECT_EQ(runner.journal, (Journal{"update", "caught routine broke", "update", "went on"}));
 }
 
 }  // namespace
