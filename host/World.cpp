@@ -18,11 +18,7 @@ World::World()
 }
 
 World::~World() {
-  // The teardown's hooks may create objects: one more round tears those down
-  // too. What that round's hooks create is freed without hooks, so an object
-  // that respawns itself when destroyed cannot keep the teardown going.
-  constexpr int teardownRounds = 2;
-  for (int round = 0; round < teardownRounds && !objects_.empty(); ++round) destroyNow(rootObjects(), {});
+  destroyRoots(false);
   if (current_ == this) current_ = nullptr;
 }
 
@@ -232,11 +228,7 @@ void World::applyPendingSceneLoad() {
   pendingScene_ = -1;
   for (Service* service : serviceOrder_) service->sceneUnloading();
 
-  std::vector<GameObject*> leaving;
-  for (GameObject* root : rootObjects()) {
-    if (!root->survivesLoads_) leaving.push_back(root);
-  }
-  destroyNow(leaving, {});
+  destroyRoots(true);
 
   activeSceneIndex_ = index;
   activeSceneName_ = scenes_.nameOf(index);
@@ -247,6 +239,21 @@ void World::applyPendingSceneLoad() {
     Component& component = *components_[i];
     if (component.destroyed_ || !component.enabledState_) continue;
     call(component, "onLevelWasLoaded", [&] { component.onLevelWasLoaded(index); });
+  }
+}
+
+void World::destroyRoots(bool keepSurvivors) {
+  // The hooks of the destroyed objects may create objects: one more round
+  // destroys those too. What that round's hooks create is left alone, so an
+  // object that respawns itself when destroyed cannot keep this going.
+  constexpr int rounds = 2;
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<GameObject*> leaving;
+    for (GameObject* root : rootObjects()) {
+      if (!keepSurvivors || !root->survivesLoads_) leaving.push_back(root);
+    }
+    if (leaving.empty()) return;
+    destroyNow(std::move(leaving), {});
   }
 }
 

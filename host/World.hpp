@@ -192,6 +192,8 @@ class World {
   void markForDestroy(GameObject& object);
   void markForDestroy(Component& component);
   void destroyNow(std::vector<GameObject*> objects, std::vector<Component*> components);
+  // Every root object, or every one that does not survive scene loads.
+  void destroyRoots(bool keepSurvivors);
   // Runs a component's last hooks; false when it had already been retired.
   bool retireComponent(Component& component);
   void doomTree(GameObject& top, std::vector<GameObject*>& doomed);

@@ -192,6 +192,24 @@ TEST_F(HookReentry, ObjectsThatTeardownHooksCreateAreTornDownToo) {
   EXPECT_EQ(spawned.destroys, 1);
 }
 
+TEST_F(HookReentry, ObjectsThatASceneUnloadsHooksCreateDoNotLeakIntoTheNextScene) {
+  Tally& debris = newTally();
+  world.scenes().add("Old", [&](host::World& w) {
+    w.createObject("Breakable").addComponent<Reacting>().onDestroyDo = [&](Reacting&) {
+      w.createObject("Debris").addComponent<Counted>(debris);
+    };
+  });
+  world.scenes().add("New", [](host::World& w) { w.createObject("Fresh"); });
+  world.loadScene("Old");
+  step();
+  world.loadScene("New");
+  step();
+  EXPECT_EQ(world.find("Debris"), nullptr);
+  EXPECT_NE(world.find("Fresh"), nullptr);
+  EXPECT_EQ(debris.awakes, 1);
+  EXPECT_EQ(debris.destroys, 1);
+}
+
 TEST_F(HookReentry, ObjectDestroyedInsideItsConstructionIsBuiltThenDestroyedAtTheEndOfTheFrame) {
   Tally& tally = newTally();
   host::Ref<host::GameObject> ref = world.construct([&] {
