@@ -104,4 +104,40 @@ TEST_F(Messages, DelayedCallOfAnUnknownOperationWarns) {
   EXPECT_TRUE(logged("Trying to invoke method Missing on O that has no such operation"));
 }
 
+TEST_F(Messages, ReceiversThatAddOrDestroyComponentsDuringADeliveryChangeOnlyLaterDeliveries) {
+  struct Reshaping : Listener {
+    void Ping() {
+      ++pings;
+      gameObject().addComponent<Listener>();
+      world().destroy(*this);
+    }
+    const host::Operations& operations() const override {
+      static const host::OperationTable<Reshaping> table{{{"Ping", &Reshaping::Ping}},
+                                                         &Listener::operations()};
+      return table;
+    }
+  };
+  host::GameObject& object = world.createObject("O");
+  object.addComponent<Reshaping>();
+  auto& after = object.addComponent<Listener>();
+  object.sendMessage("Ping");
+  EXPECT_EQ(after.pings, 1) << "the component after the reshaping one still gets this delivery";
+  EXPECT_EQ(object.getComponents<Listener>().size(), 3u) << "none added in the delivery got it";
+  step();
+  object.sendMessage("Ping");
+  std::vector<int> pings;
+  for (Listener* listener : object.getComponents<Listener>()) pings.push_back(listener->pings);
+  EXPECT_EQ(pings, (std::vector<int>{2, 1}));
+}
+
+TEST_F(Messages, DelayedCallOfADestroyedComponentNeverRuns) {
+  auto& listener = world.createObject("O").addComponent<Listener>();
+  host::Ref<Listener> ref(listener);
+  listener.invoke("Missing", 0.1f);
+  world.destroy(listener);
+  step(10);
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(logTexts().empty());
+}
+
 }  // namespace

@@ -66,6 +66,24 @@ class Runner : public host::Component {
     journal.push_back("went on");
   }
 
+  host::RoutineHandle self;
+  host::Routine stopsItself() {
+    co_await host::nextFrame();
+    stopRoutine(self);
+    journal.push_back("stopped, runs to its wait");
+    co_await host::nextFrame();
+    journal.push_back("after stop");
+  }
+  host::Routine destroysItsObject() {
+    world().destroy(gameObject());
+    for (;;) co_await host::nextFrame();
+  }
+  host::Routine startsAnother() {
+    startRoutine(inner());
+    journal.push_back("starter goes on");
+    co_await host::nextFrame();
+  }
+
   void update() override { journal.push_back("update"); }
 };
 
@@ -157,6 +175,28 @@ TEST_F(Routines, AwaitedRoutineThatThrowsEndsItsCallerUnlessTheCallerCatches) {
   runner.startRoutine(runner.catchesFailing());
   step(2);
   EXPECT_EQ(runner.journal, (Journal{"update", "caught routine broke", "update", "went on"}));
+}
+
+TEST_F(Routines, RoutineThatStopsItselfOrDestroysItsObjectRunsNoFurtherThanItsWait) {
+  runner.self = runner.startRoutine(runner.stopsItself());
+  step(3);
+  EXPECT_FALSE(runner.self.running());
+  EXPECT_EQ(std::count(runner.journal.begin(), runner.journal.end(), "stopped, runs to its wait"), 1);
+  EXPECT_EQ(std::count(runner.journal.begin(), runner.journal.end(), "after stop"), 0);
+
+  host::Ref<Runner> ref(runner);
+  runner.startRoutine(runner.destroysItsObject());
+  step(2);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(world.scheduler().activeCount(), 0u);
+}
+
+TEST_F(Routines, RoutineStartedFromARoutineRunsAtOnceToItsFirstWait) {
+  runner.startRoutine(runner.startsAnother());
+  EXPECT_EQ(runner.journal, (Journal{"inner begin", "starter goes on"}));
+  step();
+  EXPECT_EQ(runner.journal, (Journal{"inner begin", "starter goes on", "update", "inner end"}));
+  EXPECT_EQ(world.scheduler().activeCount(), 0u);
 }
 
 }  // namespace
