@@ -83,13 +83,12 @@ void Scheduler::stopAll(const Component& owner) {
 
 void Scheduler::resumeFrameWaits() {
   const std::uint64_t frame = time_.frameCount();
-  const double now = time_.timeAsDouble();
   const std::size_t count = states_.size();
   for (std::size_t i = 0; i < count; ++i) {
     RoutineState& state = *states_[i];
     if (state.done || state.waitFrame >= frame) continue;
     const bool due =
-        state.wait == WaitKind::NextFrame || (state.wait == WaitKind::Seconds && now >= state.until);
+        state.wait == WaitKind::NextFrame || (state.wait == WaitKind::Seconds && time_.reached(state.until));
     if (due) resume(state);
   }
   compact();

@@ -21,6 +21,10 @@ class Time {
   float fixedDeltaTime() const { return fixedDeltaTime_; }
   void setFixedDeltaTime(float step) { fixedDeltaTime_ = step > 0.f ? step : fixedDeltaTime_; }
   std::uint64_t frameCount() const { return frameCount_; }
+  // Whether game time has reached `moment`. Frame times such as 0.02 are not
+  // exact in binary, so sums of them fall a hair short of the moment they
+  // should hit; that hair must not cost a whole frame.
+  bool reached(double moment) const { return time_ + reachTolerance >= moment; }
 
   // Used by the world's frame loop.
   void beginFrame(float frameTime) {
@@ -33,6 +37,9 @@ class Time {
   void setInFixedStep(bool inStep) { inFixedStep_ = inStep; }
 
  private:
+  // Far below any frame time, above the rounding that waits of up to an hour gather.
+  static constexpr double reachTolerance = 1e-4;
+
   double time_ = 0.0;
   double realtime_ = 0.0;
   float deltaTime_ = 0.f;

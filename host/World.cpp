@@ -343,11 +343,10 @@ bool World::isInvoking(const Component& component, std::string_view operation) c
 }
 
 void World::runDueInvocations() {
-  const double now = time_.timeAsDouble();
   std::vector<Invocation> due;
   std::erase_if(invocations_, [&](Invocation& call) {
     if (!call.target) return true;
-    if (call.due > now) return false;
+    if (!time_.reached(call.due)) return false;
     due.push_back(std::move(call));
     return true;
   });
@@ -370,11 +369,10 @@ void World::runDueInvocations() {
 // --- destroys -----------------------------------------------------------------
 
 void World::processDestroys() {
-  const double now = time_.timeAsDouble();
   std::vector<GameObject*> objects;
   std::vector<Component*> components;
   std::erase_if(destroys_, [&](PendingDestroy& pending) {
-    if (pending.due >= 0.0 && pending.due > now) return false;
+    if (pending.due >= 0.0 && !time_.reached(pending.due)) return false;
     if (GameObject* object = pending.object.get()) objects.push_back(object);
     if (Component* component = pending.component.get()) components.push_back(component);
     return true;

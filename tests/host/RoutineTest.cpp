@@ -109,9 +109,26 @@ TEST_F(Routines, SecondsCountScaledTimeAndStandStillAtTimeScaleZero) {
   EXPECT_EQ(runner.journal.back(), "update");
   world.time().setTimeScale(1.f);
   step();
-  EXPECT_EQ(runner.journal.back(), "update");
-  step();
-  EXPECT_EQ(runner.journal.back(), "after 56");
+  EXPECT_EQ(runner.journal.back(), "after 55") << "0.08 s, nothing while stopped, then the last 0.02 s";
+}
+
+TEST_F(Routines, SecondsWaitEndsOnTheFrameThatReachesItDespiteInexactFrameTimes) {
+  struct Case {
+    float wait;
+    float frameTime;
+    std::uint64_t frames;
+  };
+  for (const Case& c : {Case{0.1f, 0.02f, 5}, Case{1.f, 0.02f, 50}, Case{0.3f, 0.1f, 3},
+                        Case{2.5f, 1.f / 60.f, 150}, Case{0.07f, 0.01f, 7}}) {
+    SCOPED_TRACE(c.wait);
+    runner.journal.clear();
+    runner.startRoutine(runner.waitsSeconds(c.wait));
+    const std::uint64_t endFrame = world.time().frameCount() + c.frames;
+    for (std::uint64_t frame = 1; frame < c.frames; ++frame) stepWith(c.frameTime);
+    EXPECT_EQ(runner.journal.back(), "update") << "not yet one frame early";
+    stepWith(c.frameTime);
+    EXPECT_EQ(runner.journal.back(), "after " + std::to_string(endFrame));
+  }
 }
 
 TEST_F(Routines, ZeroSecondsResumesOnTheNextFrame) {
