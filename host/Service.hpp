@@ -20,8 +20,6 @@ class Service {
   virtual void fixedStep() {}
   // After the input latch, before start and per-frame work.
   virtual void frameStart() {}
-  // After the end-of-frame routines, before deferred destroys.
-  virtual void frameEnd() {}
   // Before a scene load replaces the objects that do not survive it.
   virtual void sceneUnloading() {}
 

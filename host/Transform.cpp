@@ -74,12 +74,6 @@ void Transform::rotate(const Vec3& degrees, bool inOwnAxes) {
   }
 }
 
-void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees) {
-  const Quat turn = Quat::angleAxis(degrees, axis);
-  setPosition(point + turn * (position() - point));
-  setRotation(turn * rotation());
-}
-
 void Transform::lookAt(const Vec3& target, const Vec3& worldUp) {
   const Vec3 direction = target - position();
   if (direction.sqrMagnitude() == 0.f) return;
@@ -99,8 +93,6 @@ Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
   const Vec3 inParent = up == nullptr ? world : up->inverseTransformPoint(world);
   return divide(localRotation_.inverse() * (inParent - localPosition_), localScale_);
 }
-
-Vec3 Transform::transformDirection(const Vec3& local) const { return rotation() * local; }
 
 std::size_t Transform::childCount() const { return owner_.childCount(); }
 

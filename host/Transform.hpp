@@ -51,12 +51,10 @@ class Transform {
   void translate(const core::Vec3& offset, bool inOwnAxes = true);
   // Turns by Euler angles about the object's own axes, or the world's.
   void rotate(const core::Vec3& degrees, bool inOwnAxes = true);
-  void rotateAround(const core::Vec3& point, const core::Vec3& axis, float degrees);
   void lookAt(const core::Vec3& target, const core::Vec3& worldUp = core::Vec3::up());
 
   core::Vec3 transformPoint(const core::Vec3& local) const;
   core::Vec3 inverseTransformPoint(const core::Vec3& world) const;
-  core::Vec3 transformDirection(const core::Vec3& local) const;
 
   // Hierarchy shortcuts of the owner.
   std::size_t childCount() const;

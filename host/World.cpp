@@ -178,14 +178,6 @@ GameObject* World::findWithTag(std::string_view tag) const {
   return nullptr;
 }
 
-std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  for (const auto& object : objects_) {
-    if (object->activeInHierarchy_ && object->tag_ == tag) found.push_back(object.get());
-  }
-  return found;
-}
-
 std::vector<GameObject*> World::activeObjects() const {
   std::vector<GameObject*> found;
   for (const auto& object : objects_) {
@@ -283,17 +275,11 @@ void World::step(float frameTime) {
   forEachLive([&](Component& c) { call(c, "lateUpdate", [&] { c.lateUpdate(); }); });
   guiPass();
   scheduler_.resumeEndOfFrame();
-  for (Service* service : serviceOrder_) service->frameEnd();
   processDestroys();
 }
 
 void World::run(int frames, float frameTime) {
   for (int i = 0; i < frames; ++i) step(frameTime);
-}
-
-void World::runFor(float seconds, float frameTime) {
-  const int frames = frameTime > 0.f ? static_cast<int>(seconds / frameTime + 0.5f) : 0;
-  run(frames, frameTime);
 }
 
 void World::fixedSteps() {

@@ -70,7 +70,6 @@ class World {
   // --- lookups (active objects only, pending destroys included) ------------
   GameObject* find(std::string_view name) const;
   GameObject* findWithTag(std::string_view tag) const;
-  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   std::vector<GameObject*> activeObjects() const;
   std::vector<GameObject*> rootObjects() const;
   template <class T>
@@ -90,7 +89,6 @@ class World {
     }
     return found;
   }
-  std::size_t objectCount() const { return objects_.size(); }
 
   // --- scenes ----------------------------------------------------------------
   Scenes& scenes() { return scenes_; }
@@ -105,9 +103,6 @@ class World {
   // --- frame loop --------------------------------------------------------------
   void step(float frameTime);
   void run(int frames, float frameTime);
-  // Steps until `seconds` of game time (at the current time scale) or of real
-  // time, when the time scale is 0, have passed.
-  void runFor(float seconds, float frameTime);
 
   // --- facilities -----------------------------------------------------------
   Time& time() { return time_; }
