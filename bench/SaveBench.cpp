@@ -10,9 +10,9 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "host/Log.hpp"
-#include "host/Renderer.hpp"
-#include "host/World.hpp"
+#include "host/platform/Log.hpp"
+#include "host/render/Renderer.hpp"
+#include "host/core/World.hpp"
 #include "save/FileText.hpp"
 #include "save/SaveTemplates.hpp"
 #include "save/SlotCipher.hpp"

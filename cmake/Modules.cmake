@@ -1,5 +1,5 @@
 # One library target per module folder: every .cpp below the folder is a source.
-# Headers are included from the project root, e.g. #include "host/World.hpp".
+# Headers are included from the project root, e.g. #include "host/core/World.hpp".
 function(game_module name)
   cmake_parse_arguments(MODULE "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")

@@ -2,7 +2,7 @@
 
 #include "content/GameFlowScenes.hpp"
 #include "content/HostDemoScene.hpp"
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 #include "save/SaveTemplates.hpp"
 
 namespace content {

@@ -1,8 +1,8 @@
 #include "gameflow/ContinueGame.hpp"
 
 #include "gameflow/ProgressLoading.hpp"
-#include "host/GameObject.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/World.hpp"
 #include "host/ui/Button.hpp"
 
 namespace gameflow {

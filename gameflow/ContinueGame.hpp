@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/Component.hpp"
+#include "host/core/Component.hpp"
 
 namespace gameflow {
 

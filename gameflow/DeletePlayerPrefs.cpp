@@ -1,6 +1,6 @@
 #include "gameflow/DeletePlayerPrefs.hpp"
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 #include "host/packages/TouchInput.hpp"
 
 namespace gameflow {

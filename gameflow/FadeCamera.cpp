@@ -1,9 +1,9 @@
 #include "gameflow/FadeCamera.hpp"
 
 #include "core/RgbaF.hpp"
-#include "host/Gui.hpp"
-#include "host/Screen.hpp"
-#include "host/World.hpp"
+#include "host/render/Gui.hpp"
+#include "host/render/Screen.hpp"
+#include "host/core/World.hpp"
 #include "host/packages/TouchInput.hpp"
 
 namespace gameflow {

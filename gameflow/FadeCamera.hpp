@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "host/AnimationCurve.hpp"
-#include "host/Component.hpp"
-#include "host/Texture.hpp"
+#include "host/animation/AnimationCurve.hpp"
+#include "host/core/Component.hpp"
+#include "host/render/Texture.hpp"
 
 namespace gameflow {
 

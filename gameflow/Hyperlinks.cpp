@@ -1,8 +1,8 @@
 #include "gameflow/Hyperlinks.hpp"
 
-#include "host/Log.hpp"
-#include "host/SettingsAsset.hpp"
-#include "host/World.hpp"
+#include "host/platform/Log.hpp"
+#include "host/platform/SettingsAsset.hpp"
+#include "host/core/World.hpp"
 
 namespace gameflow {
 

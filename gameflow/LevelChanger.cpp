@@ -1,7 +1,7 @@
 #include "gameflow/LevelChanger.hpp"
 
-#include "host/GameObject.hpp"
-#include "host/Log.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/platform/Log.hpp"
 #include "host/packages/TouchInput.hpp"
 
 namespace gameflow {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/Animator.hpp"
-#include "host/Component.hpp"
-#include "host/Ref.hpp"
+#include "host/animation/Animator.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
 
 namespace gameflow {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "host/Sprite.hpp"
+#include "host/render/Sprite.hpp"
 
 namespace gameflow {
 

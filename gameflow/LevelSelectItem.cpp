@@ -1,7 +1,7 @@
 #include "gameflow/LevelSelectItem.hpp"
 
-#include "host/Log.hpp"
-#include "host/World.hpp"
+#include "host/platform/Log.hpp"
+#include "host/core/World.hpp"
 #include "host/packages/Fader.hpp"
 #include "host/packages/LoadingScreen.hpp"
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "host/Component.hpp"
-#include "host/GameObject.hpp"
-#include "host/Ref.hpp"
-#include "host/Sprite.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Ref.hpp"
+#include "host/render/Sprite.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
 

@@ -1,6 +1,6 @@
 #include "gameflow/LevelSelection.hpp"
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 
 namespace gameflow {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "host/Log.hpp"
-#include "host/World.hpp"
+#include "host/platform/Log.hpp"
+#include "host/core/World.hpp"
 
 namespace gameflow {
 namespace {

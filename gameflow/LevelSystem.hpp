@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "host/Component.hpp"
-#include "host/Ref.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
 #include "host/ui/Button.hpp"
 
 namespace gameflow {

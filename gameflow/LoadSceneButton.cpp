@@ -1,7 +1,7 @@
 #include "gameflow/LoadSceneButton.hpp"
 
 #include "gameflow/ProgressLoading.hpp"
-#include "host/GameObject.hpp"
+#include "host/core/GameObject.hpp"
 #include "host/ui/Button.hpp"
 
 namespace gameflow {

@@ -1,6 +1,6 @@
 #include "gameflow/MainMenu_KeyboardController.hpp"
 
-#include "host/Log.hpp"
+#include "host/platform/Log.hpp"
 
 namespace gameflow {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/Component.hpp"
-#include "host/GameObject.hpp"
-#include "host/Ref.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Ref.hpp"
 #include "host/ui/EventSystem.hpp"
 
 namespace gameflow {

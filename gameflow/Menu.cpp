@@ -1,7 +1,7 @@
 #include "gameflow/Menu.hpp"
 
-#include "host/Log.hpp"
-#include "host/World.hpp"
+#include "host/platform/Log.hpp"
+#include "host/core/World.hpp"
 
 namespace gameflow {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "host/Collider.hpp"
-#include "host/Log.hpp"
-#include "host/World.hpp"
+#include "host/physics/Collider.hpp"
+#include "host/platform/Log.hpp"
+#include "host/core/World.hpp"
 
 namespace gameflow {
 

@@ -1,9 +1,9 @@
 #include "gameflow/OptionsMenu.hpp"
 
-#include "host/GameObject.hpp"
-#include "host/Log.hpp"
-#include "host/Quality.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/platform/Log.hpp"
+#include "host/render/Quality.hpp"
+#include "host/core/World.hpp"
 
 namespace gameflow {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "host/AudioMixer.hpp"
-#include "host/Component.hpp"
+#include "host/audio/AudioMixer.hpp"
+#include "host/core/Component.hpp"
 
 namespace gameflow {
 

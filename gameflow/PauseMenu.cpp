@@ -1,7 +1,7 @@
 #include "gameflow/PauseMenu.hpp"
 
-#include "host/StaticState.hpp"
-#include "host/World.hpp"
+#include "host/core/StaticState.hpp"
+#include "host/core/World.hpp"
 #include "host/packages/TouchInput.hpp"
 
 namespace gameflow {

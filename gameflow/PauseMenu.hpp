@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "host/Component.hpp"
-#include "host/GameObject.hpp"
-#include "host/Ref.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Ref.hpp"
 #include "host/ui/Button.hpp"
 
 namespace gameflow {

@@ -1,6 +1,6 @@
 #include "gameflow/QuitButton.hpp"
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 
 namespace gameflow {
 

@@ -1,8 +1,8 @@
 #include "gameflow/levelChanger.hpp"
 
-#include "host/Collider.hpp"
-#include "host/Log.hpp"
-#include "host/World.hpp"
+#include "host/physics/Collider.hpp"
+#include "host/platform/Log.hpp"
+#include "host/core/World.hpp"
 
 namespace gameflow {
 

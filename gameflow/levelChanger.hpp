@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Component.hpp"
-#include "host/Ref.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
 #include "host/ui/Image.hpp"
 
 namespace gameflow {

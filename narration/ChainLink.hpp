@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "host/Ref.hpp"
+#include "host/core/Ref.hpp"
 
 namespace Voxtale {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "host/Collider.hpp"
-#include "host/Collider2D.hpp"
-#include "host/Collision.hpp"
-#include "host/Collision2D.hpp"
-#include "host/GameObject.hpp"
-#include "host/Log.hpp"
+#include "host/physics/Collider.hpp"
+#include "host/physics/Collider2D.hpp"
+#include "host/physics/Collision.hpp"
+#include "host/physics/Collision2D.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/platform/Log.hpp"
 
 namespace Voxtale {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/Event.hpp"
-#include "host/Ref.hpp"
+#include "host/core/Ref.hpp"
 #include "narration/EventSubscription.hpp"
 #include "narration/NarrationCountElement.hpp"
 #include "narration/NarrationTrigger.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Event.hpp"
-#include "host/Component.hpp"
-#include "host/Ref.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
 
 namespace Voxtale {
 

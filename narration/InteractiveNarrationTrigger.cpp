@@ -1,6 +1,6 @@
 #include "narration/InteractiveNarrationTrigger.hpp"
 
-#include "host/Log.hpp"
+#include "host/platform/Log.hpp"
 #include "narration/NarrationManager.hpp"
 #include "narration/WatchDistance.hpp"
 

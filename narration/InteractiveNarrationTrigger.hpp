@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Event.hpp"
-#include "host/GameObject.hpp"
-#include "host/Ref.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Ref.hpp"
 #include "narration/EventSubscription.hpp"
 #include "narration/NarrationManager.hpp"
 #include "narration/NarrationTrigger.hpp"

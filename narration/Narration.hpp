@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/AudioClip.hpp"
+#include "host/audio/AudioClip.hpp"
 #include "narration/Phrase.hpp"
 
 namespace Voxtale {

@@ -1,8 +1,8 @@
 #include "narration/NarrationChain.hpp"
 
-#include "host/GameObject.hpp"
-#include "host/Log.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/platform/Log.hpp"
+#include "host/core/World.hpp"
 #include "narration/NarrationTrigger.hpp"
 
 namespace Voxtale {

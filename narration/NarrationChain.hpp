@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/Event.hpp"
-#include "host/Component.hpp"
-#include "host/Ref.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
 #include "narration/ChainLink.hpp"
 #include "narration/EventSubscription.hpp"
 #include "narration/NarrationTrigger.hpp"

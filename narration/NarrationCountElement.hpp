@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Event.hpp"
-#include "host/Component.hpp"
+#include "host/core/Component.hpp"
 #include "narration/CountEventArgs.hpp"
 
 namespace Voxtale {

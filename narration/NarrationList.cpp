@@ -1,8 +1,8 @@
 #include "narration/NarrationList.hpp"
 
 #include "core/InvariantText.hpp"
-#include "host/GameObject.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/World.hpp"
 #include "narration/NarrationManager.hpp"
 
 namespace Voxtale {

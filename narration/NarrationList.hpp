@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/Component.hpp"
+#include "host/core/Component.hpp"
 #include "narration/Narration.hpp"
 
 namespace Voxtale {

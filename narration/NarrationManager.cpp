@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/InvariantText.hpp"
-#include "host/GameObject.hpp"
-#include "host/Log.hpp"
-#include "host/StaticState.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/platform/Log.hpp"
+#include "host/core/StaticState.hpp"
+#include "host/core/World.hpp"
 #include "narration/SubtitleManager.hpp"
 
 namespace Voxtale {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/Event.hpp"
-#include "host/AudioSource.hpp"
-#include "host/Component.hpp"
-#include "host/Ref.hpp"
-#include "host/Routine.hpp"
+#include "host/audio/AudioSource.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
+#include "host/core/Routine.hpp"
 #include "narration/Narration.hpp"
 
 namespace Voxtale {

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/Event.hpp"
-#include "host/Component.hpp"
-#include "host/Ref.hpp"
-#include "host/Routine.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
+#include "host/core/Routine.hpp"
 #include "narration/Narration.hpp"
 
 namespace Voxtale {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/AudioClip.hpp"
+#include "host/audio/AudioClip.hpp"
 
 namespace Voxtale {
 

@@ -1,6 +1,6 @@
 #include "narration/ProximityNarrationTrigger.hpp"
 
-#include "host/Log.hpp"
+#include "host/platform/Log.hpp"
 #include "narration/WatchDistance.hpp"
 
 namespace Voxtale {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/GameObject.hpp"
-#include "host/Ref.hpp"
-#include "host/Routine.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Ref.hpp"
+#include "host/core/Routine.hpp"
 #include "narration/NarrationTrigger.hpp"
 
 namespace Voxtale {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/InvariantText.hpp"
-#include "host/Log.hpp"
-#include "host/Screen.hpp"
-#include "host/World.hpp"
+#include "host/platform/Log.hpp"
+#include "host/render/Screen.hpp"
+#include "host/core/World.hpp"
 #include "host/ui/LayoutRect.hpp"
 #include "narration/NarrationManager.hpp"
 #include "narration/TextUnits.hpp"

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "core/Vec2.hpp"
-#include "host/Component.hpp"
-#include "host/GameObject.hpp"
-#include "host/Ref.hpp"
-#include "host/Routine.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Ref.hpp"
+#include "host/core/Routine.hpp"
 #include "host/ui/ScrollView.hpp"
 #include "host/ui/Text.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Routine.hpp"
+#include "host/core/Routine.hpp"
 #include "narration/NarrationTrigger.hpp"
 
 namespace Voxtale {

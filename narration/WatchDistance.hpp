@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/GameObject.hpp"
-#include "host/Transform.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Transform.hpp"
 
 namespace Voxtale {
 

@@ -1,8 +1,8 @@
 #include "save/SaveTemplates.hpp"
 
-#include "host/GameObject.hpp"
-#include "host/Templates.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Templates.hpp"
+#include "host/core/World.hpp"
 #include "host/ui/LayoutRect.hpp"
 #include "host/ui/Text.hpp"
 #include "save/TLK2_Loader.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Vec3.hpp"
-#include "host/Ref.hpp"
+#include "host/core/Ref.hpp"
 
 namespace host {
 class GameObject;

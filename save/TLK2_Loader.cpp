@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "host/GameObject.hpp"
-#include "host/Log.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/platform/Log.hpp"
+#include "host/core/World.hpp"
 #include "save/SaveError.hpp"
 #include "save/SceneRestorer.hpp"
 #include "save/SlotDocument.hpp"

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/GameObject.hpp"
-#include "host/Log.hpp"
-#include "host/ScreenCapture.hpp"
-#include "host/Sprite.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/platform/Log.hpp"
+#include "host/render/ScreenCapture.hpp"
+#include "host/render/Sprite.hpp"
+#include "host/core/World.hpp"
 #include "save/FileText.hpp"
 #include "save/SaveError.hpp"
 #include "save/SceneRestorer.hpp"

@@ -10,7 +10,7 @@
 #include "core/Rgba32.hpp"
 #include "core/Vec2.hpp"
 #include "core/Vec3.hpp"
-#include "host/Component.hpp"
+#include "host/core/Component.hpp"
 #include "save/CustomValues.hpp"
 #include "save/SaveFolder.hpp"
 #include "save/StoredDocument.hpp"

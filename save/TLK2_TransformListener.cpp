@@ -1,6 +1,6 @@
 #include "save/TLK2_TransformListener.hpp"
 
-#include "host/Transform.hpp"
+#include "host/core/Transform.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/Tallykeep2.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "host/GameObject.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/World.hpp"
 #include "host/ui/Text.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/Tallykeep2.hpp"

@@ -1,7 +1,7 @@
 #include "save/TLK2_ValueTransitor.hpp"
 
-#include "host/GameObject.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/World.hpp"
 #include "save/Tallykeep2.hpp"
 
 namespace tlk2 {

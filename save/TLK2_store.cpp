@@ -1,6 +1,6 @@
 #include "save/TLK2_store.hpp"
 
-#include "host/SettingsAsset.hpp"
+#include "host/platform/SettingsAsset.hpp"
 #include "save/SaveError.hpp"
 
 namespace tlk2 {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "host/Ref.hpp"
-#include "host/StaticState.hpp"
-#include "host/World.hpp"
+#include "host/core/Ref.hpp"
+#include "host/core/StaticState.hpp"
+#include "host/core/World.hpp"
 #include "save/SlotCipher.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/TLK2_ValueTransitor.hpp"

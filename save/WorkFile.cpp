@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 #include "save/FileText.hpp"
 #include "save/SaveError.hpp"
 

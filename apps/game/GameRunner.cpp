@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "content/Catalogue.hpp"
-#include "host/InputScript.hpp"
-#include "host/Log.hpp"
-#include "host/Prefs.hpp"
-#include "host/World.hpp"
+#include "host/input/InputScript.hpp"
+#include "host/platform/Log.hpp"
+#include "host/platform/Prefs.hpp"
+#include "host/core/World.hpp"
 
 namespace apps {
 namespace {

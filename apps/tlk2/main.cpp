@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "apps/tlk2/SlotTool.hpp"
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 #include "save/TLK2_store.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/Service.hpp"
+#include "host/core/Service.hpp"
 
 namespace host::packages {
 

@@ -1,6 +1,6 @@
 #include "host/packages/Fader.hpp"
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 
 namespace host::packages {
 

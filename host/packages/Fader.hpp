@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/Animator.hpp"
-#include "host/Component.hpp"
-#include "host/Ref.hpp"
+#include "host/animation/Animator.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
 
 namespace host::packages {
 

@@ -1,6 +1,6 @@
 #include "host/packages/MenuScreen.hpp"
 
-#include "host/GameObject.hpp"
+#include "host/core/GameObject.hpp"
 
 namespace host::packages {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/Component.hpp"
-#include "host/GameObject.hpp"
-#include "host/Ref.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Ref.hpp"
 
 namespace host::packages {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "host/Component.hpp"
-#include "host/Ref.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
 
 namespace host::ui {
 

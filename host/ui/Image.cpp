@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/GameObject.hpp"
-#include "host/World.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/World.hpp"
 
 namespace host::ui {
 

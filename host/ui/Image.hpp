@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "host/Component.hpp"
-#include "host/Ref.hpp"
-#include "host/Sprite.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
+#include "host/render/Sprite.hpp"
 #include "host/ui/CanvasRenderer.hpp"
 
 namespace host::ui {

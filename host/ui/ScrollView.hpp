@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Component.hpp"
+#include "host/core/Component.hpp"
 
 namespace host::ui {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "host/Component.hpp"
+#include "host/core/Component.hpp"
 
 namespace host::ui {
 

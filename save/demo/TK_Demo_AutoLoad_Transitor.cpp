@@ -1,7 +1,7 @@
 #include "save/demo/TK_Demo_AutoLoad_Transitor.hpp"
 
-#include "host/GameObject.hpp"
-#include "host/Log.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/platform/Log.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/Tallykeep2.hpp"
 

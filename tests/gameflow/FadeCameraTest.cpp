@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "gameflow/FadeCamera.hpp"
-#include "host/Gui.hpp"
-#include "host/Screen.hpp"
+#include "host/render/Gui.hpp"
+#include "host/render/Screen.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {

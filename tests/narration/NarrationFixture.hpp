@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/AudioSource.hpp"
-#include "host/World.hpp"
+#include "host/audio/AudioSource.hpp"
+#include "host/core/World.hpp"
 #include "host/ui/LayoutRect.hpp"
 #include "host/ui/ScrollView.hpp"
 #include "host/ui/Text.hpp"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "host/BoxCollider.hpp"
-#include "host/BoxCollider2D.hpp"
-#include "host/CircleCollider2D.hpp"
-#include "host/SphereCollider.hpp"
+#include "host/physics/BoxCollider.hpp"
+#include "host/physics/BoxCollider2D.hpp"
+#include "host/physics/CircleCollider2D.hpp"
+#include "host/physics/SphereCollider.hpp"
 #include "narration/CollisionNarrationTrigger.hpp"
 #include "narration/InteractiveNarrationTrigger.hpp"
 #include "narration/OnEnableNarrationTrigger.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 #include "save/FileText.hpp"
 #include "save/SaveError.hpp"
 #include "save/SlotDocument.hpp"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Euler.hpp"
-#include "host/Renderer.hpp"
-#include "host/World.hpp"
+#include "host/render/Renderer.hpp"
+#include "host/core/World.hpp"
 #include "save/SlotDocument.hpp"
 #include "save/TLK2_TransformListener.hpp"
 #include "save/Tallykeep2.hpp"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/Euler.hpp"
-#include "host/Renderer.hpp"
-#include "host/World.hpp"
+#include "host/render/Renderer.hpp"
+#include "host/core/World.hpp"
 #include "save/FileText.hpp"
 #include "save/TLK2_TransformListener.hpp"
 #include "save/TLK2_ValueTransitor.hpp"

@@ -6,8 +6,8 @@
 
 #include "core/Euler.hpp"
 #include "core/InvariantText.hpp"
-#include "host/Renderer.hpp"
-#include "host/World.hpp"
+#include "host/render/Renderer.hpp"
+#include "host/core/World.hpp"
 #include "save/TLK2_GameObjectListener.hpp"
 #include "tests/save/SceneFixture.hpp"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 #include "save/FileText.hpp"
 #include "save/SaveTemplates.hpp"
 #include "save/Tallykeep2.hpp"

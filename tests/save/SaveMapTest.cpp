@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "host/Framebuffer.hpp"
-#include "host/Screen.hpp"
-#include "host/Sprite.hpp"
-#include "host/World.hpp"
+#include "host/render/Framebuffer.hpp"
+#include "host/render/Screen.hpp"
+#include "host/render/Sprite.hpp"
+#include "host/core/World.hpp"
 #include "save/FileText.hpp"
 #include "save/SaveError.hpp"
 #include "save/SlotDocument.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Component.hpp"
-#include "host/GameObject.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/GameObject.hpp"
 #include "tests/save/SaveFixture.hpp"
 
 namespace save_tests {

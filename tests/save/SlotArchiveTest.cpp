@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 #include "save/FileText.hpp"
 #include "save/SaveError.hpp"
 #include "save/SlotArchive.hpp"

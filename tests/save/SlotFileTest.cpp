@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 #include "save/Base64.hpp"
 #include "save/FileText.hpp"
 #include "save/SaveError.hpp"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/ImageCodec.hpp"
-#include "host/Sprite.hpp"
-#include "host/World.hpp"
+#include "host/render/ImageCodec.hpp"
+#include "host/render/Sprite.hpp"
+#include "host/core/World.hpp"
 #include "save/FileText.hpp"
 #include "save/SlotDocument.hpp"
 #include "save/StoredDocument.hpp"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 #include "save/SaveError.hpp"
 #include "save/SlotCipher.hpp"
 #include "save/TLK2.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/World.hpp"
+#include "host/core/World.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Toggle.hpp"
 #include "save/TLK2.hpp"

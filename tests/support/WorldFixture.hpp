@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Log.hpp"
-#include "host/World.hpp"
+#include "host/platform/Log.hpp"
+#include "host/core/World.hpp"
 
 namespace testing_support {
 

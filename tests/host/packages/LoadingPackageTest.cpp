@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/Animator.hpp"
+#include "host/animation/Animator.hpp"
 #include "host/packages/Fader.hpp"
 #include "host/packages/LoadingScreen.hpp"
 #include "host/packages/MenuScreen.hpp"

@@ -1,0 +1,35 @@
+#include "host/core/Component.hpp"
+
+#include "host/core/GameObject.hpp"
+#include "host/core/World.hpp"
+
+namespace host {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+World& Component::world() const { return gameObject_->world(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::compareTag(std::string_view tag) const { return gameObject_->compareTag(tag); }
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (gameObject_ != nullptr) world().componentEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
+}
+
+RoutineHandle Component::startRoutine(Routine routine) {
+  return world().scheduler().start(*this, std::move(routine));
+}
+void Component::stopRoutine(const RoutineHandle& handle) { world().scheduler().stop(handle); }
+void Component::stopAllRoutines() { world().scheduler().stopAll(*this); }
+
+void Component::invoke(std::string_view operation, float delay) { world().invoke(*this, operation, delay); }
+void Component::cancelInvoke(std::string_view operation) { world().cancelInvoke(*this, operation); }
+void Component::cancelInvoke() { world().cancelInvoke(*this, {}); }
+bool Component::isInvoking(std::string_view operation) const { return world().isInvoking(*this, operation); }
+
+}  // namespace host

@@ -1,0 +1,19 @@
+#include "host/core/StaticState.hpp"
+
+#include <vector>
+
+namespace host {
+namespace {
+std::vector<std::function<void()>>& resets() {
+  static std::vector<std::function<void()>> all;
+  return all;
+}
+}  // namespace
+
+void registerStaticReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+
+void resetStaticState() {
+  for (const auto& reset : resets()) reset();
+}
+
+}  // namespace host

@@ -1,0 +1,452 @@
+#include "host/core/World.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "host/platform/Log.hpp"
+#include "host/core/StaticState.hpp"
+
+namespace host {
+
+World* World::current_ = nullptr;
+
+World::World()
+    : paths_(Paths::fromEnvironment("narrative-adventure")), prefs_(std::make_unique<MemoryPrefsStore>()) {
+  resetStaticState();
+  current_ = this;
+}
+
+World::~World() {
+  destroyRoots(false);
+  if (current_ == this) current_ = nullptr;
+}
+
+World& World::current() {
+  if (current_ == nullptr) throw std::logic_error("no world exists");
+  return *current_;
+}
+
+bool World::hasCurrent() { return current_ != nullptr; }
+
+// --- objects ------------------------------------------------------------------
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& object = *objects_.back();
+  if (parent != nullptr) object.setParent(parent, false);
+  return object;
+}
+
+const Templates::Builder* World::templateNamed(std::string_view templateName) const {
+  const Templates::Builder* build = templates_.find(templateName);
+  if (build == nullptr) Log::error("No object template named \"" + std::string(templateName) + "\"");
+  return build;
+}
+
+GameObject* World::instantiate(std::string_view templateName) {
+  const Templates::Builder* build = templateNamed(templateName);
+  if (build == nullptr) return nullptr;
+  return &construct([&]() -> GameObject& { return (*build)(*this); });
+}
+
+GameObject* World::instantiate(std::string_view templateName, core::Vec3 position, core::Quat rotation,
+                               GameObject* parent) {
+  const Templates::Builder* build = templateNamed(templateName);
+  if (build == nullptr) return nullptr;
+  return &construct([&]() -> GameObject& {
+    GameObject& root = (*build)(*this);
+    if (parent != nullptr) root.setParent(parent, false);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    return root;
+  });
+}
+
+void World::keepAcrossLoads(GameObject& object) { object.root().setSurvivesLoadsInTree(true); }
+
+void World::destroy(GameObject& object, float delay) {
+  if (delay > 0.f) {
+    destroys_.push_back({Ref<GameObject>(object), {}, time_.timeAsDouble() + delay});
+    return;
+  }
+  markForDestroy(object);
+}
+
+void World::destroy(Component& component, float delay) {
+  if (delay > 0.f) {
+    destroys_.push_back({{}, Ref<Component>(component), time_.timeAsDouble() + delay});
+    return;
+  }
+  markForDestroy(component);
+}
+
+void World::markForDestroy(GameObject& object) {
+  if (object.destroyPending_) return;
+  object.destroyPending_ = true;
+  destroys_.push_back({Ref<GameObject>(object), {}, -1.0});
+}
+
+void World::markForDestroy(Component& component) {
+  if (component.destroyPending_) return;
+  component.destroyPending_ = true;
+  destroys_.push_back({{}, Ref<Component>(component), -1.0});
+}
+
+// --- lifecycle ----------------------------------------------------------------
+
+void World::attached(Component& component) {
+  components_.push_back(&component);
+  if (constructionDepth_ > 0) {
+    component.constructing_ = true;
+    constructing_.push_back(&component);
+    return;
+  }
+  if (component.gameObject().activeInHierarchy()) wake(component);
+}
+
+void World::endConstruction() {
+  if (--constructionDepth_ > 0) return;
+  std::vector<Component*> built;
+  built.swap(constructing_);
+  for (Component* component : built) {
+    component->constructing_ = false;
+  }
+  for (Component* component : built) {
+    if (!component->destroyed_ && component->gameObject().activeInHierarchy()) wake(*component);
+  }
+}
+
+void World::wake(Component& component) {
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    call(component, "awake", [&] { component.awake(); });
+  }
+  if (component.enabled_ && !component.destroyed_ && component.gameObject().activeInHierarchy())
+    enable(component);
+}
+
+void World::enable(Component& component) {
+  if (component.enabledState_) return;
+  component.enabledState_ = true;
+  call(component, "onEnable", [&] { component.onEnable(); });
+  if (!component.started_) pendingStart_.push_back(&component);
+}
+
+void World::disable(Component& component) {
+  if (!component.enabledState_) return;
+  component.enabledState_ = false;
+  call(component, "onDisable", [&] { component.onDisable(); });
+}
+
+void World::componentEnabledChanged(Component& component) {
+  if (!component.awoken_ || !component.gameObject().activeInHierarchy() || component.destroyed_) return;
+  if (component.enabled_) {
+    enable(component);
+  } else {
+    disable(component);
+  }
+}
+
+void World::activeInHierarchyChanged(GameObject& object) {
+  const std::size_t count = object.components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& component = *object.components_[i];
+    if (component.destroyed_) continue;
+    if (object.activeInHierarchy_) {
+      if (!component.constructing_) wake(component);  // a construction wakes it when done
+    } else {
+      disable(component);
+      scheduler_.stopAll(component);
+    }
+  }
+}
+
+// --- lookups ------------------------------------------------------------------
+
+GameObject* World::find(std::string_view name) const {
+  for (const auto& object : objects_) {
+    if (object->activeInHierarchy_ && object->name_ == name) return object.get();
+  }
+  return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  for (const auto& object : objects_) {
+    if (object->activeInHierarchy_ && object->tag_ == tag) return object.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::activeObjects() const {
+  std::vector<GameObject*> found;
+  for (const auto& object : objects_) {
+    if (object->activeInHierarchy_) found.push_back(object.get());
+  }
+  return found;
+}
+
+std::vector<GameObject*> World::rootObjects() const {
+  std::vector<GameObject*> found;
+  for (const auto& object : objects_) {
+    if (object->parent_ == nullptr) found.push_back(object.get());
+  }
+  return found;
+}
+
+// --- scenes -------------------------------------------------------------------
+
+void World::loadScene(std::string_view name) {
+  const auto index = scenes_.indexOf(name);
+  if (!index) {
+    Log::error("Scene \"" + std::string(name) + "\" cannot be loaded: it is not registered");
+    return;
+  }
+  pendingScene_ = *index;
+}
+
+void World::loadScene(int buildIndex) {
+  if (!scenes_.contains(buildIndex)) {
+    Log::error("Scene with build index " + std::to_string(buildIndex) +
+               " cannot be loaded: it is not registered");
+    return;
+  }
+  pendingScene_ = buildIndex;
+}
+
+void World::applyPendingSceneLoad() {
+  if (pendingScene_ < 0) return;
+  const int index = pendingScene_;
+  pendingScene_ = -1;
+  for (Service* service : serviceOrder_) service->sceneUnloading();
+
+  destroyRoots(true);
+
+  activeSceneIndex_ = index;
+  activeSceneName_ = scenes_.nameOf(index);
+  construct([&] { scenes_.builderOf(index)(*this); });
+
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& component = *components_[i];
+    if (component.destroyed_ || !component.enabledState_) continue;
+    call(component, "onLevelWasLoaded", [&] { component.onLevelWasLoaded(index); });
+  }
+}
+
+void World::destroyRoots(bool keepSurvivors) {
+  // The hooks of the destroyed objects may create objects: one more round
+  // destroys those too. What that round's hooks create is left alone, so an
+  // object that respawns itself when destroyed cannot keep this going.
+  constexpr int rounds = 2;
+  for (int round = 0; round < rounds; ++round) {
+    std::vector<GameObject*> leaving;
+    for (GameObject* root : rootObjects()) {
+      if (!keepSurvivors || !root->survivesLoads_) leaving.push_back(root);
+    }
+    if (leaving.empty()) return;
+    destroyNow(std::move(leaving), {});
+  }
+}
+
+// --- frame loop ---------------------------------------------------------------
+
+template <class Hook>
+void World::forEachLive(Hook&& hook) {
+  // Components created during a stage take part from the next frame on.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& component = *components_[i];
+    if (component.destroyed_ || !component.started_ || !component.enabledState_) continue;
+    hook(component);
+  }
+}
+
+void World::step(float frameTime) {
+  applyPendingSceneLoad();
+  time_.beginFrame(frameTime);
+  fixedSteps();
+  input_.latch();
+  for (Service* service : serviceOrder_) service->frameStart();
+  startPending();
+  forEachLive([&](Component& c) { call(c, "update", [&] { c.update(); }); });
+  scheduler_.resumeFrameWaits();
+  runDueInvocations();
+  forEachLive([&](Component& c) { call(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+  guiPass();
+  scheduler_.resumeEndOfFrame();
+  processDestroys();
+}
+
+void World::run(int frames, float frameTime) {
+  for (int i = 0; i < frames; ++i) step(frameTime);
+}
+
+void World::fixedSteps() {
+  const float step = time_.fixedDeltaTime();
+  fixedAccumulator_ += time_.deltaTime();
+  time_.setInFixedStep(true);
+  while (fixedAccumulator_ >= step - 1e-7) {
+    fixedAccumulator_ -= step;
+    forEachLive([&](Component& c) { call(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+    for (Service* service : serviceOrder_) service->fixedStep();
+  }
+  time_.setInFixedStep(false);
+}
+
+void World::startPending() {
+  std::vector<Component*> starting;
+  starting.swap(pendingStart_);
+  for (Component* component : starting) {
+    if (component->destroyed_ || component->started_) continue;
+    if (!component->enabledState_) continue;  // queued again when next enabled
+    component->started_ = true;
+    call(*component, "start", [&] { component->start(); });
+  }
+}
+
+void World::guiPass() {
+  forEachLive([&](Component& c) { call(c, "onGUI", [&] { c.onGUI(); }); });
+}
+
+// --- delayed calls ------------------------------------------------------------
+
+void World::invoke(Component& component, std::string_view operation, float delay) {
+  invocations_.push_back(
+      {Ref<Component>(component), std::string(operation), time_.timeAsDouble() + std::max(delay, 0.f)});
+}
+
+void World::cancelInvoke(const Component& component, std::string_view operation) {
+  std::erase_if(invocations_, [&](const Invocation& call) {
+    return call.target.get() == &component && (operation.empty() || call.operation == operation);
+  });
+}
+
+bool World::isInvoking(const Component& component, std::string_view operation) const {
+  return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& call) {
+    return call.target.get() == &component && call.operation == operation;
+  });
+}
+
+void World::runDueInvocations() {
+  std::vector<Invocation> due;
+  std::erase_if(invocations_, [&](Invocation& call) {
+    if (!call.target) return true;
+    if (!time_.reached(call.due)) return false;
+    due.push_back(std::move(call));
+    return true;
+  });
+  for (Invocation& call : due) {
+    Component* target = call.target.get();
+    if (target == nullptr || target->destroyed_) continue;
+    const bool found = [&] {
+      bool has = false;
+      this->call(*target, "delayed call",
+                 [&] { has = target->operations().call(*target, call.operation, {}); });
+      return has;
+    }();
+    if (!found) {
+      Log::warning("Trying to invoke method " + call.operation + " on " + target->name() +
+                   " that has no such operation");
+    }
+  }
+}
+
+// --- destroys -----------------------------------------------------------------
+
+void World::processDestroys() {
+  std::vector<GameObject*> objects;
+  std::vector<Component*> components;
+  std::erase_if(destroys_, [&](PendingDestroy& pending) {
+    if (pending.due >= 0.0 && !time_.reached(pending.due)) return false;
+    if (GameObject* object = pending.object.get()) objects.push_back(object);
+    if (Component* component = pending.component.get()) components.push_back(component);
+    return true;
+  });
+  if (!objects.empty() || !components.empty()) destroyNow(std::move(objects), std::move(components));
+}
+
+bool World::retireComponent(Component& component) {
+  if (component.destroyed_) return false;
+  if (component.gameObject().activeInHierarchy() && component.awoken_) disable(component);
+  if (component.awoken_) call(component, "onDestroy", [&] { component.onDestroy(); });
+  component.destroyed_ = true;
+  // After its last hook, so a routine started there does not outlive it.
+  scheduler_.stopAll(component);
+  return true;
+}
+
+void World::doomTree(GameObject& top, std::vector<GameObject*>& doomed) {
+  std::vector<GameObject*> pending{&top};
+  while (!pending.empty()) {
+    GameObject* at = pending.back();
+    pending.pop_back();
+    if (at->destroyed_) continue;
+    at->destroyed_ = true;
+    at->destroyPending_ = true;
+    doomed.push_back(at);
+    pending.insert(pending.end(), at->children_.begin(), at->children_.end());
+  }
+}
+
+bool World::retireDoomedObjects(std::vector<GameObject*>& doomed) {
+  // By index: hooks may add components or children to the objects being
+  // destroyed, and those go with them.
+  bool hooksRan = false;
+  for (std::size_t i = 0; i < doomed.size(); ++i) {
+    GameObject& object = *doomed[i];
+    for (std::size_t c = 0; c < object.components_.size(); ++c) {
+      hooksRan |= retireComponent(*object.components_[c]);
+    }
+    const std::vector<GameObject*> children = object.children_;
+    for (GameObject* child : children) {
+      if (child->destroyed_) continue;
+      doomTree(*child, doomed);
+      hooksRan = true;
+    }
+  }
+  return hooksRan;
+}
+
+void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*> components) {
+  // Whole trees: every descendant of a destroyed object goes with it.
+  std::vector<GameObject*> doomed;
+  for (GameObject* object : objects) doomTree(*object, doomed);
+  // One component may have been asked for more than once; it is freed once.
+  std::unordered_set<const Component*> asked;
+  std::erase_if(components, [&](const Component* c) { return !asked.insert(c).second; });
+  for (bool hooksRan = true; hooksRan;) {
+    hooksRan = retireDoomedObjects(doomed);
+    for (Component* component : components) hooksRan |= retireComponent(*component);
+  }
+
+  // Unlink and free: lone components from their objects, then whole objects.
+  std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+  std::erase_if(pendingStart_, [](const Component* c) { return c->destroyed_; });
+  std::erase_if(constructing_, [](const Component* c) { return c->destroyed_; });
+  for (Component* component : components) {
+    GameObject& owner = component->gameObject();
+    if (owner.destroyed_) continue;  // freed with its object
+    std::erase_if(owner.components_,
+                  [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
+  }
+  // Unlink from surviving parents once per parent, so destroying many
+  // children of one object stays linear.
+  std::unordered_set<GameObject*> parents;
+  for (GameObject* object : doomed) {
+    GameObject* parent = object->parent_;
+    if (parent != nullptr && !parent->destroyed_) parents.insert(parent);
+  }
+  for (GameObject* parent : parents) {
+    std::erase_if(parent->children_, [](const GameObject* child) { return child->destroyed_; });
+  }
+  if (!doomed.empty())
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void World::reportException(const Component& component, std::string_view hook, std::string_view what) const {
+  Log::error("Exception in " + std::string(hook) + " of " + component.gameObject().name() + ": " +
+             std::string(what));
+}
+
+}  // namespace host

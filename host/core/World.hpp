@@ -1,0 +1,231 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Quat.hpp"
+#include "core/Vec3.hpp"
+#include "host/platform/Application.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/input/Input.hpp"
+#include "host/platform/Paths.hpp"
+#include "host/platform/Prefs.hpp"
+#include "host/platform/Random.hpp"
+#include "host/core/Ref.hpp"
+#include "host/core/Scenes.hpp"
+#include "host/core/Scheduler.hpp"
+#include "host/core/Service.hpp"
+#include "host/core/Templates.hpp"
+#include "host/core/Time.hpp"
+
+namespace host {
+
+// The engine stand-in: owns every object, runs the frame loop and holds the
+// facilities that game code reaches (time, input, prefs, scenes, ...). The most
+// recently created world is the current one.
+//
+// One frame, in order: pending scene load; fixed steps (fixedUpdate hooks, then
+// the services' physics step); input latch; start; update; routines waiting
+// for a frame or for seconds; delayed calls by name; lateUpdate; the
+// GUI pass; end-of-frame routines; deferred destroys.
+class World {
+ public:
+  World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  static World& current();
+  static bool hasCurrent();
+
+  // --- objects --------------------------------------------------------------
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // Creates an object from the template `name`; nullptr (and an error in the
+  // log) when there is no such template.
+  GameObject* instantiate(std::string_view templateName);
+  GameObject* instantiate(std::string_view templateName, core::Vec3 position, core::Quat rotation,
+                          GameObject* parent = nullptr);
+  // Destroys at the end of the frame (or once `delay` seconds of scaled time
+  // have passed). An enabled component is disabled first.
+  void destroy(GameObject& object, float delay = 0.f);
+  void destroy(Component& component, float delay = 0.f);
+  // Keeps a root object (and its children) alive across scene loads.
+  void keepAcrossLoads(GameObject& object);
+
+  // Runs `build` as one construction: components added inside get their
+  // creation and enabling steps only when it returns, so fields set right after
+  // addComponent are in place by then (as with a designer's scene).
+  template <class Build>
+  decltype(auto) construct(Build&& build) {
+    ConstructionScope scope(*this);
+    return build();
+  }
+
+  // --- lookups (active objects only, pending destroys included) ------------
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> activeObjects() const;
+  std::vector<GameObject*> rootObjects() const;
+  template <class T>
+  T* findObjectOfType() const {
+    for (const auto& object : objects_) {
+      if (!object->activeInHierarchy_) continue;
+      if (T* found = object->getComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType() const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+      if (!object->activeInHierarchy_) continue;
+      for (T* typed : object->getComponents<T>()) found.push_back(typed);
+    }
+    return found;
+  }
+
+  // --- scenes ----------------------------------------------------------------
+  Scenes& scenes() { return scenes_; }
+  // Replaces the scene at the start of the next frame. Unknown scenes are
+  // refused with an error in the log.
+  void loadScene(std::string_view name);
+  void loadScene(int buildIndex);
+  const std::string& activeSceneName() const { return activeSceneName_; }
+  int activeSceneIndex() const { return activeSceneIndex_; }
+  bool sceneLoadPending() const { return pendingScene_ >= 0; }
+
+  // --- frame loop --------------------------------------------------------------
+  void step(float frameTime);
+  void run(int frames, float frameTime);
+
+  // --- facilities -----------------------------------------------------------
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Application& application() { return application_; }
+  Templates& templates() { return templates_; }
+  Paths& paths() { return paths_; }
+  PrefsStore& prefs() { return *prefs_; }
+  void setPrefs(std::unique_ptr<PrefsStore> prefs) { prefs_ = std::move(prefs); }
+
+  template <class S>
+  S& service() {
+    auto it = services_.find(typeid(S));
+    if (it == services_.end()) {
+      auto created = std::make_unique<S>(*this);
+      S& service = *created;
+      serviceOrder_.push_back(created.get());
+      services_.emplace(typeid(S), std::move(created));
+      return service;
+    }
+    return static_cast<S&>(*it->second);
+  }
+
+  // --- used by objects and components -----------------------------------------
+  void attached(Component& component);
+  void componentEnabledChanged(Component& component);
+  void activeInHierarchyChanged(GameObject& object);
+  void invoke(Component& component, std::string_view operation, float delay);
+  void cancelInvoke(const Component& component, std::string_view operation);
+  bool isInvoking(const Component& component, std::string_view operation) const;
+  // Runs a lifecycle hook; an escaping exception is logged with the object's name.
+  template <class Hook>
+  void call(Component& component, const char* hookName, Hook&& hook) {
+    try {
+      hook();
+    } catch (const std::exception& error) {
+      reportException(component, hookName, error.what());
+    } catch (...) {
+      reportException(component, hookName, "unknown exception");
+    }
+  }
+  void reportException(const Component& component, std::string_view hook, std::string_view what) const;
+
+ private:
+  class ConstructionScope {
+   public:
+    explicit ConstructionScope(World& world) : world_(world) { ++world_.constructionDepth_; }
+    ~ConstructionScope() { world_.endConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+   private:
+    World& world_;
+  };
+  struct PendingDestroy {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double due;
+  };
+  struct Invocation {
+    Ref<Component> target;
+    std::string operation;
+    double due;
+  };
+
+  const Templates::Builder* templateNamed(std::string_view templateName) const;
+  void endConstruction();
+  void wake(Component& component);
+  void enable(Component& component);
+  void disable(Component& component);
+  void applyPendingSceneLoad();
+  void fixedSteps();
+  void startPending();
+  void updateAll();
+  void runDueInvocations();
+  void lateUpdateAll();
+  void guiPass();
+  void processDestroys();
+  void markForDestroy(GameObject& object);
+  void markForDestroy(Component& component);
+  void destroyNow(std::vector<GameObject*> objects, std::vector<Component*> components);
+  // Every root object, or every one that does not survive scene loads.
+  void destroyRoots(bool keepSurvivors);
+  // Runs a component's last hooks; false when it had already been retired.
+  bool retireComponent(Component& component);
+  void doomTree(GameObject& top, std::vector<GameObject*>& doomed);
+  bool retireDoomedObjects(std::vector<GameObject*>& doomed);
+  template <class Hook>
+  void forEachLive(Hook&& hook);
+
+  static World* current_;
+
+  Time time_;
+  Scheduler scheduler_{time_};
+  Input input_;
+  Random random_;
+  Application application_;
+  Templates templates_;
+  Scenes scenes_;
+  Paths paths_;
+  std::unique_ptr<PrefsStore> prefs_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // in creation order, for the frame stages
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> constructing_;
+  std::vector<PendingDestroy> destroys_;
+  std::vector<Invocation> invocations_;
+  int constructionDepth_ = 0;
+  double fixedAccumulator_ = 0.0;
+
+  std::string activeSceneName_;
+  int activeSceneIndex_ = -1;
+  int pendingScene_ = -1;
+
+  std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+  std::vector<Service*> serviceOrder_;
+};
+
+// The current world (shorthand for World::current()).
+inline World& world() { return World::current(); }
+
+}  // namespace host

@@ -1,0 +1,19 @@
+#include "host/physics/Collider.hpp"
+
+#include "host/physics/Physics.hpp"
+#include "host/physics/Rigidbody.hpp"
+#include "host/core/World.hpp"
+
+namespace host {
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
+
+void Collider::onEnable() { world().service<Physics>().add(*this); }
+void Collider::onDisable() { world().service<Physics>().remove(*this); }
+
+bool overlaps(const Collider& a, const Collider& b) {
+  return std::visit([](const auto& first, const auto& second) { return overlapsEitherWay(first, second); },
+                    a.worldShape(), b.worldShape());
+}
+
+}  // namespace host

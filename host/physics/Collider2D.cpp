@@ -1,0 +1,16 @@
+#include "host/physics/Collider2D.hpp"
+
+#include "host/physics/Physics.hpp"
+#include "host/core/World.hpp"
+
+namespace host {
+
+void Collider2D::onEnable() { world().service<Physics>().add(*this); }
+void Collider2D::onDisable() { world().service<Physics>().remove(*this); }
+
+bool overlaps(const Collider2D& a, const Collider2D& b) {
+  return std::visit([](const auto& first, const auto& second) { return overlapsEitherWay(first, second); },
+                    a.worldShape(), b.worldShape());
+}
+
+}  // namespace host

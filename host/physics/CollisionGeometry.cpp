@@ -1,0 +1,144 @@
+#include "host/physics/CollisionGeometry.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace host {
+
+using core::Vec2;
+using core::Vec3;
+
+namespace {
+
+constexpr float parallelEpsilon = 1e-6f;
+
+float axisValue(const Vec3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float axisValue(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+float projectedRadius(const OrientedBox& box, const Vec3& axis) {
+  float radius = 0.f;
+  for (int i = 0; i < 3; ++i)
+    radius += std::abs(Vec3::dot(box.axes[i], axis)) * axisValue(box.halfExtents, i);
+  return radius;
+}
+
+float projectedRadius(const OrientedRect& rect, const Vec2& axis) {
+  return std::abs(Vec2::dot(rect.axes[0], axis)) * rect.halfExtents.x +
+         std::abs(Vec2::dot(rect.axes[1], axis)) * rect.halfExtents.y;
+}
+
+Vec2 closestPoint(const OrientedRect& rect, const Vec2& point) {
+  const Vec2 offset = point - rect.center;
+  Vec2 closest = rect.center;
+  for (int i = 0; i < 2; ++i) {
+    const float extent = axisValue(rect.halfExtents, i);
+    closest += rect.axes[i] * std::clamp(Vec2::dot(offset, rect.axes[i]), -extent, extent);
+  }
+  return closest;
+}
+
+}  // namespace
+
+bool overlaps(const OrientedBox& a, const OrientedBox& b) {
+  // Separating axes: the faces of both boxes and the cross products of their edges.
+  std::vector<Vec3> axes(a.axes.begin(), a.axes.end());
+  axes.insert(axes.end(), b.axes.begin(), b.axes.end());
+  for (const Vec3& edgeA : a.axes) {
+    for (const Vec3& edgeB : b.axes) {
+      const Vec3 cross = Vec3::cross(edgeA, edgeB);
+      if (cross.sqrMagnitude() > parallelEpsilon) axes.push_back(cross.normalized());
+    }
+  }
+  const Vec3 between = b.center - a.center;
+  return std::all_of(axes.begin(), axes.end(), [&](const Vec3& axis) {
+    return std::abs(Vec3::dot(between, axis)) <= projectedRadius(a, axis) + projectedRadius(b, axis);
+  });
+}
+
+bool overlaps(const OrientedBox& box, const Sphere& sphere) {
+  return (closestPoint(box, sphere.center) - sphere.center).sqrMagnitude() <= sphere.radius * sphere.radius;
+}
+
+bool overlaps(const Sphere& a, const Sphere& b) {
+  const float reach = a.radius + b.radius;
+  return (a.center - b.center).sqrMagnitude() <= reach * reach;
+}
+
+bool overlaps(const OrientedRect& a, const OrientedRect& b) {
+  const std::array<Vec2, 4> axes{a.axes[0], a.axes[1], b.axes[0], b.axes[1]};
+  const Vec2 between = b.center - a.center;
+  return std::all_of(axes.begin(), axes.end(), [&](const Vec2& axis) {
+    return std::abs(Vec2::dot(between, axis)) <= projectedRadius(a, axis) + projectedRadius(b, axis);
+  });
+}
+
+bool overlaps(const OrientedRect& rect, const Circle& circle) {
+  return (closestPoint(rect, circle.center) - circle.center).sqrMagnitude() <= circle.radius * circle.radius;
+}
+
+bool overlaps(const Circle& a, const Circle& b) {
+  const float reach = a.radius + b.radius;
+  return (a.center - b.center).sqrMagnitude() <= reach * reach;
+}
+
+Vec3 closestPoint(const OrientedBox& box, const Vec3& point) {
+  const Vec3 offset = point - box.center;
+  Vec3 closest = box.center;
+  for (int i = 0; i < 3; ++i) {
+    const float extent = axisValue(box.halfExtents, i);
+    closest += box.axes[i] * std::clamp(Vec3::dot(offset, box.axes[i]), -extent, extent);
+  }
+  return closest;
+}
+
+Vec3 closestPoint(const Sphere& sphere, const Vec3& point) {
+  const Vec3 offset = point - sphere.center;
+  if (offset.sqrMagnitude() <= sphere.radius * sphere.radius) return point;
+  return sphere.center + offset.normalized() * sphere.radius;
+}
+
+std::optional<RayHit> raycast(const OrientedBox& box, const Vec3& origin, const Vec3& direction,
+                              float maxDistance) {
+  // Slabs in the box's own axes.
+  const Vec3 offset = origin - box.center;
+  float entry = 0.f;
+  float exit = maxDistance;
+  Vec3 entryNormal = -direction;
+  for (int i = 0; i < 3; ++i) {
+    const float extent = axisValue(box.halfExtents, i);
+    const float start = Vec3::dot(offset, box.axes[i]);
+    const float speed = Vec3::dot(direction, box.axes[i]);
+    if (std::abs(speed) < parallelEpsilon) {
+      if (std::abs(start) > extent) return std::nullopt;
+      continue;
+    }
+    float near = (-extent - start) / speed;
+    float far = (extent - start) / speed;
+    if (near > far) std::swap(near, far);
+    if (near > entry) {
+      entry = near;
+      entryNormal = speed > 0.f ? -box.axes[i] : box.axes[i];
+    }
+    exit = std::min(exit, far);
+    if (entry > exit) return std::nullopt;
+  }
+  return RayHit{entry, entryNormal};
+}
+
+std::optional<RayHit> raycast(const Sphere& sphere, const Vec3& origin, const Vec3& direction,
+                              float maxDistance) {
+  const Vec3 offset = origin - sphere.center;
+  const float radiusSquared = sphere.radius * sphere.radius;
+  if (offset.sqrMagnitude() <= radiusSquared) return RayHit{0.f, -direction};
+  const float along = Vec3::dot(offset, direction);
+  const float discriminant = along * along - (offset.sqrMagnitude() - radiusSquared);
+  if (discriminant < 0.f) return std::nullopt;
+  const float distance = -along - std::sqrt(discriminant);
+  if (distance < 0.f || distance > maxDistance) return std::nullopt;
+  const Vec3 point = origin + direction * distance;
+  return RayHit{distance, (point - sphere.center).normalized()};
+}
+
+}  // namespace host

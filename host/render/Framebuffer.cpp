@@ -1,0 +1,29 @@
+#include "host/render/Framebuffer.hpp"
+
+#include "host/render/Screen.hpp"
+#include "host/core/World.hpp"
+
+namespace host {
+
+Framebuffer::Framebuffer(World& world)
+    : Service(world), pixels_(world.service<Screen>().width(), world.service<Screen>().height()) {}
+
+Texture& Framebuffer::pixels() {
+  const Screen& screen = world().service<Screen>();
+  if (pixels_.width() != screen.width() || pixels_.height() != screen.height()) {
+    pixels_ = Texture(screen.width(), screen.height());
+    clear(clearColour_);
+  }
+  return pixels_;
+}
+
+void Framebuffer::clear(const core::RgbaF& colour) {
+  clearColour_ = colour;
+  Texture& target = pixels();
+  const core::Rgba32 bytes = core::toRgba32(colour);
+  for (int y = 0; y < target.height(); ++y) {
+    for (int x = 0; x < target.width(); ++x) target.setPixel(x, y, bytes);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,19 @@
+#include "host/render/Renderer.hpp"
+
+namespace host {
+
+std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+  if (!copied_) {
+    for (const auto& shared : sharedMaterials)
+      own_.push_back(shared ? std::make_shared<Material>(*shared) : std::shared_ptr<Material>());
+    copied_ = true;
+  }
+  return own_;
+}
+
+Material* Renderer::material() {
+  auto& own = materials();
+  return own.empty() ? nullptr : own.front().get();
+}
+
+}  // namespace host

@@ -1,0 +1,17 @@
+#include "host/render/Texture.hpp"
+
+#include <algorithm>
+
+namespace host {
+
+Texture::Texture(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
+      uploaded_(pixels_) {}
+
+int Texture::indexOf(int x, int y) const {
+  return std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1);
+}
+
+}  // namespace host

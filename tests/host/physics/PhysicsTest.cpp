@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Euler.hpp"
+#include "host/physics/BoxCollider.hpp"
+#include "host/physics/BoxCollider2D.hpp"
+#include "host/physics/CircleCollider2D.hpp"
+#include "host/physics/Collision.hpp"
+#include "host/physics/Collision2D.hpp"
+#include "host/physics/Physics.hpp"
+#include "host/physics/Rigidbody.hpp"
+#include "host/physics/SphereCollider.hpp"
+#include "host/core/World.hpp"
+#include "tests/support/WorldFixture.hpp"
+
+namespace {
+
+using core::Vec3;
+using testing_support::WorldTest;
+
+// Notes every contact notification as "<hook>:<other's tag>/<other's name>".
+class ContactJournal : public host::Component {
+ public:
+  std::vector<std::string> notes;
+
+  void onTriggerEnter(host::Collider& other) override { note("triggerEnter", other.gameObject()); }
+  void onTriggerExit(host::Collider& other) override { note("triggerExit", other.gameObject()); }
+  void onCollisionEnter(const host::Collision& c) override { note("collisionEnter", *c.gameObject); }
+  void onCollisionExit(const host::Collision& c) override { note("collisionExit", *c.gameObject); }
+  void onTriggerEnter2D(host::Collider2D& other) override { note("triggerEnter2D", other.gameObject()); }
+  void onTriggerExit2D(host::Collider2D& other) override { note("triggerExit2D", other.gameObject()); }
+  void onCollisionEnter2D(const host::Collision2D& c) override { note("collisionEnter2D", *c.gameObject); }
+  void onCollisionExit2D(const host::Collision2D& c) override { note("collisionExit2D", *c.gameObject); }
+
+ private:
+  void note(const std::string& hook, const host::GameObject& other) {
+    notes.push_back(hook + ":" + other.tag() + "/" + other.name());
+  }
+};
+
+class Physics : public WorldTest {
+ protected:
+  template <class Shape>
+  Shape& body(const std::string& name, Vec3 position, bool trigger = false) {
+    host::GameObject& object = world.createObject(name);
+    object.transform().setPosition(position);
+    auto& shape = object.addComponent<Shape>();
+    shape.setTrigger(trigger);
+    return shape;
+  }
+};
+
+TEST_F(Physics, TriggerVolumeReportsEntryAndExitWithTheOthersTagAndName) {
+  auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
+  auto& journal = volume.gameObject().addComponent<ContactJournal>();
+  auto& player = body<host::SphereCollider>("Hero", {5, 0, 0});
+  player.gameObject().setTag("Player");
+  auto& playerJournal = player.gameObject().addComponent<ContactJournal>();
+
+  step();
+  EXPECT_TRUE(journal.notes.empty());
+  player.transform().setPosition({0.8f, 0, 0});
+  step(3);
+  player.transform().setPosition({5, 0, 0});
+  step();
+
+  EXPECT_EQ(journal.notes, (std::vector<std::string>{"triggerEnter:Player/Hero", "triggerExit:Player/Hero"}));
+  EXPECT_EQ(playerJournal.notes,
+            (std::vector<std::string>{"triggerEnter:Untagged/Volume", "triggerExit:Untagged/Volume"}));
+}
+
+TEST_F(Physics, SolidBodiesReportCollisionsWithRelativeVelocity) {
+  auto& wall = body<host::BoxCollider>("Wall", {0, 0, 0});
+  auto& journal = wall.gameObject().addComponent<ContactJournal>();
+  auto& ball = body<host::SphereCollider>("Ball", {3, 0, 0});
+  auto& rigid = ball.gameObject().addComponent<host::Rigidbody>();
+  rigid.useGravity = false;
+  rigid.velocity = {-10, 0, 0};
+  Vec3 seenVelocity;
+  struct VelocityProbe : host::Component {
+    explicit VelocityProbe(Vec3& seen) : seen_(seen) {}
+    void onCollisionEnter(const host::Collision& c) override { seen_ = c.relativeVelocity; }
+    Vec3& seen_;
+  };
+  wall.gameObject().addComponent<VelocityProbe>(seenVelocity);
+
+  runFor(0.4f);
+
+  ASSERT_FALSE(journal.notes.empty());
+  EXPECT_EQ(journal.notes.front(), "collisionEnter:Untagged/Ball");
+  EXPECT_TRUE(core::approxEqual(seenVelocity, {10, 0, 0}));
+}
+
+TEST_F(Physics, DisabledComponentsHearNoContacts) {
+  auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
+  auto& journal = volume.gameObject().addComponent<ContactJournal>();
+  journal.setEnabled(false);
+  body<host::BoxCollider>("Visitor", {0.5f, 0, 0});
+  step(2);
+  EXPECT_TRUE(journal.notes.empty());
+}
+
+TEST_F(Physics, ListenerSwitchedOffByAnEarlierOneInTheSameContactHearsNothing) {
+  struct SwitchOff : host::Component {
+    host::Component* next = nullptr;
+    bool deactivateObject = false;
+    void onTriggerEnter(host::Collider&) override {
+      if (deactivateObject) {
+        gameObject().setActive(false);
+      } else {
+        next->setEnabled(false);
+      }
+    }
+  };
+  for (bool deactivateObject : {false, true}) {
+    auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
+    auto& switcher = volume.gameObject().addComponent<SwitchOff>();
+    auto& journal = volume.gameObject().addComponent<ContactJournal>();
+    switcher.next = &journal;
+    switcher.deactivateObject = deactivateObject;
+    auto& visitor = body<host::SphereCollider>("Visitor", {0.5f, 0, 0});
+    step();
+    EXPECT_TRUE(journal.notes.empty()) << "object deactivated " << deactivateObject;
+    world.destroy(volume.gameObject());
+    world.destroy(visitor.gameObject());
+    step();
+  }
+}
+
+TEST_F(Physics, DisabledCollidersTakeNoPart) {
+  auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
+  auto& journal = volume.gameObject().addComponent<ContactJournal>();
+  volume.setEnabled(false);
+  body<host::BoxCollider>("Visitor", {0.5f, 0, 0});
+  step(2);
+  EXPECT_TRUE(journal.notes.empty());
+  volume.setEnabled(true);
+  step();
+  EXPECT_EQ(journal.notes, (std::vector<std::string>{"triggerEnter:Untagged/Visitor"}));
+}
+
+TEST_F(Physics, TwoDimensionalShapesReportTheTwoDimensionalNotifications) {
+  auto& pad = body<host::BoxCollider2D>("Pad", {0, 0, 0}, true);
+  auto& journal = pad.gameObject().addComponent<ContactJournal>();
+  auto& coin = body<host::CircleCollider2D>("Coin", {0.9f, 0, 7});  // depth does not matter in 2D
+  body<host::BoxCollider2D>("Wall", {-0.9f, 0, 0});
+  step();
+  coin.transform().setPosition({4, 0, 0});
+  step();
+  EXPECT_EQ(journal.notes,
+            (std::vector<std::string>{"triggerEnter2D:Untagged/Coin", "triggerEnter2D:Untagged/Wall",
+                                      "triggerExit2D:Untagged/Coin"}));
+
+  auto& solid = body<host::BoxCollider2D>("Solid", {10, 0, 0});
+  auto& solidJournal = solid.gameObject().addComponent<ContactJournal>();
+  body<host::CircleCollider2D>("Rock", {10.5f, 0.5f, 0});
+  step();
+  EXPECT_EQ(solidJournal.notes, (std::vector<std::string>{"collisionEnter2D:Untagged/Rock"}));
+}
+
+struct OverlapCase {
+  const char* name;
+  Vec3 offset;
+  Vec3 eulerOfSecond;
+  bool overlapping;
+};
+
+class BoxOverlap : public Physics, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(BoxOverlap, FollowsTheTurnedShapes) {
+  const OverlapCase& c = GetParam();
+  auto& a = body<host::BoxCollider>("A", {0, 0, 0});
+  auto& b = body<host::BoxCollider>("B", c.offset);
+  b.transform().setEulerAngles(c.eulerOfSecond);
+  EXPECT_EQ(host::overlaps(a, b), c.overlapping);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoxOverlap,
+    ::testing::Values(OverlapCase{"FacesTouching", {1, 0, 0}, {}, true},
+                      OverlapCase{"Apart", {1.01f, 0, 0}, {}, false},
+                      // Turned 45 degrees its corner reaches 0.707 out, so it meets the other box at 1.2.
+                      OverlapCase{"CornerOfTurnedBoxReaches", {1.2f, 0, 0}, {0, 0, 45}, true},
+                      // Diagonally, the turned box's face stays clear of the other's corner.
+                      OverlapCase{"TurnedBoxMissesDiagonally", {1.1f, 1.1f, 0}, {0, 0, 45}, false},
+                      OverlapCase{"DiagonalCornersMeetUnturned", {1.0f, 1.0f, 0}, {}, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Physics, RaycastFindsTheNearestColliderAndCanSkipTriggers) {
+  body<host::BoxCollider>("Far", {0, 0, 10});
+  body<host::SphereCollider>("Near", {0, 0, 5});
+  body<host::BoxCollider>("Fog", {0, 0, 2}, true);
+  step();
+  auto& physics = world.service<host::Physics>();
+
+  auto hit = physics.raycast({0, 0, 0}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->name(), "Fog");
+  EXPECT_FLOAT_EQ(hit->distance, 1.5f);
+  EXPECT_TRUE(core::approxEqual(hit->normal, {0, 0, -1}));
+
+  hit = physics.raycast({0, 0, 0}, {0, 0, 2}, 100.f, false);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->name(), "Near");
+  EXPECT_FLOAT_EQ(hit->distance, 4.5f);
+  EXPECT_TRUE(core::approxEqual(hit->point, {0, 0, 4.5f}));
+
+  EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, 1.f));
+  EXPECT_FALSE(physics.raycast({0, 3, 0}, {0, 0, 1}));
+}
+
+TEST_F(Physics, OverlapSphereListsTheCollidersItTouches) {
+  body<host::BoxCollider>("Touching", {1.4f, 0, 0});
+  body<host::SphereCollider>("Inside", {0, 0, 0});
+  body<host::SphereCollider>("Outside", {0, 2.6f, 0});
+  std::vector<std::string> names;
+  for (host::Collider* found : world.service<host::Physics>().overlapSphere({0, 0, 0}, 1.f)) {
+    names.push_back(found->name());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Touching", "Inside"}));
+}
+
+TEST_F(Physics, RigidBodiesFallAndTakeImpulses) {
+  host::GameObject& crate = world.createObject("Crate");
+  auto& rigid = crate.addComponent<host::Rigidbody>();
+  rigid.mass = 2.f;
+  rigid.addForce({4, 0, 0}, host::Rigidbody::ForceMode::Impulse);
+  EXPECT_TRUE(core::approxEqual(rigid.velocity, {2, 0, 0}));
+  runFor(1.f);  // 50 fixed steps of 0.02 s
+  EXPECT_NEAR(rigid.velocity.y, -9.81f, 1e-3f);
+  EXPECT_NEAR(crate.transform().position().x, 2.f, 1e-3f);
+  EXPECT_LT(crate.transform().position().y, -4.5f);
+
+  rigid.isKinematic = true;
+  const Vec3 before = crate.transform().position();
+  step(5);
+  EXPECT_EQ(crate.transform().position(), before);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "host/platform/Paths.hpp"
+
+namespace host {
+namespace {
+
+// Sets (or, with nullopt, removes) an environment variable for the scope.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    set(value);
+  }
+  ~ScopedVariable() { set(old_); }
+
+ private:
+  void set(const std::optional<std::string>& value) {
+    if (value) {
+      ::setenv(name_, value->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(PathsTest, FoldersComeFromTheEnvironmentInOrderOfPrecedence) {
+  struct Case {
+    const char* label;
+    std::optional<std::string> gameData, gameCache, xdgData, xdgCache;
+    std::string expectedData, expectedCache;
+  };
+  const Case cases[] = {
+      {"home only", {}, {}, {}, {}, "/home/u/.local/share/Game", "/home/u/.cache/Game"},
+      {"xdg", {}, {}, "/xdg/data", "/xdg/cache", "/xdg/data/Game", "/xdg/cache/Game"},
+      {"empty xdg", {}, {}, "", "", "/home/u/.local/share/Game", "/home/u/.cache/Game"},
+      {"game over xdg", "/g/data", "/g/cache", "/xdg/data", "/xdg/cache", "/g/data", "/g/cache"},
+      {"game data only", "/g/data", {}, {}, {}, "/g/data", "/home/u/.cache/Game"},
+      {"empty game", "", "", "/xdg/data", {}, "/xdg/data/Game", "/home/u/.cache/Game"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScopedVariable home("HOME", "/home/u");
+    ScopedVariable gameData("GAME_DATA_DIR", c.gameData);
+    ScopedVariable gameCache("GAME_CACHE_DIR", c.gameCache);
+    ScopedVariable xdgData("XDG_DATA_HOME", c.xdgData);
+    ScopedVariable xdgCache("XDG_CACHE_HOME", c.xdgCache);
+    const Paths paths = Paths::fromEnvironment("Game");
+    EXPECT_EQ(paths.persistentData, c.expectedData);
+    EXPECT_EQ(paths.temporaryCache, c.expectedCache);
+  }
+}
+
+TEST(PathsTest, DefaultsIgnoreTheGameVariables) {
+  ScopedVariable home("HOME", "/home/u");
+  ScopedVariable xdgData("XDG_DATA_HOME", std::nullopt);
+  ScopedVariable gameData("GAME_DATA_DIR", "/g/data");
+  EXPECT_EQ(Paths::defaults("Game").persistentData, "/home/u/.local/share/Game");
+}
+
+TEST(PathsTest, FolderTextHasNoTrailingSeparator) {
+  struct Case {
+    const char* folder;
+    const char* text;
+  };
+  const Case cases[] = {{"/data/Game", "/data/Game"},
+                        {"/data/Game/", "/data/Game"},
+                        {"/data//", "/data"},
+                        {"/", "/"},
+                        {"relative/dir/", "relative/dir"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    Paths paths;
+    paths.persistentData = c.folder;
+    paths.temporaryCache = c.folder;
+    EXPECT_EQ(paths.persistentDataPathText(), c.text);
+    EXPECT_EQ(paths.temporaryCachePathText(), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "host/render/Gui.hpp"
+#include "host/render/Texture.hpp"
+#include "tests/support/WorldFixture.hpp"
+
+namespace {
+
+using core::Rgba32;
+
+TEST(TextureTest, DrawingSeesOnlyUploadedPixels) {
+  host::Texture texture(2, 2);
+  EXPECT_EQ(texture.uploadedPixel(1, 1), (Rgba32{0, 0, 0, 255}));
+  texture.setPixel(1, 0, Rgba32{10, 20, 30, 40});
+  EXPECT_EQ(texture.getPixel(1, 0), (Rgba32{10, 20, 30, 40}));
+  EXPECT_EQ(texture.uploadedPixel(1, 0), (Rgba32{0, 0, 0, 255}));
+  texture.apply();
+  EXPECT_EQ(texture.uploadedPixel(1, 0), (Rgba32{10, 20, 30, 40}));
+  EXPECT_EQ(texture.uploadedPixel(0, 0), (Rgba32{0, 0, 0, 255}));
+}
+
+TEST(TextureTest, SizesAreAtLeastOnePixelAndCoordinatesClampToTheEdge) {
+  host::Texture texture(0, -3);
+  EXPECT_EQ(texture.width(), 1);
+  EXPECT_EQ(texture.height(), 1);
+  texture.setPixel(5, -2, Rgba32{1, 2, 3, 4});
+  EXPECT_EQ(texture.getPixel(0, 0), (Rgba32{1, 2, 3, 4}));
+}
+
+// Draws a label and the current state of a texture in every GUI pass.
+class Painter : public host::Component {
+ public:
+  host::Texture texture{1, 1};
+  void onGUI() override {
+    auto& gui = world().service<host::Gui>();
+    gui.label({1.f, 2.f, 30.f, 10.f}, "score");
+    gui.drawTexture({0.f, 0.f, 4.f, 4.f}, texture);
+  }
+};
+
+class GuiTest : public testing_support::WorldTest {};
+
+TEST_F(GuiTest, RecordsWhatEachFrameDrewAsItWasWhenDrawn) {
+  auto& painter = world.createObject("Painter").addComponent<Painter>();
+  step(2);
+  const auto& drawn = world.service<host::Gui>().drawn();
+  ASSERT_EQ(drawn.size(), 2u);  // this frame's only
+  EXPECT_EQ(drawn[0].text, "score");
+  EXPECT_EQ(drawn[0].rect, (host::Rect{1.f, 2.f, 30.f, 10.f}));
+  EXPECT_FALSE(drawn[0].texture.has_value());
+  ASSERT_TRUE(drawn[1].texture.has_value());
+
+  painter.texture.setPixel(0, 0, Rgba32{255, 0, 0, 255});
+  painter.texture.apply();
+  EXPECT_EQ(drawn[1].texture->uploadedPixel(0, 0), (Rgba32{0, 0, 0, 255}));
+  step();
+  EXPECT_EQ(world.service<host::Gui>().drawn()[1].texture->uploadedPixel(0, 0), (Rgba32{255, 0, 0, 255}));
+}
+
+}  // namespace
