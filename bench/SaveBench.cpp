@@ -10,16 +10,16 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/render/Renderer.hpp"
-#include "host/core/World.hpp"
-#include "save/FileText.hpp"
 #include "save/SaveTemplates.hpp"
-#include "save/SlotCipher.hpp"
-#include "save/SlotDocument.hpp"
 #include "save/TLK2_GameObjectListener.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/FileText.hpp"
+#include "save/detail/SlotCipher.hpp"
+#include "save/detail/SlotDocument.hpp"
 
 namespace {
 

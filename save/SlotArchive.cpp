@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
-#include "save/FileText.hpp"
 #include "save/SaveError.hpp"
-#include "save/SlotDocument.hpp"
+#include "save/detail/FileText.hpp"
+#include "save/detail/SlotDocument.hpp"
 
 namespace tlk2 {
 

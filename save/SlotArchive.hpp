@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "save/SaveFolder.hpp"
-#include "save/SlotCipher.hpp"
 #include "save/TLK2_Save.hpp"
 #include "save/TLK2_store.hpp"
+#include "save/detail/SaveFolder.hpp"
+#include "save/detail/SlotCipher.hpp"
 
 namespace tlk2 {
 

@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "host/core/GameObject.hpp"
-#include "host/platform/Log.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Log.hpp"
 #include "save/SaveError.hpp"
-#include "save/SceneRestorer.hpp"
-#include "save/SlotDocument.hpp"
-#include "save/StoredDocument.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/SceneRestorer.hpp"
+#include "save/detail/SlotDocument.hpp"
+#include "save/detail/StoredDocument.hpp"
 
 namespace tlk2 {
 

@@ -4,16 +4,16 @@
 #include <system_error>
 
 #include "host/core/GameObject.hpp"
+#include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/render/ScreenCapture.hpp"
 #include "host/render/Sprite.hpp"
-#include "host/core/World.hpp"
-#include "save/FileText.hpp"
 #include "save/SaveError.hpp"
-#include "save/SceneRestorer.hpp"
-#include "save/SlotDocument.hpp"
 #include "save/TLK2_Loader.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/FileText.hpp"
+#include "save/detail/SceneRestorer.hpp"
+#include "save/detail/SlotDocument.hpp"
 
 namespace tlk2 {
 

@@ -11,14 +11,14 @@
 #include "core/Vec2.hpp"
 #include "core/Vec3.hpp"
 #include "host/core/Component.hpp"
-#include "save/CustomValues.hpp"
-#include "save/SaveFolder.hpp"
-#include "save/StoredDocument.hpp"
 #include "save/TLK2_CustomValue.hpp"
 #include "save/TLK2_GameObject.hpp"
 #include "save/TLK2_Save.hpp"
 #include "save/TLK2_Transform.hpp"
 #include "save/TLK2_store.hpp"
+#include "save/detail/CustomValues.hpp"
+#include "save/detail/SaveFolder.hpp"
+#include "save/detail/StoredDocument.hpp"
 
 namespace host {
 class Sprite;

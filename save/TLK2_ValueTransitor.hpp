@@ -10,8 +10,8 @@
 #include "core/Vec2.hpp"
 #include "core/Vec3.hpp"
 #include "host/core/Component.hpp"
-#include "save/CustomValues.hpp"
 #include "save/TLK2_CustomValue.hpp"
+#include "save/detail/CustomValues.hpp"
 
 namespace tlk2 {
 

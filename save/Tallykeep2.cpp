@@ -5,10 +5,10 @@
 #include "host/core/Ref.hpp"
 #include "host/core/StaticState.hpp"
 #include "host/core/World.hpp"
-#include "save/SlotCipher.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/TLK2_store.hpp"
+#include "save/detail/SlotCipher.hpp"
 
 namespace tlk2 {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "save/Base64.hpp"
 #include "save/SaveError.hpp"
-#include "save/SlotCipher.hpp"
+#include "save/detail/Base64.hpp"
+#include "save/detail/SlotCipher.hpp"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "host/core/World.hpp"
-#include "save/FileText.hpp"
 #include "save/SaveError.hpp"
-#include "save/SlotDocument.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/FileText.hpp"
+#include "save/detail/SlotDocument.hpp"
 #include "tests/save/SceneFixture.hpp"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/Euler.hpp"
-#include "host/render/Renderer.hpp"
 #include "host/core/World.hpp"
-#include "save/SlotDocument.hpp"
+#include "host/render/Renderer.hpp"
 #include "save/TLK2_TransformListener.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/SlotDocument.hpp"
 #include "tests/save/SceneFixture.hpp"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/Euler.hpp"
-#include "host/render/Renderer.hpp"
 #include "host/core/World.hpp"
-#include "save/FileText.hpp"
+#include "host/render/Renderer.hpp"
 #include "save/TLK2_TransformListener.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/FileText.hpp"
 #include "tests/save/SceneFixture.hpp"
 
 namespace {

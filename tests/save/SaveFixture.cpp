@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "host/core/World.hpp"
-#include "save/FileText.hpp"
 #include "save/SaveTemplates.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/FileText.hpp"
 
 namespace save_tests {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "host/core/World.hpp"
 #include "host/render/Framebuffer.hpp"
 #include "host/render/Screen.hpp"
 #include "host/render/Sprite.hpp"
-#include "host/core/World.hpp"
-#include "save/FileText.hpp"
 #include "save/SaveError.hpp"
-#include "save/SlotDocument.hpp"
+#include "save/detail/FileText.hpp"
+#include "save/detail/SlotDocument.hpp"
 #include "tests/save/SceneFixture.hpp"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "host/core/World.hpp"
-#include "save/FileText.hpp"
 #include "save/SaveError.hpp"
 #include "save/SlotArchive.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/FileText.hpp"
 #include "tests/save/SaveFixture.hpp"
 
 namespace {

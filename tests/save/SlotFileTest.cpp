@@ -6,13 +6,13 @@
 #include <string>
 
 #include "host/core/World.hpp"
-#include "save/Base64.hpp"
-#include "save/FileText.hpp"
 #include "save/SaveError.hpp"
-#include "save/SlotCipher.hpp"
-#include "save/SlotDocument.hpp"
-#include "save/StoredDocument.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/Base64.hpp"
+#include "save/detail/FileText.hpp"
+#include "save/detail/SlotCipher.hpp"
+#include "save/detail/SlotDocument.hpp"
+#include "save/detail/StoredDocument.hpp"
 #include "tests/save/SaveFixture.hpp"
 
 namespace {

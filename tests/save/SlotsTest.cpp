@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "host/core/World.hpp"
 #include "host/render/ImageCodec.hpp"
 #include "host/render/Sprite.hpp"
-#include "host/core/World.hpp"
-#include "save/FileText.hpp"
-#include "save/SlotDocument.hpp"
-#include "save/StoredDocument.hpp"
 #include "save/TLK2.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/FileText.hpp"
+#include "save/detail/SlotDocument.hpp"
+#include "save/detail/StoredDocument.hpp"
 #include "tests/save/SaveFixture.hpp"
 
 namespace {

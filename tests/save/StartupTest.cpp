@@ -5,11 +5,11 @@
 
 #include "host/core/World.hpp"
 #include "save/SaveError.hpp"
-#include "save/SlotCipher.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/TLK2_utilities.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/SlotCipher.hpp"
 #include "tests/save/SaveFixture.hpp"
 
 namespace {

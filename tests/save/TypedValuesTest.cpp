@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/Euler.hpp"
-#include "save/CustomValues.hpp"
 #include "save/SaveError.hpp"
+#include "save/detail/CustomValues.hpp"
 
 namespace {
 

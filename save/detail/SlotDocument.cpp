@@ -1,8 +1,8 @@
-#include "save/SlotDocument.hpp"
+#include "save/detail/SlotDocument.hpp"
 
 #include "core/InvariantText.hpp"
 #include "save/SaveError.hpp"
-#include "save/TextForms.hpp"
+#include "save/detail/TextForms.hpp"
 
 namespace tlk2 {
 

@@ -1,4 +1,4 @@
-#include "save/Base64.hpp"
+#include "save/detail/Base64.hpp"
 
 #include <openssl/evp.h>
 

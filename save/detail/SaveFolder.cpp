@@ -1,4 +1,4 @@
-#include "save/SaveFolder.hpp"
+#include "save/detail/SaveFolder.hpp"
 
 #include <algorithm>
 #include <filesystem>

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "save/SaveError.hpp"
-#include "save/SlotCipher.hpp"
-#include "save/WorkFile.hpp"
+#include "save/detail/SlotCipher.hpp"
+#include "save/detail/WorkFile.hpp"
 
 namespace tlk2 {
 

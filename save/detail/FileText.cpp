@@ -1,4 +1,4 @@
-#include "save/FileText.hpp"
+#include "save/detail/FileText.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
-#include "save/StoredDocument.hpp"
+#include "save/detail/StoredDocument.hpp"
 
 #include <utility>
 
-#include "save/FileText.hpp"
 #include "save/SaveError.hpp"
-#include "save/SlotDocument.hpp"
+#include "save/detail/FileText.hpp"
+#include "save/detail/SlotDocument.hpp"
 
 namespace tlk2 {
 

@@ -1,4 +1,4 @@
-#include "save/TextForms.hpp"
+#include "save/detail/TextForms.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "save/CustomValues.hpp"
+#include "save/detail/CustomValues.hpp"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "save/WorkFile.hpp"
+#include "save/detail/WorkFile.hpp"
 
 #include <filesystem>
 #include <system_error>
 
 #include "host/core/World.hpp"
-#include "save/FileText.hpp"
 #include "save/SaveError.hpp"
+#include "save/detail/FileText.hpp"
 
 namespace tlk2 {
 

@@ -1,16 +1,16 @@
-#include "save/SceneRestorer.hpp"
+#include "save/detail/SceneRestorer.hpp"
 
 #include <string_view>
 
 #include "core/Euler.hpp"
 #include "core/InvariantText.hpp"
 #include "host/core/GameObject.hpp"
+#include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/render/Renderer.hpp"
-#include "host/core/World.hpp"
-#include "save/SlotDocument.hpp"
 #include "save/TLK2_TransformListener.hpp"
-#include "save/TextForms.hpp"
+#include "save/detail/SlotDocument.hpp"
+#include "save/detail/TextForms.hpp"
 
 namespace tlk2 {
 

@@ -1,4 +1,4 @@
-#include "save/SlotCipher.hpp"
+#include "save/detail/SlotCipher.hpp"
 
 #include <openssl/evp.h>
 
@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "save/Base64.hpp"
 #include "save/SaveError.hpp"
+#include "save/detail/Base64.hpp"
 
 namespace tlk2 {
 

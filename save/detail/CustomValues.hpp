@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "save/TLK2_CustomValue.hpp"
-#include "save/ValueCodec.hpp"
+#include "save/detail/ValueCodec.hpp"
 
 namespace tlk2 {
 

@@ -1,4 +1,4 @@
-#include "save/ValueCodec.hpp"
+#include "save/detail/ValueCodec.hpp"
 
 #include <array>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "core/Euler.hpp"
 #include "core/InvariantText.hpp"
 #include "save/SaveError.hpp"
-#include "save/TextForms.hpp"
+#include "save/detail/TextForms.hpp"
 
 namespace tlk2 {
 
