@@ -1,8 +1,8 @@
 #include "save/TLK2_GameObjectListener.hpp"
 
 #include "host/core/GameObject.hpp"
-#include "host/render/Renderer.hpp"
 #include "host/core/Transform.hpp"
+#include "host/render/Renderer.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/Tallykeep2.hpp"
 

@@ -8,6 +8,7 @@
 #include "save/SaveError.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/Tallykeep2.hpp"
+#include "save/detail/OperationGuards.hpp"
 #include "save/detail/SceneRestorer.hpp"
 #include "save/detail/SlotDocument.hpp"
 #include "save/detail/StoredDocument.hpp"
@@ -22,35 +23,30 @@ void TLK2_Loader::awake() {
 void TLK2_Loader::LoadScene(const std::string& scene) { world().loadScene(scene); }
 
 void TLK2_Loader::onLevelWasLoaded(int /*buildIndex*/) {
+  // Also when the work fails: the loader must not wait for another load.
+  const DestroyedUnlessKept done(world(), gameObject());
   TLK2_Manager* manager = Tallykeep2::Manager();
-  try {
-    if (manager == nullptr) throw SetupError("the loaded scene has no save manager");
-    if (newGame) {
-      manager->SelectOrCreateFile(fileName);
-    } else {
-      restore(*manager);
-    }
-  } catch (...) {
-    // A failed restore must not leave the game frozen or the loader waiting for another load.
-    world().time().setTimeScale(1.f);
-    world().destroy(gameObject());
-    throw;
+  if (manager == nullptr) throw SetupError("the loaded scene has no save manager");
+  if (newGame) {
+    manager->SelectOrCreateFile(fileName);
+  } else {
+    restore(*manager);
   }
-  world().destroy(gameObject());
 }
 
 void TLK2_Loader::restore(TLK2_Manager& manager) {
+  // Game time stands still during the restore and runs again when it ends,
+  // whichever way (a failed read or a document without "maps" included).
+  const FrozenTime frozen(world().time());
   StoredDocument document = StoredDocument::open("TLK2_Loader", SaveFilePath, Tallykeep2::cipher(),
                                                  WorkFile::draw(WorkFile::kReaderLimit));
   // A snapshot load names no slot; the new scene then keeps no slot selected.
   if (!fileName.empty()) manager.SelectOrCreateFile(fileName);
-  host::Time& time = world().time();
   if (loadGame) {
     if (manager.showDebug) host::Log::info("Loading globales values");
-    time.setTimeScale(0.f);
-    manager.LoadGlobal();
+    manager.LoadGlobal();  // sets the time scale to 1 when it ends
+    world().time().setTimeScale(0.f);
   }
-  time.setTimeScale(0.f);
   SceneRestorer restorer(world(), manager.showErrors);
   std::string currentMap;
   for (pugi::xml_node maps : document.root().children("maps")) {
@@ -66,8 +62,6 @@ void TLK2_Loader::restore(TLK2_Manager& manager) {
     document.discardWorkFile();
     finish(manager);
   }
-  // A document without a "maps" section still leaves the game running.
-  time.setTimeScale(1.f);
 }
 
 void TLK2_Loader::restoreMapChild(pugi::xml_node child, TLK2_Manager& manager,

@@ -1,6 +1,7 @@
 #include "save/TLK2_Manager.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "host/core/GameObject.hpp"
@@ -12,8 +13,11 @@
 #include "save/TLK2_Loader.hpp"
 #include "save/Tallykeep2.hpp"
 #include "save/detail/FileText.hpp"
+#include "save/detail/OperationGuards.hpp"
+#include "save/detail/SaveFolder.hpp"
 #include "save/detail/SceneRestorer.hpp"
 #include "save/detail/SlotDocument.hpp"
+#include "save/detail/StoredDocument.hpp"
 
 namespace tlk2 {
 
@@ -163,21 +167,15 @@ void TLK2_Manager::SaveGlobal() {
     return;
   }
   Tallykeep2::BroadcastAll("OnBeginSaving");
-  saving = true;
-  try {
-    StoredDocument slot = openSelectedSlot("SaveGlobal", WorkFile::kWriterLimit);
-    slot.guarded([&] {
-      SlotDocument::requireSlotSections(slot.root());
-      SlotDocument::replaceGlobalValues(slot.root(), lst_CustomValues);
-    });
-    slot.write(announceSaved);
-  } catch (...) {
-    saving = false;
-    throw;
-  }
+  const RaisedFlag running(saving);
+  StoredDocument slot = openSelectedSlot("SaveGlobal", WorkFile::kWriterLimit);
+  slot.guarded([&] {
+    SlotDocument::requireSlotSections(slot.root());
+    SlotDocument::replaceGlobalValues(slot.root(), lst_CustomValues);
+  });
+  slot.write(announceSaved);
   currentMessage("Saved and encrypted: " + SaveFilePath);
   Tallykeep2::BroadcastAll("OnSavingFinished");
-  saving = false;
 }
 
 void TLK2_Manager::LoadGlobal() {
@@ -187,9 +185,8 @@ void TLK2_Manager::LoadGlobal() {
   }
   debug("Loading globales values");
   Tallykeep2::BroadcastAll("OnLoadingBegin");
-  host::Time& time = world().time();
-  time.setTimeScale(0.f);
-  try {
+  {
+    const FrozenTime frozen(world().time());
     const StoredDocument slot = openSelectedSlot("LoadGlobal", WorkFile::kReaderLimit);
     lst_CustomValues.clear();
     TLK2_Manager& current = Tallykeep2::Manager() != nullptr ? *Tallykeep2::Manager() : *this;
@@ -197,11 +194,7 @@ void TLK2_Manager::LoadGlobal() {
       for (pugi::xml_node record : section.children())
         current.lst_CustomValues.push_back(SlotDocument::readValue(record));
     }
-  } catch (...) {
-    time.setTimeScale(1.f);
-    throw;
   }
-  time.setTimeScale(1.f);
   Tallykeep2::BroadcastAll("TLK2_OnGlobalLoadingFinished");
   Tallykeep2::BroadcastAll("OnLoadingFinished");
 }
@@ -218,39 +211,35 @@ void TLK2_Manager::SaveGame(const std::string& mapName) {
   if (!mapSaveAllowed()) return;
   message("Saving allowed: No information");
   Tallykeep2::BroadcastAll("OnBeginSaving");
-  saving = true;
-  saveMap(mapName, true, SelectedFilePath);
+  {
+    const RaisedFlag running(saving);
+    saveMap(mapName, true, SelectedFilePath);
+  }
   if (Storage.useThumbnails) captureThumbnail();
 }
 
 void TLK2_Manager::SaveAsMap(const std::string& mapName) {
   if (!mapSaveAllowed()) return;
-  saving = true;
+  const RaisedFlag running(saving);
   message("Saving allowed: No information");
   Tallykeep2::BroadcastAll("OnBeginSaving");
   saveMap(mapName, false, SaveFilePath);
 }
 
 void TLK2_Manager::saveMap(const std::string& mapName, bool withSlotValues, const std::string& reportedPath) {
-  try {
-    AskForInformation(false, "", 0);
-    StoredDocument slot = openSelectedSlot(withSlotValues ? "SaveGame" : "SaveAsMap", WorkFile::kWriterLimit);
-    slot.guarded([&] {
-      const pugi::xml_node root = slot.root();
-      SlotDocument::requireSlotSections(root);
-      if (withSlotValues) SlotDocument::replaceGlobalValues(root, lst_CustomValues);
-      SlotDocument::addMapEntry(root, mapName, world().activeSceneName(),
-                                {lst_map_CustomValues, lst_GameObjects, lst_Transform});
-      if (withSlotValues) SlotDocument::setLastMap(root, mapName);
-    });
-    slot.write(announceSaved);
-  } catch (...) {
-    saving = false;
-    throw;
-  }
+  AskForInformation(false, "", 0);
+  StoredDocument slot = openSelectedSlot(withSlotValues ? "SaveGame" : "SaveAsMap", WorkFile::kWriterLimit);
+  slot.guarded([&] {
+    const pugi::xml_node root = slot.root();
+    SlotDocument::requireSlotSections(root);
+    if (withSlotValues) SlotDocument::replaceGlobalValues(root, lst_CustomValues);
+    SlotDocument::addMapEntry(root, mapName, world().activeSceneName(),
+                              {lst_map_CustomValues, lst_GameObjects, lst_Transform});
+    if (withSlotValues) SlotDocument::setLastMap(root, mapName);
+  });
+  slot.write(announceSaved);
   currentMessage("Saved and encrypted: " + reportedPath);
   Tallykeep2::BroadcastAll("OnSavingFinished");
-  saving = false;
 }
 
 void TLK2_Manager::captureThumbnail() {
@@ -282,26 +271,22 @@ TLK2_Loader& TLK2_Manager::prepareLoader() const {
 }
 
 void TLK2_Manager::loadSceneOfMap(const std::string& operation, TLK2_Loader& loader) {
-  try {
-    const StoredDocument slot = openSelectedSlot(operation, WorkFile::kReaderLimit);
-    if (loader.loadGame) loader.mapToLoad = slot.root().child_value("LastMap");
-    std::string currentMap;
-    for (pugi::xml_node maps : slot.root().children("maps")) {
-      for (pugi::xml_node entry : maps.children()) {
-        for (pugi::xml_node child : entry.children()) {
-          const std::string_view name = child.name();
-          if (name == "MapName")
-            currentMap = child.text().get();
-          else if (name == "Scene" && currentMap == loader.mapToLoad)
-            loader.LoadScene(child.text().get());
-        }
+  DestroyedUnlessKept unread(world(), loader.gameObject());
+  const StoredDocument slot = openSelectedSlot(operation, WorkFile::kReaderLimit);
+  if (loader.loadGame) loader.mapToLoad = slot.root().child_value("LastMap");
+  std::string currentMap;
+  for (pugi::xml_node maps : slot.root().children("maps")) {
+    for (pugi::xml_node entry : maps.children()) {
+      for (pugi::xml_node child : entry.children()) {
+        const std::string_view name = child.name();
+        if (name == "MapName")
+          currentMap = child.text().get();
+        else if (name == "Scene" && currentMap == loader.mapToLoad)
+          loader.LoadScene(child.text().get());
       }
     }
-  } catch (...) {
-    // A loader whose slot cannot be read would act on some later, unrelated scene load.
-    world().destroy(loader.gameObject());
-    throw;
   }
+  unread.keep();
   message("Loading the scene");
 }
 
@@ -345,15 +330,12 @@ void TLK2_Manager::LoadAsMap(const std::string& mapName) {
 void TLK2_Manager::CompleteLoad(const std::string& saveName) {
   TLK2_Loader& loader = createLoader();
   loader.SaveFilePath = saveName;
-  try {
-    const StoredDocument snapshot = StoredDocument::open("CompleteLoad", SaveFilePath, Tallykeep2::cipher(),
-                                                         WorkFile::draw(WorkFile::kReaderLimit));
-    for (const pugi::xpath_node& scene : snapshot.root().select_nodes(".//Scene"))
-      loader.LoadScene(scene.node().text().get());
-  } catch (...) {
-    world().destroy(loader.gameObject());
-    throw;
-  }
+  DestroyedUnlessKept unread(world(), loader.gameObject());
+  const StoredDocument snapshot = StoredDocument::open("CompleteLoad", SaveFilePath, Tallykeep2::cipher(),
+                                                       WorkFile::draw(WorkFile::kReaderLimit));
+  for (const pugi::xpath_node& scene : snapshot.root().select_nodes(".//Scene"))
+    loader.LoadScene(scene.node().text().get());
+  unread.keep();
   message("Loading the scene");
 }
 
@@ -375,15 +357,12 @@ void TLK2_Manager::AskForInformation(bool directSave, const std::string& saveNam
   lst_GameObjects.clear();
   lst_Transform.clear();
   lst_CustomValues.clear();
-  host::Time& time = world().time();
-  if (directSave) time.setTimeScale(0.f);
+  // A direct request that does not reach the direct save must not leave the game frozen.
+  std::optional<FrozenTime> frozen;
+  if (directSave) frozen.emplace(world().time());
   Tallykeep2::BroadcastAll("TLK2_AskForInformations");
   const auto answered = static_cast<std::int32_t>(lst_GameObjects.size());
-  if (answered != ListenedGameobjects) {
-    // Only the direct save would set the time scale back; without it the game stays frozen.
-    if (directSave) time.setTimeScale(1.f);
-    return;
-  }
+  if (answered != ListenedGameobjects) return;
   currentMessage("All savable GameObjects are refered (" + std::to_string(answered) + " / " +
                  std::to_string(ListenedGameobjects) + ")");
   if (directSave) {
@@ -399,28 +378,17 @@ void TLK2_Manager::CompleteSave(const std::string& saveName) {
 }
 
 void TLK2_Manager::saveRegisteredDatas(const std::string& saveName) {
-  host::Time& time = world().time();
-  time.setTimeScale(0.f);
-  if (!acceptsFileName(saveName)) {
-    time.setTimeScale(1.f);
-    return;
-  }
-  try {
-    const SaveFolder saves = folder();
-    StoredDocument snapshot =
-        StoredDocument::create("saveRegisteredDatas", saves.slotPath(saveName), Tallykeep2::cipher(),
-                               WorkFile::draw(WorkFile::kWriterLimit));
-    SlotDocument::makeSnapshot(snapshot.root(), ListenedGameobjects, world().activeSceneName(),
-                               {lst_CustomValues, lst_GameObjects, lst_Transform});
-    snapshot.write(announceSaved);
-  } catch (...) {
-    time.setTimeScale(1.f);
-    throw;
-  }
+  const FrozenTime frozen(world().time());
+  if (!acceptsFileName(saveName)) return;
+  StoredDocument snapshot =
+      StoredDocument::create("saveRegisteredDatas", folder().slotPath(saveName), Tallykeep2::cipher(),
+                             WorkFile::draw(WorkFile::kWriterLimit));
+  SlotDocument::makeSnapshot(snapshot.root(), ListenedGameobjects, world().activeSceneName(),
+                             {lst_CustomValues, lst_GameObjects, lst_Transform});
+  snapshot.write(announceSaved);
   currentMessage("Saved and Encrypted to " + SaveFilePath);
   Tallykeep2::BroadcastAll("OnSaved");
   CurrentGame = folder().withoutSavesPath(SaveFilePath);
-  time.setTimeScale(1.f);
 }
 
 void TLK2_Manager::message(std::string_view text) const {

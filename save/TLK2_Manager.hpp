@@ -6,19 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Quat.hpp"
-#include "core/Rgba32.hpp"
-#include "core/Vec2.hpp"
-#include "core/Vec3.hpp"
 #include "host/core/Component.hpp"
 #include "save/TLK2_CustomValue.hpp"
 #include "save/TLK2_GameObject.hpp"
 #include "save/TLK2_Save.hpp"
 #include "save/TLK2_Transform.hpp"
 #include "save/TLK2_store.hpp"
-#include "save/detail/CustomValues.hpp"
-#include "save/detail/SaveFolder.hpp"
-#include "save/detail/StoredDocument.hpp"
+#include "save/detail/TypedValueMembers.hpp"
 
 namespace host {
 class Sprite;
@@ -26,10 +20,12 @@ class Sprite;
 
 namespace tlk2 {
 
-// The save manager of a scene: selects and lists slots, holds the typed values
-// of the slot and of the current map, and saves and loads them.
+class SaveFolder;
+class StoredDocument;
 class TLK2_Loader;
 
+// The save manager of a scene: selects and lists slots, holds the typed values
+// of the slot and of the current map, and saves and loads them.
 class TLK2_Manager : public host::Component {
  public:
   static constexpr const char* kNoSlot = "Untilted";
@@ -94,105 +90,10 @@ class TLK2_Manager : public host::Component {
   void CompleteSave(const std::string& saveName);
   void saveRegisteredDatas(const std::string& saveName);
 
-  // Slot-scope values.
-  bool getBoolGlobal(std::string_view name) const { return CustomValues::get<bool>(lst_CustomValues, name); }
-  void setBoolGlobal(std::string_view name, bool value) { CustomValues::set(lst_CustomValues, name, value); }
-  std::string getStringGlobal(std::string_view name) const {
-    return CustomValues::get<std::string>(lst_CustomValues, name);
-  }
-  void setStringGlobal(std::string_view name, const std::string& value) {
-    CustomValues::set(lst_CustomValues, name, value);
-  }
-  std::int32_t getIntGlobal(std::string_view name) const {
-    return CustomValues::get<std::int32_t>(lst_CustomValues, name);
-  }
-  void setIntGlobal(std::string_view name, std::int32_t value) {
-    CustomValues::set(lst_CustomValues, name, value);
-  }
-  float getFloatGlobal(std::string_view name) const {
-    return CustomValues::get<float>(lst_CustomValues, name);
-  }
-  void setFloatGlobal(std::string_view name, float value) {
-    CustomValues::set(lst_CustomValues, name, value);
-  }
-  core::Rgba32 getColor32Global(std::string_view name) const {
-    return CustomValues::get<core::Rgba32>(lst_CustomValues, name);
-  }
-  void setColor32Global(std::string_view name, const core::Rgba32& value) {
-    CustomValues::set(lst_CustomValues, name, value);
-  }
-  core::Vec2 getVector2Global(std::string_view name) const {
-    return CustomValues::get<core::Vec2>(lst_CustomValues, name);
-  }
-  void setVector2Global(std::string_view name, const core::Vec2& value) {
-    CustomValues::set(lst_CustomValues, name, value);
-  }
-  core::Quat getQuaternionGlobal(std::string_view name) const {
-    return CustomValues::get<core::Quat>(lst_CustomValues, name);
-  }
-  void setQuaternionGlobal(std::string_view name, const core::Quat& value) {
-    CustomValues::set(lst_CustomValues, name, value);
-  }
-  core::Vec3 getVector3Global(std::string_view name) const {
-    return CustomValues::get<core::Vec3>(lst_CustomValues, name);
-  }
-  void setVector3Global(std::string_view name, const core::Vec3& value) {
-    CustomValues::set(lst_CustomValues, name, value);
-  }
-  std::string getTypeGlobal(std::string_view name) const {
-    return CustomValues::typeOf(lst_CustomValues, name);
-  }
-  bool getValueExistsGlobal(std::string_view name) const {
-    return CustomValues::exists(lst_CustomValues, name);
-  }
-
-  // Map-scope values.
-  bool getBool(std::string_view name) const { return CustomValues::get<bool>(lst_map_CustomValues, name); }
-  void setBool(std::string_view name, bool value) { CustomValues::set(lst_map_CustomValues, name, value); }
-  std::string getString(std::string_view name) const {
-    return CustomValues::get<std::string>(lst_map_CustomValues, name);
-  }
-  void setString(std::string_view name, const std::string& value) {
-    CustomValues::set(lst_map_CustomValues, name, value);
-  }
-  std::int32_t getInt(std::string_view name) const {
-    return CustomValues::get<std::int32_t>(lst_map_CustomValues, name);
-  }
-  void setInt(std::string_view name, std::int32_t value) {
-    CustomValues::set(lst_map_CustomValues, name, value);
-  }
-  float getFloat(std::string_view name) const { return CustomValues::get<float>(lst_map_CustomValues, name); }
-  void setFloat(std::string_view name, float value) { CustomValues::set(lst_map_CustomValues, name, value); }
-  core::Rgba32 getColor32(std::string_view name) const {
-    return CustomValues::get<core::Rgba32>(lst_map_CustomValues, name);
-  }
-  void setColor32(std::string_view name, const core::Rgba32& value) {
-    CustomValues::set(lst_map_CustomValues, name, value);
-  }
-  core::Vec2 getVector2(std::string_view name) const {
-    return CustomValues::get<core::Vec2>(lst_map_CustomValues, name);
-  }
-  void setVector2(std::string_view name, const core::Vec2& value) {
-    CustomValues::set(lst_map_CustomValues, name, value);
-  }
-  core::Quat getQuaternion(std::string_view name) const {
-    return CustomValues::get<core::Quat>(lst_map_CustomValues, name);
-  }
-  void setQuaternion(std::string_view name, const core::Quat& value) {
-    CustomValues::set(lst_map_CustomValues, name, value);
-  }
-  core::Vec3 getVector3(std::string_view name) const {
-    return CustomValues::get<core::Vec3>(lst_map_CustomValues, name);
-  }
-  void setVector3(std::string_view name, const core::Vec3& value) {
-    CustomValues::set(lst_map_CustomValues, name, value);
-  }
-  std::string getType(std::string_view name) const {
-    return CustomValues::typeOf(lst_map_CustomValues, name);
-  }
-  bool getValueExists(std::string_view name) const {
-    return CustomValues::exists(lst_map_CustomValues, name);
-  }
+  // Typed values: getBoolGlobal, setBoolGlobal, ... at slot scope and getBool,
+  // setBool, ... at map scope.
+  TLK2_TYPED_VALUE_MEMBERS(Global, lst_CustomValues, , const)
+  TLK2_TYPED_VALUE_MEMBERS(, lst_map_CustomValues, , const)
 
  private:
   void ensureValueTransitor();

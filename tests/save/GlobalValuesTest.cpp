@@ -8,6 +8,7 @@
 #include "save/Tallykeep2.hpp"
 #include "save/detail/FileText.hpp"
 #include "save/detail/SlotDocument.hpp"
+#include "save/detail/StoredDocument.hpp"
 #include "tests/save/SceneFixture.hpp"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/Euler.hpp"
 #include "host/core/World.hpp"
 #include "host/render/Renderer.hpp"
+#include "save/SaveError.hpp"
 #include "save/TLK2_TransformListener.hpp"
 #include "save/Tallykeep2.hpp"
 #include "save/detail/SlotDocument.hpp"
@@ -130,6 +131,15 @@ TEST_F(InformationRequestTest, CompleteSaveWritesTheSceneSnapshot) {
   EXPECT_EQ(texts[0], "All savable GameObjects are refered (2 / 2)");
   EXPECT_TRUE(texts[1].ends_with(".xml Saved!"));
   EXPECT_EQ(texts[2], "Saved and Encrypted to " + manager->SaveFilePath);
+}
+
+TEST_F(InformationRequestTest, AFailedDirectSaveLetsGameTimeRunAgain) {
+  plantTree({1.f, 0.f, 0.f});
+  step();
+  fs::create_directories(manager->getSavesPath() + "Quick.sav");  // the snapshot cannot replace a folder
+  EXPECT_THROW(manager->CompleteSave("Quick"), tlk2::SaveFileError);
+  EXPECT_EQ(world.time().timeScale(), 1.f);
+  EXPECT_TRUE(fs::is_directory(manager->getSavesPath() + "Quick.sav"));
 }
 
 TEST_F(InformationRequestTest, RequestsEmptyTheSlotScopeValuesButNotTheMapScope) {

@@ -6,8 +6,8 @@
 
 #include "core/Euler.hpp"
 #include "core/InvariantText.hpp"
-#include "host/render/Renderer.hpp"
 #include "host/core/World.hpp"
+#include "host/render/Renderer.hpp"
 #include "save/TLK2_GameObjectListener.hpp"
 #include "tests/save/SceneFixture.hpp"
 

@@ -1,7 +1,7 @@
 #include "tests/save/SceneFixture.hpp"
 
-#include "host/render/Renderer.hpp"
 #include "host/core/World.hpp"
+#include "host/render/Renderer.hpp"
 #include "save/TLK2_GameObjectListener.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/Tallykeep2.hpp"
