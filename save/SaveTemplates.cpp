@@ -6,7 +6,6 @@
 #include "host/ui/LayoutRect.hpp"
 #include "host/ui/Text.hpp"
 #include "save/TLK2_Loader.hpp"
-#include "save/TLK2_ValueDisplayer.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 
 namespace tlk2 {
@@ -22,8 +21,8 @@ void registerTemplates(host::Templates& templates) {
     loader.addComponent<TLK2_Loader>();
     return loader;
   });
-  templates.add(TLK2_ValueDisplayer::kRowTemplate, [](host::World& world) -> host::GameObject& {
-    host::GameObject& row = world.createObject(TLK2_ValueDisplayer::kRowTemplate);
+  templates.add(kValueCellTemplate, [](host::World& world) -> host::GameObject& {
+    host::GameObject& row = world.createObject(kValueCellTemplate);
     row.addComponent<host::ui::LayoutRect>().setSize(300.f, 30.f);
     for (const char* cell : {"typeRes", "idRes", "valueRes"}) {
       host::GameObject& child = world.createObject(cell, &row);

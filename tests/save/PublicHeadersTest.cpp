@@ -7,7 +7,6 @@
 #include "save/TLK2_Loader.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/TLK2_TransformListener.hpp"
-#include "save/TLK2_ValueDisplayer.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/TLK2_store.hpp"
 #include "save/TLK2_utilities.hpp"

@@ -1,4 +1,4 @@
-#include "save/TLK2_ValueDisplayer.hpp"
+#include "save/demo/TLK2_ValueDisplayer.hpp"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "host/core/Component.hpp"
 #include "host/core/Ref.hpp"
 #include "host/ui/Toggle.hpp"
+#include "save/SaveTemplates.hpp"
 
 namespace tlk2 {
 
@@ -12,7 +13,7 @@ namespace tlk2 {
 // frame it shows the values unless an `autoload` switch says otherwise.
 class TLK2_ValueDisplayer : public host::Component {
  public:
-  static constexpr const char* kRowTemplate = "ValueCell";
+  static constexpr const char* kRowTemplate = kValueCellTemplate;
 
   // The demonstration's auto-load switch; may be empty.
   host::Ref<host::ui::Toggle> autoload;
