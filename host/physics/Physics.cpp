@@ -126,6 +126,7 @@ void reportChanges(World& world,
 void Physics::fixedStep() {
   const float step = world().time().deltaTime();
   for (Rigidbody* body : live(bodies_)) body->integrate(step, gravity_);
+  for (FixedJoint* joint : live(joints_)) joint->hold();
   report(contacts_.update(live(colliders_)));
   report(contacts2D_.update(live(colliders2D_)));
 }

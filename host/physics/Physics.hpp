@@ -8,6 +8,7 @@
 #include "host/physics/Collider.hpp"
 #include "host/physics/Collider2D.hpp"
 #include "host/physics/ContactTracker.hpp"
+#include "host/physics/FixedJoint.hpp"
 #include "host/physics/RaycastHit.hpp"
 #include "host/core/Ref.hpp"
 #include "host/physics/Rigidbody.hpp"
@@ -17,8 +18,8 @@ namespace host {
 
 // The physics step and queries, reached as world.service<Physics>().
 //
-// Each physics step (after the fixedUpdate hooks) moves the rigid bodies, then
-// tests every pair of enabled colliders on different objects. A pair that
+// Each physics step (after the fixedUpdate hooks) moves the rigid bodies, puts
+// the bodies held by joints back in place, then tests every pair of enabled colliders on different objects. A pair that
 // began touching reports onTriggerEnter (either side a trigger) or
 // onCollisionEnter to the enabled components of both objects (and of the
 // objects carrying their rigid bodies); a pair that stopped touching reports
@@ -46,6 +47,8 @@ class Physics : public Service {
   void remove(Collider2D& collider) { forget(colliders2D_, &collider); }
   void add(Rigidbody& body) { bodies_.push_back(body); }
   void remove(Rigidbody& body) { forget(bodies_, &body); }
+  void add(FixedJoint& joint) { joints_.push_back(joint); }
+  void remove(FixedJoint& joint) { forget(joints_, &joint); }
 
   void fixedStep() override;
   void sceneUnloading() override;
@@ -70,6 +73,7 @@ class Physics : public Service {
   std::vector<Ref<Collider>> colliders_;
   std::vector<Ref<Collider2D>> colliders2D_;
   std::vector<Ref<Rigidbody>> bodies_;
+  std::vector<Ref<FixedJoint>> joints_;
   ContactTracker<Collider> contacts_;
   ContactTracker<Collider2D> contacts2D_;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Quat.hpp"
+#include "core/Vec3.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/Ref.hpp"
+
+namespace host {
+
+class Rigidbody;
+
+// Holds a connected rigid body at the placement it had, relative to this
+// joint's object, when it was connected: after every physics step the body is
+// put back there and takes on the velocity of the point it is held at, so the
+// pair moves as one piece led by this object. While the joint is disabled, or
+// once the connected body is gone, nothing is held.
+class FixedJoint : public Component {
+ public:
+  Rigidbody* connectedBody() const { return connectedBody_.get(); }
+  // Connects `body` (nullptr: none) where it is now.
+  void setConnectedBody(Rigidbody* body);
+
+  // Puts the connected body back in place (the physics step calls it).
+  void hold();
+
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  Ref<Rigidbody> connectedBody_;
+  core::Vec3 relativePosition_ = core::Vec3::zero();  // in this object's axes and scale
+  core::Quat relativeRotation_ = core::Quat::identity();
+};
+
+}  // namespace host
