@@ -17,6 +17,7 @@ class Collider;
 class Collider2D;
 struct Collision;
 struct Collision2D;
+class RenderTexture;
 
 // A unit of behaviour attached to a game object. The world calls the lifecycle
 // hooks below; every hook does nothing by default.
@@ -37,6 +38,8 @@ class Component : public Object {
   void setEnabled(bool enabled);
   // Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Its start hook has run.
+  bool started() const { return started_; }
 
   // Routines started on this component.
   RoutineHandle startRoutine(Routine routine);
@@ -71,6 +74,10 @@ class Component : public Object {
   virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
   virtual void onLevelWasLoaded(int /*buildIndex*/) {}
   virtual void onGUI() {}
+  // Post-processing of the image of the camera on this object, once per rendered
+  // frame: draw `source` into `destination` (see Rendering). Drawing nothing
+  // leaves the image as it was.
+  virtual void onRenderImage(RenderTexture& /*source*/, RenderTexture& /*destination*/) {}
   virtual void onDestroy() {}
 
  private:

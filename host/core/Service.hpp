@@ -20,6 +20,8 @@ class Service {
   virtual void fixedStep() {}
   // After the input latch, before start and per-frame work.
   virtual void frameStart() {}
+  // After the late stage, before the GUI pass: draws the frame.
+  virtual void renderFrame() {}
   // Before a scene load replaces the objects that do not survive it.
   virtual void sceneUnloading() {}
 

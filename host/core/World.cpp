@@ -273,6 +273,8 @@ void World::step(float frameTime) {
   scheduler_.resumeFrameWaits();
   runDueInvocations();
   forEachLive([&](Component& c) { call(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+  // By index: drawing may create further services.
+  for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->renderFrame();
   guiPass();
   scheduler_.resumeEndOfFrame();
   processDestroys();

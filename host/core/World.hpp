@@ -33,7 +33,8 @@ namespace host {
 // One frame, in order: pending scene load; fixed steps (fixedUpdate hooks, then
 // the services' physics step); input latch; start; update; routines waiting
 // for a frame or for seconds; delayed calls by name; lateUpdate; the
-// GUI pass; end-of-frame routines; deferred destroys.
+// services' frame drawing (camera image post-processing); the GUI pass;
+// end-of-frame routines; deferred destroys.
 class World {
  public:
   World();

@@ -1,0 +1,72 @@
+#include "host/render/Rendering.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/core/GameObject.hpp"
+#include "host/core/World.hpp"
+#include "host/render/Camera.hpp"
+#include "host/render/Framebuffer.hpp"
+#include "host/render/RenderTexture.hpp"
+
+namespace host {
+namespace {
+
+void copyPixels(const Texture& from, Texture& to) {
+  for (int y = 0; y < to.height(); ++y) {
+    for (int x = 0; x < to.width(); ++x) to.setPixel(x, y, from.getPixel(x, y));
+  }
+}
+
+}  // namespace
+
+void Rendering::add(Camera& camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.emplace_back(camera);
+}
+
+void Rendering::remove(Camera& camera) {
+  std::erase_if(cameras_, [&](const Ref<Camera>& entry) { return !entry || entry.get() == &camera; });
+}
+
+std::vector<Camera*> Rendering::cameras() const {
+  std::vector<Camera*> live;
+  for (const Ref<Camera>& entry : cameras_) {
+    if (entry && entry->isActiveAndEnabled()) live.push_back(entry.get());
+  }
+  std::stable_sort(live.begin(), live.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return live;
+}
+
+Camera* Rendering::mainCamera() const {
+  for (const Ref<Camera>& entry : cameras_) {
+    if (entry && entry->isActiveAndEnabled() && entry->compareTag(Camera::kMainCameraTag)) return entry.get();
+  }
+  return nullptr;
+}
+
+void Rendering::renderFrame() {
+  for (Camera* camera : cameras()) postProcess(*camera);
+}
+
+void Rendering::postProcess(Camera& camera) {
+  Texture& screen = world().service<Framebuffer>().pixels();
+  if (scratch_.width() != screen.width() || scratch_.height() != screen.height())
+    scratch_ = Texture(screen.width(), screen.height());
+  RenderTexture onScreen(screen);
+  RenderTexture offScreen(scratch_);
+  RenderTexture* source = &onScreen;
+  RenderTexture* destination = &offScreen;
+  // A hook may add components: walk a copy of the list (destroys wait for the
+  // end of the frame, so every pointer stays valid).
+  std::vector<Component*> components;
+  for (const auto& component : camera.gameObject().components()) components.push_back(component.get());
+  for (Component* component : components) {
+    if (!component->started() || !component->isActiveAndEnabled()) continue;
+    destination->resetWritten();
+    world().call(*component, "onRenderImage", [&] { component->onRenderImage(*source, *destination); });
+    if (destination->written()) std::swap(source, destination);
+  }
+  if (source == &offScreen) copyPixels(scratch_, screen);
+}
+
+}  // namespace host

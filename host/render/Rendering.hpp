@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "host/core/Ref.hpp"
+#include "host/core/Service.hpp"
+#include "host/render/Texture.hpp"
+
+namespace host {
+
+class Camera;
+
+// The drawing of each frame, reached as world.service<Rendering>(). Once per
+// frame, after the late stage and before the GUI pass, every enabled camera
+// (in increasing depth, then in the order they were enabled) post-processes
+// the framebuffer: the live components of the camera's object get
+// onRenderImage(source, destination) in their order on the object. A
+// component that draws into the destination hands it on as the next one's
+// source; one that draws nothing leaves the image as it was. The last image
+// drawn ends up in the framebuffer. Nothing is copied when no component draws.
+class Rendering : public Service {
+ public:
+  explicit Rendering(World& world) : Service(world) {}
+
+  // Used by cameras while they are enabled.
+  void add(Camera& camera);
+  void remove(Camera& camera);
+
+  // The first enabled camera on an active object tagged "MainCamera".
+  Camera* mainCamera() const;
+  std::vector<Camera*> cameras() const;
+
+  void renderFrame() override;
+
+ private:
+  void postProcess(Camera& camera);
+
+  std::vector<Ref<Camera>> cameras_;
+  Texture scratch_{1, 1};
+};
+
+}  // namespace host
