@@ -15,6 +15,11 @@ enum class KeyCode {
   Alpha0 = 48,
   Alpha9 = 57,
   A = 97,
+  D = 100,
+  E = 101,
+  Q = 113,
+  S = 115,
+  W = 119,
   Z = 122,
 };
 

@@ -9,4 +9,6 @@ void Screen::setResolution(int width, int height) {
   height_ = std::max(height, 1);
 }
 
+void Screen::setRefreshRate(int hertz) { refreshRate_ = std::max(hertz, 0); }
+
 }  // namespace host
