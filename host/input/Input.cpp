@@ -1,6 +1,7 @@
 #include "host/input/Input.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
 
@@ -98,6 +99,8 @@ void Input::pressMouse(int button) { entry(mouse_, button).press(); }
 void Input::releaseMouse(int button) { entry(mouse_, button).release(); }
 void Input::setAxis(std::string_view name, float value) { entry(fedAxes_, name) = value; }
 void Input::setPointer(float x, float y) { fedPointer_ = core::Vec2{x, y}; }
+void Input::typeText(std::string_view text) { fedTyped_ += text; }
+void Input::clickWidget(std::string_view objectName) { fedClicks_.emplace_back(objectName); }
 
 void Input::latch() {
   for (auto* controls : {&buttons_, &keys_}) {
@@ -106,6 +109,8 @@ void Input::latch() {
   for (auto& [button, control] : mouse_) control.latch();
   axes_ = fedAxes_;
   pointer_ = fedPointer_;
+  typed_ = std::exchange(fedTyped_, {});
+  clicks_ = std::exchange(fedClicks_, {});
 }
 
 void Input::reset() { *this = Input(); }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Vec2.hpp"
 
@@ -25,6 +26,15 @@ namespace host {
 // down" and "released" for that frame, and "held" false. A press of a held
 // control and a release of a released one change nothing. Axes and the
 // pointer answer the last value fed before the latch.
+//
+// Two channels carry what the user interface takes rather than controls:
+//  - typed text: the characters typed since the previous latch, which the
+//    focused input field receives (inputString());
+//  - widget clicks: pointer clicks on user-interface widgets named by their
+//    object, in the order fed, which the scene's event system delivers
+//    (widgetClicks()). They stand for a press and release of the pointer
+//    over that widget; they do not show as pointer buttons.
+// Both answer, for one frame, what was fed before its latch.
 class Input {
  public:
   // Queries (latched).
@@ -48,6 +58,11 @@ class Input {
   // A key, pointer button or named button went down this frame.
   bool anyKeyDown() const;
 
+  // Text typed this frame; empty when none.
+  const std::string& inputString() const { return typed_; }
+  // Objects whose widgets the pointer clicked this frame, by name, in order.
+  const std::vector<std::string>& widgetClicks() const { return clicks_; }
+
   // Feeding.
   void pressButton(std::string_view name);
   void releaseButton(std::string_view name);
@@ -57,6 +72,8 @@ class Input {
   void releaseMouse(int button);
   void setAxis(std::string_view name, float value);
   void setPointer(float x, float y);
+  void typeText(std::string_view text);
+  void clickWidget(std::string_view objectName);
 
   // Takes the snapshot that this frame's queries answer from.
   void latch();
@@ -93,6 +110,10 @@ class Input {
   std::map<std::string, float, std::less<>> axes_;
   core::Vec2 fedPointer_;
   core::Vec2 pointer_;
+  std::string fedTyped_;
+  std::string typed_;
+  std::vector<std::string> fedClicks_;
+  std::vector<std::string> clicks_;
 };
 
 }  // namespace host

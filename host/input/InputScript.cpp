@@ -19,7 +19,7 @@ struct ActionSpelling {
   InputScript::Action action;
 };
 
-constexpr std::array<ActionSpelling, 11> actionSpellings{{
+constexpr std::array<ActionSpelling, 14> actionSpellings{{
     {"down", InputScript::Action::ButtonDown},
     {"up", InputScript::Action::ButtonUp},
     {"tap", InputScript::Action::ButtonTap},
@@ -31,7 +31,14 @@ constexpr std::array<ActionSpelling, 11> actionSpellings{{
     {"mouse-tap", InputScript::Action::MouseTap},
     {"axis", InputScript::Action::Axis},
     {"pointer", InputScript::Action::Pointer},
+    {"click", InputScript::Action::Click},
+    {"type", InputScript::Action::Type},
+    {"submit", InputScript::Action::Submit},
 }};
+
+// The key and the button that the Enter key presses.
+constexpr std::string_view submitKey = "Return";
+constexpr std::string_view submitButton = "Submit";
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -96,9 +103,18 @@ InputScript::Event parseEvent(const std::vector<std::string>& words) {
     case Action::KeyDown:
     case Action::KeyUp:
     case Action::KeyTap:
+    case Action::Click:
       expect(1, "one name");
       if (words[2].empty()) throw std::invalid_argument("empty name");
       event.name = words[2];
+      break;
+    case Action::Type:
+      expect(1, "one text (quoted when it holds spaces)");
+      if (words[2].empty()) throw std::invalid_argument("empty text");
+      event.name = words[2];
+      break;
+    case Action::Submit:
+      expect(0, "nothing");
       break;
     case Action::MouseDown:
     case Action::MouseUp:
@@ -152,6 +168,16 @@ void feed(Input& input, const InputScript::Event& event) {
     case Action::Pointer:
       input.setPointer(event.x, event.y);
       break;
+    case Action::Click:
+      input.clickWidget(event.name);
+      break;
+    case Action::Type:
+      input.typeText(event.name);
+      break;
+    case Action::Submit:
+      input.pressKey(submitKey);
+      input.pressButton(submitButton);
+      break;
   }
 }
 
@@ -160,11 +186,16 @@ void releaseTap(Input& input, const InputScript::Event& event) {
   if (event.action == Action::ButtonTap) input.releaseButton(event.name);
   if (event.action == Action::KeyTap) input.releaseKey(event.name);
   if (event.action == Action::MouseTap) input.releaseMouse(event.mouseButton);
+  if (event.action == Action::Submit) {
+    input.releaseKey(submitKey);
+    input.releaseButton(submitButton);
+  }
 }
 
 bool isTap(InputScript::Action action) {
   using Action = InputScript::Action;
-  return action == Action::ButtonTap || action == Action::KeyTap || action == Action::MouseTap;
+  return action == Action::ButtonTap || action == Action::KeyTap || action == Action::MouseTap ||
+         action == Action::Submit;
 }
 
 }  // namespace

@@ -25,7 +25,23 @@ class Input;
 //     mouse-down N     / mouse-up N     / mouse-tap N     pointer button N (0, 1, 2, ...)
 //     axis NAME VALUE                                      named axis to VALUE (decimal)
 //     pointer X Y                                          pointer position (decimals)
-// A "tap" presses now and releases at the next apply(), i.e. one frame later.
+//     click OBJECT     pointer click on the widget of the active object named
+//                      OBJECT (or of its nearest ancestor that has one): the
+//                      scene's event system selects that widget and clicks it
+//                      (presses a button, flips a toggle, focuses an input
+//                      field). A click on no active object logs a warning.
+//     type TEXT        types TEXT (non-empty) into the selected widget: a
+//                      focused input field takes it (a click or submit
+//                      focuses a field with its text selected, so the first
+//                      text typed replaces it).
+//     submit           taps key "Return" and button "Submit", as the Enter
+//                      key does: the event system submits the selected
+//                      widget (ends a field's edit, presses a button).
+// A "tap" (and submit) presses now and releases at the next apply(), i.e.
+// one frame later. Widget actions reach the user interface only through an
+// event system in the scene; they do not press pointer buttons. Widget
+// actions due in the same frame reach it as clicks, then typed text, then
+// submit, whatever their line order; give them distinct times to keep theirs.
 // Words are separated by spaces or tabs. A NAME containing spaces is written
 // in double quotes: 0.5 axis "Mouse X" 0.25. A '#' outside quotes starts a
 // comment up to the end of the line; blank and comment-only lines are
@@ -45,12 +61,15 @@ class InputScript {
     MouseTap,
     Axis,
     Pointer,
+    Click,
+    Type,
+    Submit,
   };
 
   struct Event {
     double time = 0.0;
     Action action = Action::ButtonDown;
-    std::string name;     // button, key or axis name
+    std::string name;     // button, key, axis or object name; typed text
     int mouseButton = 0;  // mouse actions
     float x = 0.f;        // axis value, or pointer x
     float y = 0.f;        // pointer y

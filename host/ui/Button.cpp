@@ -3,7 +3,7 @@
 namespace host::ui {
 
 void Button::click() {
-  if (!interactable_ || !isActiveAndEnabled()) return;
+  if (!acceptsActions()) return;
   // A listener may add listeners; those hear the next click.
   const std::vector<std::function<void()>> listening = listeners_;
   for (const auto& listener : listening) listener();

@@ -3,18 +3,15 @@
 #include <functional>
 #include <vector>
 
-#include "host/core/Component.hpp"
 #include "host/core/Ref.hpp"
+#include "host/ui/Selectable.hpp"
 
 namespace host::ui {
 
 // A pressable widget. A click reaches its listeners, in the order they were
 // added, only while the button is interactable, enabled and on an active object.
-class Button : public Component {
+class Button : public Selectable {
  public:
-  bool interactable() const { return interactable_; }
-  void setInteractable(bool interactable) { interactable_ = interactable; }
-
   void addClickListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
   // Calls `operation` on `target` for each click while `target` exists.
   template <class T>
@@ -29,8 +26,10 @@ class Button : public Component {
   // A press and release on the button (pointer or submit key).
   void click();
 
+  void onPointerClick() override { click(); }
+  void onSubmit() override { click(); }
+
  private:
-  bool interactable_ = true;
   std::vector<std::function<void()>> listeners_;
 };
 

@@ -10,4 +10,8 @@ void Toggle::setIsOn(bool on) {
   for (const auto& listener : listening) listener(on);
 }
 
+void Toggle::flip() {
+  if (acceptsActions()) setIsOn(!isOn_);
+}
+
 }  // namespace host::ui

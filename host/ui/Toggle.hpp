@@ -3,14 +3,14 @@
 #include <functional>
 #include <vector>
 
-#include "host/core/Component.hpp"
+#include "host/ui/Selectable.hpp"
 
 namespace host::ui {
 
 // An on/off widget. Changing its state calls the value-changed listeners, in
 // the order they were added, with the new state; setting the state it already
-// has calls nobody.
-class Toggle : public Component {
+// has calls nobody. A click or submit while it takes actions flips it.
+class Toggle : public Selectable {
  public:
   bool isOn() const { return isOn_; }
   void setIsOn(bool on);
@@ -19,7 +19,12 @@ class Toggle : public Component {
     listeners_.push_back(std::move(listener));
   }
 
+  void onPointerClick() override { flip(); }
+  void onSubmit() override { flip(); }
+
  private:
+  void flip();
+
   bool isOn_ = false;
   std::vector<std::function<void(bool)>> listeners_;
 };

@@ -6,6 +6,7 @@
 #include "gameflow/OptionsMenu.hpp"
 #include "gameflow/PauseMenu.hpp"
 #include "gameflow/levelChanger.hpp"
+#include "host/input/InputScript.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/EventTrigger.hpp"
 #include "host/ui/Text.hpp"
@@ -36,6 +37,16 @@ TEST_F(GameFlowScenesTest, TheMainMenuComesFirstAndPlayOpensTheFirstLevel) {
   open("MainMenu");
   world.find("Play")->getComponent<host::ui::Button>()->click();
   step();
+  EXPECT_EQ(world.activeSceneName(), "Level 1.1");
+}
+
+TEST_F(GameFlowScenesTest, AScriptedClickOnPlayInTheMainMenuOpensTheFirstLevel) {
+  open("MainMenu");
+  host::InputScript script = host::InputScript::parse("0.02 click Play\n");
+  for (int frame = 1; frame <= 3; ++frame) {
+    script.apply(world.input(), frame * 0.02);
+    step();
+  }
   EXPECT_EQ(world.activeSceneName(), "Level 1.1");
 }
 

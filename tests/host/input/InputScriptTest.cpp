@@ -38,6 +38,9 @@ TEST(InputScriptTest, ParsesEveryActionWithItsArguments) {
       {"\t7   down\tJump   # trailing comment", 7.0, Action::ButtonDown, "Jump", 0, 0.f, 0.f},
       {"8 down \"Has # inside\"", 8.0, Action::ButtonDown, "Has # inside", 0, 0.f, 0.f},
       {"9 down Jump\r", 9.0, Action::ButtonDown, "Jump", 0, 0.f, 0.f},
+      {"10 click \"New Game\"", 10.0, Action::Click, "New Game", 0, 0.f, 0.f},
+      {"11 type \"Chapter 2 # one\"", 11.0, Action::Type, "Chapter 2 # one", 0, 0.f, 0.f},
+      {"12 submit", 12.0, Action::Submit, "", 0, 0.f, 0.f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -90,6 +93,11 @@ TEST(InputScriptTest, MalformedLinesThrowWithTheirNumberAndText) {
       {"1 pointer 10 y", "bad pointer y 'y'"},
       {"1 down \"Mouse X", "unclosed quote"},
       {"1 down \"\"", "empty name"},
+      {"1 click", "'click' takes one name"},
+      {"1 click \"\"", "empty name"},
+      {"1 type Two words", "'type' takes one text"},
+      {"1 type \"\"", "empty text"},
+      {"1 submit Name", "'submit' takes nothing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -155,6 +163,25 @@ TEST_F(InputScriptFramesTest, TapsReleaseAtTheNextFramesLatch) {
   EXPECT_TRUE(input.getButtonUp("Submit") && !input.getButton("Submit"));
   EXPECT_TRUE(input.getKeyUp("Space") && !input.getKey("Space"));
   EXPECT_TRUE(input.getMouseButtonUp(0) && !input.getMouseButton(0));
+  EXPECT_TRUE(script.finished());
+}
+
+TEST_F(InputScriptFramesTest, WidgetActionsReachTheirChannelsAndSubmitPressesEnterForOneFrame) {
+  script = InputScript::parse(
+      "0.1 click Name\n"
+      "0.1 type \"Slot 1\"\n"
+      "0.1 submit\n"
+      "0.1 click Start\n");
+  frame();
+  EXPECT_EQ(input.widgetClicks(), (std::vector<std::string>{"Name", "Start"}));
+  EXPECT_EQ(input.inputString(), "Slot 1");
+  EXPECT_TRUE(input.getKeyDown("Return") && input.getButtonDown("Submit"));
+  EXPECT_FALSE(input.getMouseButtonDown(0));
+  EXPECT_FALSE(script.finished());
+  frame();
+  EXPECT_TRUE(input.widgetClicks().empty());
+  EXPECT_EQ(input.inputString(), "");
+  EXPECT_TRUE(input.getKeyUp("Return") && input.getButtonUp("Submit"));
   EXPECT_TRUE(script.finished());
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "host/input/Input.hpp"
 
@@ -147,6 +148,26 @@ TEST(InputTest, ControlsOfDifferentKindsOrNamesAreSeparate) {
   EXPECT_TRUE(input.getKey("Space"));
   EXPECT_TRUE(input.getMouseButton(0));
   EXPECT_FALSE(input.getMouseButton(1));
+}
+
+TEST(InputTest, TypedTextAndWidgetClicksShowForTheFrameAfterTheirFeedingOnly) {
+  Input input;
+  input.typeText("Slot");
+  input.typeText(" 1");
+  input.clickWidget("Name");
+  input.clickWidget("Start");
+  EXPECT_EQ(input.inputString(), "");
+  EXPECT_TRUE(input.widgetClicks().empty());
+  input.latch();
+  input.typeText("later");
+  EXPECT_EQ(input.inputString(), "Slot 1");
+  EXPECT_EQ(input.widgetClicks(), (std::vector<std::string>{"Name", "Start"}));
+  EXPECT_FALSE(input.anyKeyDown());
+  input.latch();
+  EXPECT_EQ(input.inputString(), "later");
+  EXPECT_TRUE(input.widgetClicks().empty());
+  input.latch();
+  EXPECT_EQ(input.inputString(), "");
 }
 
 TEST(InputTest, AxesAndPointerAnswerTheLastValueFedBeforeTheLatch) {
