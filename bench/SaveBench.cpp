@@ -65,7 +65,8 @@ class BenchWorld {
     open("Forest");
     for (int i = 0; i < objects; ++i) {
       host::GameObject& tree = *world_->instantiate("Tree");
-      tree.transform().setPosition({i * 0.37f, i * 0.01f, -i * 0.5f});
+      const float f = static_cast<float>(i);
+      tree.transform().setPosition({f * 0.37f, f * 0.01f, -f * 0.5f});
       tree.setName("Tree " + std::to_string(i));
     }
     world_->step(0.02f);

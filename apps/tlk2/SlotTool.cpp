@@ -1,7 +1,6 @@
 #include "apps/tlk2/SlotTool.hpp"
 
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 namespace apps {
@@ -9,7 +8,9 @@ namespace apps {
 namespace {
 
 std::string allOf(std::istream& in) {
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
 }
 
 // Base64 piped in from a terminal or a text file usually ends with a line break.

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "host/core/Object.hpp"
 
 namespace host {
+
+// Raised when code reaches through a handle whose target is gone or was never
+// set; the world logs it like any other failing hook, and the frame goes on.
+class MissingReferenceError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+[[noreturn]] void throwMissingReference();
 
 // Non-owning handle to an object or component. It reads empty once the target
 // has been destroyed, so game code never holds a dangling pointer.
@@ -29,8 +39,8 @@ class Ref {
   }
 
   T* get() const { return (alive_ && *alive_ != nullptr) ? target_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return required(); }
+  T& operator*() const { return *required(); }
   explicit operator bool() const { return get() != nullptr; }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
@@ -38,6 +48,12 @@ class Ref {
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
  private:
+  T* required() const {
+    T* target = get();
+    if (target == nullptr) throwMissingReference();
+    return target;
+  }
+
   std::shared_ptr<Object*> alive_;
   T* target_ = nullptr;
 };

@@ -3,10 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#ifndef GAME_CONTENT_DIR
-#define GAME_CONTENT_DIR "content"
-#endif
-
 namespace host {
 
 std::filesystem::path Content::directory() {

@@ -2,14 +2,15 @@
 
 #include "content/Catalogue.hpp"
 #include "gameflow/ContinueGame.hpp"
+#include "gameflow/LevelChangeVolume.hpp"
 #include "gameflow/MoveScene.hpp"
 #include "gameflow/OptionsMenu.hpp"
 #include "gameflow/PauseMenu.hpp"
-#include "gameflow/levelChanger.hpp"
 #include "host/input/InputScript.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/EventTrigger.hpp"
 #include "host/ui/Text.hpp"
+#include "tests/support/Required.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -83,12 +84,12 @@ TEST_F(GameFlowScenesTest, ThePausePanelOpensOnResumeAndDescribesTheEntryUnderTh
   world.input().pressButton("pauseButton");
   step();
   ASSERT_TRUE(gameflow::PauseMenu::GameIsPaused);
-  auto text = [&](const char* name) { return world.find(name)->getComponent<host::ui::Text>()->text(); };
+  auto text = [&](const char* name) { return testing_support::componentOf<host::ui::Text>(testing_support::objectNamed(world, name)).text(); };
   EXPECT_EQ(text("SelectedItem"), "Resume");
   EXPECT_EQ(text("SelectedItemInfo"), "Resumes the Game.");
   EXPECT_EQ(world.find("GraphicsOptions"), nullptr);
 
-  world.find("Options")->getComponent<host::ui::EventTrigger>()->pointerEnter();
+  testing_support::componentOf<host::ui::EventTrigger>(testing_support::objectNamed(world, "Options")).pointerEnter();
   EXPECT_EQ(text("SelectedItem"), "Options");
   EXPECT_EQ(text("SelectedItemInfo"), "Change graphics Options.");
   EXPECT_NE(world.find("GraphicsOptions"), nullptr);

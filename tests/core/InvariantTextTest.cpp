@@ -216,7 +216,7 @@ TEST(InvariantText, ColourHexForms) {
 }
 
 TEST(InvariantText, HtmlColourParse) {
-  const auto bytes = [](int r, int g, int b, int a) {
+  const auto bytes = [](float r, float g, float b, float a) {
     return RgbaF{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
   };
   const std::pair<const char*, std::optional<RgbaF>> cases[] = {

@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "gameflow/LevelChangeVolume.hpp"
 #include "gameflow/LevelChanger.hpp"
 #include "gameflow/LoadSceneButton.hpp"
 #include "gameflow/MoveScene.hpp"
 #include "gameflow/QuitButton.hpp"
-#include "gameflow/levelChanger.hpp"
 #include "host/animation/Animator.hpp"
-#include "host/physics/BoxCollider.hpp"
 #include "host/packages/ProgressSceneLoader.hpp"
+#include "host/physics/BoxCollider.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/CanvasGroup.hpp"
 #include "host/ui/Image.hpp"

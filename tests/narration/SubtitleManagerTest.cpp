@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/narration/NarrationFixture.hpp"
+#include "tests/support/Required.hpp"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(SubtitleManagerTest, PlainDisplayRescalesWhenThePanelChangesHeight) {
   subtitles.DisplaySubtitle("Resize", 2.f, true);
   step(5);
   EXPECT_EQ(panelText->fontSize(), 20);
-  panelText->gameObject().getComponent<host::ui::LayoutRect>()->setSize(400.f, 40.f);
+  testing_support::componentOf<host::ui::LayoutRect>(panelText->gameObject()).setSize(400.f, 40.f);
   step();
   EXPECT_EQ(panelText->fontSize(), 10);
 }

@@ -11,6 +11,7 @@
 #include "save/Tallykeep2.hpp"
 #include "save/detail/FileText.hpp"
 #include "tests/save/SceneFixture.hpp"
+#include "tests/support/Required.hpp"
 
 namespace {
 
@@ -176,10 +177,11 @@ TEST_F(LoadMapTest, UnusableObjectEntriesAreSkippedAndTheRestoreFinishes) {
   messages.clear();
   manager->LoadAsMap("World");
   step();
-  ASSERT_EQ(loadedObjects()->childCount(), 1u);
-  EXPECT_EQ(loadedObjects()->child(0)->name(), "Kept");
-  EXPECT_EQ(loadedObjects()->child(0)->getComponent<host::Renderer>()->material()->color(),
-            (core::RgbaF{0.5f, 0.25f, 0.f, 1.f}));
+  const host::GameObject& container = testing_support::objectNamed(world, "LoadedObjects");
+  ASSERT_EQ(container.childCount(), 1u);
+  const host::GameObject& kept = testing_support::required(container.child(0), "loaded object");
+  EXPECT_EQ(kept.name(), "Kept");
+  EXPECT_EQ(testing_support::componentOf<host::Renderer>(kept).material()->color(), (core::RgbaF{0.5f, 0.25f, 0.f, 1.f}));
   EXPECT_TRUE(logged("[TLK2] A saved object is skipped: its \"RscName\" must come before its other fields"));
   EXPECT_TRUE(logged("[TLK2] A saved object is skipped: there is no object template named \"Missing\""));
   EXPECT_EQ(world.time().timeScale(), 1.f);
@@ -219,11 +221,11 @@ TEST_F(LoadMapTest, PlacementsRestoreLocalOrWorldAndAlwaysLocalScale) {
   manager->LoadAsMap("World");
   step();
   for (const char* door : {"Door", "SecondDoor"}) {
-    const host::GameObject& object = *world.find(door);
+    const host::GameObject& object = testing_support::objectNamed(world, door);
     EXPECT_EQ(object.transform().position(), (core::Vec3{6.f, 0.f, 0.f})) << door;
     EXPECT_EQ(object.transform().localScale(), (core::Vec3{2.f, 2.f, 2.f})) << door;
     EXPECT_NEAR(object.transform().localEulerAngles().y, 90.f, 1e-3f) << door;
-    EXPECT_TRUE(object.getComponent<tlk2::TLK2_TransformListener>()->pos_local);
+    EXPECT_TRUE(testing_support::componentOf<tlk2::TLK2_TransformListener>(object).pos_local);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "host/render/Renderer.hpp"
 #include "save/TLK2_GameObjectListener.hpp"
 #include "tests/save/SceneFixture.hpp"
+#include "tests/support/Required.hpp"
 
 namespace {
 
@@ -40,12 +41,13 @@ class RoundTripTest : public SceneTest {
     std::vector<Expected> expected;
     for (int i = 0; i < kObjects; ++i) {
       const float f = static_cast<float>(i);
-      const core::RgbaF colour{(i % 256) / 255.f, ((i * 7) % 256) / 255.f, ((i * 13) % 256) / 255.f, 1.f};
+      const auto channel = [](int byte) { return static_cast<float>(byte % 256) / 255.f; };
+      const core::RgbaF colour{channel(i), channel(i * 7), channel(i * 13), 1.f};
       host::GameObject& tree = plantTree({f * 0.37f - 1000.f, std::sin(f) * 50.f, f / 3.f}, colour);
       tree.setName("Tree " + std::to_string(i));
       tree.transform().setRotation(
           core::eulerToQuat(std::fmod(f * 1.7f, 80.f), std::fmod(f * 3.1f, 360.f), 12.5f));
-      tree.transform().setLocalScale({1.f + i % 5, 0.5f, 2.25f});
+      tree.transform().setLocalScale({1.f + static_cast<float>(i % 5), 0.5f, 2.25f});
       expected.push_back({tree.name(), asStored(tree.transform().position()),
                           core::eulerToQuat(asStored(tree.transform().eulerAngles())),
                           tree.transform().localScale(), core::toRgbaF(core::toRgba32(colour))});
@@ -59,7 +61,7 @@ class RoundTripTest : public SceneTest {
     if (container == nullptr) return "no LoadedObjects";
     if (container->childCount() != expected.size()) return "count " + std::to_string(container->childCount());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      const host::GameObject& object = *container->child(i);
+      const host::GameObject& object = testing_support::required(container->child(i), "loaded object");
       const Expected& want = expected[i];
       const auto* listener = object.getComponent<tlk2::TLK2_GameObjectListener>();
       if (listener == nullptr || listener->ResourceName != "Tree") return want.name + ": template";
@@ -67,8 +69,8 @@ class RoundTripTest : public SceneTest {
       if (object.transform().position() != want.position) return want.name + ": position";
       if (!near(object.transform().rotation(), want.rotation)) return want.name + ": rotation";
       if (object.transform().localScale() != want.scale) return want.name + ": scale";
-      if (object.getComponent<host::Renderer>()->material()->color() != want.colour)
-        return want.name + ": colour";
+      auto* renderer = object.getComponent<host::Renderer>();
+      if (renderer == nullptr || renderer->material()->color() != want.colour) return want.name + ": colour";
     }
     return "";
   }

@@ -11,6 +11,7 @@
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/demo/TK_Demo_AutoLoad_Transitor.hpp"
 #include "tests/save/SceneFixture.hpp"
+#include "tests/support/Required.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ class ValueTransitorTest : public SceneTest {
     for (host::GameObject* row : displayer.gameObject().children()) {
       std::string text = row->name();
       for (const char* cell : {"typeRes", "idRes", "valueRes"})
-        text += " " + row->findChild(cell)->getComponent<host::ui::Text>()->text();
+        text += " " + testing_support::componentOf<host::ui::Text>(testing_support::required(row->findChild(cell), cell)).text();
       rows.push_back(text);
     }
     return rows;

@@ -3,6 +3,7 @@
 #include "host/audio/Audio.hpp"
 #include "host/audio/AudioSource.hpp"
 #include "host/core/World.hpp"
+#include "tests/support/Required.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(Audio, ClipAtPointPlaysOnATemporaryObjectRemovedWhenItEnds) {
   host::AudioSource::playClipAtPoint(host::AudioClip::make("thud", 0.1f), {1, 2, 3});
   host::GameObject* speaker = world.find("One shot audio");
   ASSERT_NE(speaker, nullptr);
-  EXPECT_TRUE(speaker->getComponent<host::AudioSource>()->isPlaying());
+  EXPECT_TRUE(testing_support::componentOf<host::AudioSource>(*speaker).isPlaying());
   EXPECT_EQ(world.service<host::Audio>().playingCount(), 1u);
   step(6);
   EXPECT_EQ(world.find("One shot audio"), nullptr);

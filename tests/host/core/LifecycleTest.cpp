@@ -163,6 +163,23 @@ TEST_F(Lifecycle, ExceptionInAHookIsLoggedWithTheObjectNameAndTheFrameGoesOn) {
   EXPECT_EQ(journal.back(), "f.gui");
 }
 
+TEST_F(Lifecycle, AHookReachingThroughAnEmptiedRefIsLoggedAndTheFrameGoesOn) {
+  struct Follower : host::Component {
+    host::Ref<host::GameObject> target;
+    void update() override { target->setName("moved"); }
+  };
+  host::GameObject& target = world.createObject("Target");
+  world.createObject("Follower").addComponent<Follower>().target = &target;
+  world.createObject("Fine").addComponent<Recorder>(journal, "f");
+  world.destroy(target);
+  step();
+  journal.clear();
+  step();
+  EXPECT_TRUE(logged("Exception in update of Follower: The object of this reference has been destroyed or was "
+                     "never assigned"));
+  EXPECT_EQ(journal.back(), "f.gui");
+}
+
 TEST_F(Lifecycle, SceneLoadKeepsSurvivorsAndReportsLevelLoadedBeforeStart) {
   world.scenes().add("First",
                      [&](host::World& w) { w.createObject("Old").addComponent<Recorder>(journal, "old"); });

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -21,7 +21,9 @@ using RenderTest = WorldTest;
 
 std::string bytesOf(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
 }
 
 TEST_F(RenderTest, RenderersChangeOnlyTheirOwnMaterialCopies) {

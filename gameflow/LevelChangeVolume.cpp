@@ -1,4 +1,4 @@
-#include "gameflow/levelChanger.hpp"
+#include "gameflow/LevelChangeVolume.hpp"
 
 #include "host/physics/Collider.hpp"
 #include "host/platform/Log.hpp"

@@ -1,0 +1,1 @@
+// Compiles the shared precompiled command-line header that both programs reuse.
