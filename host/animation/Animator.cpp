@@ -12,4 +12,18 @@ bool Animator::consumeTrigger(std::string_view name) {
   return wasSet;
 }
 
+void Animator::setInteger(std::string_view name, int value) {
+  if (auto it = integers_.find(name); it != integers_.end()) {
+    it->second = value;
+  } else {
+    integers_.emplace(name, value);
+  }
+}
+
+std::optional<int> Animator::integer(std::string_view name) const {
+  auto it = integers_.find(name);
+  if (it == integers_.end()) return std::nullopt;
+  return it->second;
+}
+
 }  // namespace host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,8 +11,9 @@
 namespace host {
 
 // An animation controller's parameters, as far as game code drives them:
-// triggers. A trigger stays set until a transition of the controller consumes
-// it or it is reset.
+// triggers and integer parameters. A trigger stays set until a transition of
+// the controller consumes it or it is reset. An integer parameter exists from
+// the first time game code sets it.
 class Animator : public Component {
  public:
   void setTrigger(std::string_view name) { triggers_.emplace(name); }
@@ -19,8 +22,15 @@ class Animator : public Component {
   // What a transition waiting on the trigger does: answers whether it was set, and clears it.
   bool consumeTrigger(std::string_view name);
 
+  void setInteger(std::string_view name, int value);
+  // 0 for a parameter never set.
+  int getInteger(std::string_view name) const { return integer(name).value_or(0); }
+  // The parameter's value; none when it was never set.
+  std::optional<int> integer(std::string_view name) const;
+
  private:
   std::set<std::string, std::less<>> triggers_;
+  std::map<std::string, int, std::less<>> integers_;
 };
 
 }  // namespace host
