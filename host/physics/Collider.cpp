@@ -1,8 +1,8 @@
 #include "host/physics/Collider.hpp"
 
+#include "host/core/World.hpp"
 #include "host/physics/Physics.hpp"
 #include "host/physics/Rigidbody.hpp"
-#include "host/core/World.hpp"
 
 namespace host {
 

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "host/physics/CollisionGeometry.hpp"
 #include "host/core/Component.hpp"
+#include "host/physics/CollisionGeometry.hpp"
 
 namespace host {
 

@@ -1,9 +1,14 @@
 #include "host/physics/Collider2D.hpp"
 
-#include "host/physics/Physics.hpp"
 #include "host/core/World.hpp"
+#include "host/physics/Physics.hpp"
+#include "host/physics/Rigidbody2D.hpp"
 
 namespace host {
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  return gameObject().getComponentInParent<Rigidbody2D>();
+}
 
 void Collider2D::onEnable() { world().service<Physics>().add(*this); }
 void Collider2D::onDisable() { world().service<Physics>().remove(*this); }

@@ -39,6 +39,54 @@ Vec2 closestPoint(const OrientedRect& rect, const Vec2& point) {
   return closest;
 }
 
+float dot(const Vec3& a, const Vec3& b) { return Vec3::dot(a, b); }
+float dot(const Vec2& a, const Vec2& b) { return Vec2::dot(a, b); }
+
+// A ray through a box (oriented box or rectangle): slabs in the box's own axes.
+template <class Hit, class Box, class Vector>
+std::optional<Hit> slabRaycast(const Box& box, const Vector& origin, const Vector& direction,
+                               float maxDistance) {
+  const Vector offset = origin - box.center;
+  float entry = 0.f;
+  float exit = maxDistance;
+  Vector entryNormal = -direction;
+  for (std::size_t i = 0; i < box.axes.size(); ++i) {
+    const float extent = axisValue(box.halfExtents, static_cast<int>(i));
+    const float start = dot(offset, box.axes[i]);
+    const float speed = dot(direction, box.axes[i]);
+    if (std::abs(speed) < parallelEpsilon) {
+      if (std::abs(start) > extent) return std::nullopt;
+      continue;
+    }
+    float near = (-extent - start) / speed;
+    float far = (extent - start) / speed;
+    if (near > far) std::swap(near, far);
+    if (near > entry) {
+      entry = near;
+      entryNormal = speed > 0.f ? -box.axes[i] : box.axes[i];
+    }
+    exit = std::min(exit, far);
+    if (entry > exit) return std::nullopt;
+  }
+  return Hit{entry, entryNormal};
+}
+
+// A ray through a ball (sphere or circle).
+template <class Hit, class Ball, class Vector>
+std::optional<Hit> ballRaycast(const Ball& ball, const Vector& origin, const Vector& direction,
+                               float maxDistance) {
+  const Vector offset = origin - ball.center;
+  const float radiusSquared = ball.radius * ball.radius;
+  if (offset.sqrMagnitude() <= radiusSquared) return Hit{0.f, -direction};
+  const float along = dot(offset, direction);
+  const float discriminant = along * along - (offset.sqrMagnitude() - radiusSquared);
+  if (discriminant < 0.f) return std::nullopt;
+  const float distance = -along - std::sqrt(discriminant);
+  if (distance < 0.f || distance > maxDistance) return std::nullopt;
+  const Vector point = origin + direction * distance;
+  return Hit{distance, (point - ball.center).normalized()};
+}
+
 }  // namespace
 
 bool overlaps(const OrientedBox& a, const OrientedBox& b) {
@@ -101,44 +149,22 @@ Vec3 closestPoint(const Sphere& sphere, const Vec3& point) {
 
 std::optional<RayHit> raycast(const OrientedBox& box, const Vec3& origin, const Vec3& direction,
                               float maxDistance) {
-  // Slabs in the box's own axes.
-  const Vec3 offset = origin - box.center;
-  float entry = 0.f;
-  float exit = maxDistance;
-  Vec3 entryNormal = -direction;
-  for (int i = 0; i < 3; ++i) {
-    const float extent = axisValue(box.halfExtents, i);
-    const float start = Vec3::dot(offset, box.axes[i]);
-    const float speed = Vec3::dot(direction, box.axes[i]);
-    if (std::abs(speed) < parallelEpsilon) {
-      if (std::abs(start) > extent) return std::nullopt;
-      continue;
-    }
-    float near = (-extent - start) / speed;
-    float far = (extent - start) / speed;
-    if (near > far) std::swap(near, far);
-    if (near > entry) {
-      entry = near;
-      entryNormal = speed > 0.f ? -box.axes[i] : box.axes[i];
-    }
-    exit = std::min(exit, far);
-    if (entry > exit) return std::nullopt;
-  }
-  return RayHit{entry, entryNormal};
+  return slabRaycast<RayHit>(box, origin, direction, maxDistance);
 }
 
 std::optional<RayHit> raycast(const Sphere& sphere, const Vec3& origin, const Vec3& direction,
                               float maxDistance) {
-  const Vec3 offset = origin - sphere.center;
-  const float radiusSquared = sphere.radius * sphere.radius;
-  if (offset.sqrMagnitude() <= radiusSquared) return RayHit{0.f, -direction};
-  const float along = Vec3::dot(offset, direction);
-  const float discriminant = along * along - (offset.sqrMagnitude() - radiusSquared);
-  if (discriminant < 0.f) return std::nullopt;
-  const float distance = -along - std::sqrt(discriminant);
-  if (distance < 0.f || distance > maxDistance) return std::nullopt;
-  const Vec3 point = origin + direction * distance;
-  return RayHit{distance, (point - sphere.center).normalized()};
+  return ballRaycast<RayHit>(sphere, origin, direction, maxDistance);
+}
+
+std::optional<RayHit2D> raycast(const OrientedRect& rect, const Vec2& origin, const Vec2& direction,
+                                float maxDistance) {
+  return slabRaycast<RayHit2D>(rect, origin, direction, maxDistance);
+}
+
+std::optional<RayHit2D> raycast(const Circle& circle, const Vec2& origin, const Vec2& direction,
+                                float maxDistance) {
+  return ballRaycast<RayHit2D>(circle, origin, direction, maxDistance);
 }
 
 }  // namespace host

@@ -39,6 +39,11 @@ struct RayHit {
   core::Vec3 normal;
 };
 
+struct RayHit2D {
+  float distance = 0.f;
+  core::Vec2 normal;
+};
+
 bool overlaps(const OrientedBox& a, const OrientedBox& b);
 bool overlaps(const OrientedBox& box, const Sphere& sphere);
 bool overlaps(const Sphere& a, const Sphere& b);
@@ -66,5 +71,9 @@ std::optional<RayHit> raycast(const OrientedBox& box, const core::Vec3& origin, 
                               float maxDistance);
 std::optional<RayHit> raycast(const Sphere& sphere, const core::Vec3& origin, const core::Vec3& direction,
                               float maxDistance);
+std::optional<RayHit2D> raycast(const OrientedRect& rect, const core::Vec2& origin,
+                                const core::Vec2& direction, float maxDistance);
+std::optional<RayHit2D> raycast(const Circle& circle, const core::Vec2& origin, const core::Vec2& direction,
+                                float maxDistance);
 
 }  // namespace host

@@ -1,9 +1,10 @@
 #include "host/physics/Physics.hpp"
 
-#include "host/physics/Collision.hpp"
-#include "host/physics/Collision2D.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/World.hpp"
+#include "host/physics/Collision.hpp"
+#include "host/physics/Collision2D.hpp"
+#include "host/physics/SolidContacts.hpp"
 
 namespace host {
 
@@ -27,11 +28,14 @@ const GameObject* bodyObjectOf(const Collider& collider) {
   return body == nullptr ? nullptr : &body->gameObject();
 }
 
-const GameObject* bodyObjectOf(const Collider2D&) { return nullptr; }
+const GameObject* bodyObjectOf(const Collider2D& collider) {
+  const Rigidbody2D* body = collider.attachedRigidbody();
+  return body == nullptr ? nullptr : &body->gameObject();
+}
 
 core::Vec3 velocityOf(const Collider& collider) {
   const Rigidbody* body = collider.attachedRigidbody();
-  return body == nullptr ? core::Vec3::zero() : body->velocity;
+  return body == nullptr ? core::Vec3::zero() : body->impactVelocity();
 }
 
 core::Vec3 centerOf(const Collider::Shape& shape) {
@@ -121,14 +125,40 @@ void reportChanges(World& world,
   }
 }
 
+template <class Hit, class ColliderType, class Vector>
+std::optional<Hit> nearestHit(const std::vector<ColliderType*>& colliders, const Vector& origin,
+                              const Vector& direction, float maxDistance, bool hitTriggers) {
+  const Vector unit = direction.normalized();
+  if (unit.sqrMagnitude() == 0.f) return std::nullopt;
+  std::optional<Hit> nearest;
+  for (ColliderType* collider : colliders) {
+    if (collider->isTrigger() && !hitTriggers) continue;
+    const auto hit =
+        std::visit([&](const auto& shape) { return host::raycast(shape, origin, unit, maxDistance); },
+                   collider->worldShape());
+    if (!hit || (nearest && nearest->distance <= hit->distance)) continue;
+    nearest = Hit{collider, origin + unit * hit->distance, hit->normal, hit->distance};
+  }
+  return nearest;
+}
+
 }  // namespace
 
 void Physics::fixedStep() {
   const float step = world().time().deltaTime();
-  for (Rigidbody* body : live(bodies_)) body->integrate(step, gravity_);
+  const std::vector<Collider*> colliders = live(colliders_);
+  const std::vector<Collider2D*> colliders2D = live(colliders2D_);
+  for (Rigidbody* body : live(bodies_)) {
+    body->integrate(step, gravity_);
+    pushOutOfSolids(*body, colliders);
+  }
+  for (Rigidbody2D* body : live(bodies2D_)) {
+    body->integrate(step, gravity2D_);
+    pushOutOfSolids(*body, colliders2D);
+  }
   for (FixedJoint* joint : live(joints_)) joint->hold();
-  report(contacts_.update(live(colliders_)));
-  report(contacts2D_.update(live(colliders2D_)));
+  report(contacts_.update(colliders));
+  report(contacts2D_.update(colliders2D));
 }
 
 void Physics::report(const ContactTracker<Collider>::Changes& changes) {
@@ -146,24 +176,20 @@ void Physics::sceneUnloading() {
 
 std::optional<RaycastHit> Physics::raycast(const core::Vec3& origin, const core::Vec3& direction,
                                            float maxDistance, bool hitTriggers) const {
-  const core::Vec3 unit = direction.normalized();
-  if (unit.sqrMagnitude() == 0.f) return std::nullopt;
-  std::optional<RaycastHit> nearest;
-  for (Collider* collider : live(colliders_)) {
-    if (collider->isTrigger() && !hitTriggers) continue;
-    const std::optional<RayHit> hit =
-        std::visit([&](const auto& shape) { return host::raycast(shape, origin, unit, maxDistance); },
-                   collider->worldShape());
-    if (!hit || (nearest && nearest->distance <= hit->distance)) continue;
-    nearest = RaycastHit{collider, origin + unit * hit->distance, hit->normal, hit->distance};
-  }
-  return nearest;
+  return nearestHit<RaycastHit>(live(colliders_), origin, direction, maxDistance, hitTriggers);
 }
 
-std::vector<Collider*> Physics::overlapSphere(const core::Vec3& center, float radius) const {
+std::optional<RaycastHit2D> Physics::raycast2D(const core::Vec2& origin, const core::Vec2& direction,
+                                               float maxDistance, bool hitTriggers) const {
+  return nearestHit<RaycastHit2D>(live(colliders2D_), origin, direction, maxDistance, hitTriggers);
+}
+
+std::vector<Collider*> Physics::overlapSphere(const core::Vec3& center, float radius,
+                                              LayerMask layers) const {
   const Sphere probe{center, radius};
   std::vector<Collider*> found;
   for (Collider* collider : live(colliders_)) {
+    if (!layers.contains(collider->gameObject().layer())) continue;
     const bool touches = std::visit([&](const auto& shape) { return overlapsEitherWay(shape, probe); },
                                     collider->worldShape());
     if (touches) found.push_back(collider);

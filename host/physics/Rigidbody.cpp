@@ -32,7 +32,9 @@ void Rigidbody::addForce(const core::Vec3& force, ForceMode mode) {
   apply(force, mode, inverseOf(mass), velocity, pendingAcceleration_);
 }
 
-void Rigidbody::addRelativeForce(const core::Vec3& force, ForceMode mode) { addForce(toWorldAxes(force), mode); }
+void Rigidbody::addRelativeForce(const core::Vec3& force, ForceMode mode) {
+  addForce(toWorldAxes(force), mode);
+}
 
 void Rigidbody::addTorque(const core::Vec3& torque, ForceMode mode) {
   if (isKinematic) return;
@@ -43,19 +45,23 @@ void Rigidbody::addRelativeTorque(const core::Vec3& torque, ForceMode mode) {
   addTorque(toWorldAxes(torque), mode);
 }
 
-core::Vec3 Rigidbody::toWorldAxes(const core::Vec3& ownAxes) const { return transform().rotation() * ownAxes; }
+core::Vec3 Rigidbody::toWorldAxes(const core::Vec3& ownAxes) const {
+  return transform().rotation() * ownAxes;
+}
 
 void Rigidbody::integrate(float step, const core::Vec3& gravity) {
   const core::Vec3 acceleration = pendingAcceleration_ + (useGravity ? gravity : core::Vec3::zero());
   const core::Vec3 angularAcceleration = pendingAngularAcceleration_;
   pendingAcceleration_ = core::Vec3::zero();
   pendingAngularAcceleration_ = core::Vec3::zero();
-  if (isKinematic) return;
-  velocity += acceleration * step;
-  angularVelocity += angularAcceleration * step;
-  velocity *= 1.f / (1.f + drag * step);
-  angularVelocity *= 1.f / (1.f + angularDrag * step);
-  moveBy(step);
+  if (!isKinematic) {
+    velocity += acceleration * step;
+    angularVelocity += angularAcceleration * step;
+    velocity *= 1.f / (1.f + drag * step);
+    angularVelocity *= 1.f / (1.f + angularDrag * step);
+    moveBy(step);
+  }
+  impactVelocity_ = velocity;
 }
 
 void Rigidbody::moveBy(float step) {

@@ -6,10 +6,9 @@
 namespace host {
 
 // A 3D body moved by the physics step: gravity, forces and impulses change its
-// linear velocity, torques its angular velocity, and both move its object.
-// Kinematic bodies are moved only by game code: forces and torques on them
-// are ignored. There is no collision response: overlapping bodies report
-// their contacts and pass through each other.
+// linear velocity, torques its angular velocity, and both move its object;
+// solid colliders stop it (see Physics). Kinematic bodies are moved only by
+// game code: forces and torques on them are ignored.
 class Rigidbody : public Component {
  public:
   enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
@@ -38,6 +37,10 @@ class Rigidbody : public Component {
   // The same with the torque given in the body's own axes.
   void addRelativeTorque(const core::Vec3& torque, ForceMode mode = ForceMode::Force);
 
+  // The velocity the body moved with in its last physics step, before solid
+  // colliders stopped it: what its contacts report.
+  const core::Vec3& impactVelocity() const { return impactVelocity_; }
+
   // Advances the body by one physics step of `step` seconds under `gravity`.
   void integrate(float step, const core::Vec3& gravity);
 
@@ -54,6 +57,7 @@ class Rigidbody : public Component {
 
   core::Vec3 pendingAcceleration_ = core::Vec3::zero();
   core::Vec3 pendingAngularAcceleration_ = core::Vec3::zero();
+  core::Vec3 impactVelocity_ = core::Vec3::zero();
 };
 
 }  // namespace host
