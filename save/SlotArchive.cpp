@@ -25,8 +25,7 @@ std::vector<TLK2_Save> SlotArchive::list() const { return folder_.listSlots(); }
 
 std::string SlotArchive::checkedSlotPath(const std::string& operation, const std::string& slotName) const {
   if (!SaveFolder::isUsableSlotName(slotName))
-    throw SaveFileError(operation, slotName,
-                        "not a usable slot name (empty, or holding \"/\", \"\\\", \"..\" or NUL)");
+    throw SaveFileError(operation, slotName, SaveFolder::kSlotNameRule);
   return folder_.slotPath(slotName);
 }
 

@@ -112,8 +112,7 @@ bool TLK2_Manager::acceptsSelection(const std::string& fileName) const {
 bool TLK2_Manager::acceptsFileName(const std::string& fileName) const {
   if (!SaveFolder::isUsableSlotName(fileName)) {
     if (showErrors)
-      host::Log::error("This file name (" + fileName +
-                       ") is refused: a slot name must not be empty or hold \"/\", \"\\\", \"..\" or a NUL.");
+      host::Log::error("This file name (" + fileName + ") is refused: " + SaveFolder::kSlotNameRule + ".");
     return false;
   }
   return true;

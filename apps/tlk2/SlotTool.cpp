@@ -13,12 +13,6 @@ std::string allOf(std::istream& in) {
   return std::move(text).str();
 }
 
-// Base64 piped in from a terminal or a text file usually ends with a line break.
-std::string withoutTrailingSpace(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
 }  // namespace
 
 SlotTool::SlotTool(tlk2::SlotArchive archive, std::ostream& out, std::ostream& err)
@@ -35,7 +29,14 @@ int SlotTool::reporting(Work&& work) {
   }
 }
 
+bool SlotTool::noSaveFolder() {
+  if (archive_.folder().exists()) return false;
+  err_ << "tlk2: no slots: the save folder \"" << archive_.folder().savesPath() << "\" does not exist yet\n";
+  return true;
+}
+
 int SlotTool::list() {
+  if (noSaveFolder()) return 0;
   return reporting([&] {
     for (const tlk2::TLK2_Save& save : archive_.list())
       out_ << save.name << (save.hasThumbnail ? "  [thumbnail]" : "") << '\n';
@@ -72,6 +73,7 @@ int SlotTool::verify(const std::vector<std::string>& slots) {
     for (const std::string& slot : slots) allHeld &= verified(slot, [&] { archive_.verify(slot); });
     return allHeld ? 0 : 1;
   }
+  if (noSaveFolder()) return 0;
   std::vector<tlk2::TLK2_Save> listed;
   if (const int status = reporting([&] { listed = archive_.list(); }); status != 0) return status;
   for (const tlk2::TLK2_Save& save : listed)
@@ -84,7 +86,7 @@ int SlotTool::encrypt(std::istream& in) {
 }
 
 int SlotTool::decrypt(std::istream& in) {
-  return reporting([&] { out_ << archive_.cipher().decrypt(withoutTrailingSpace(allOf(in))); });
+  return reporting([&] { out_ << archive_.cipher().decrypt(allOf(in)); });
 }
 
 }  // namespace apps

@@ -35,6 +35,15 @@ std::optional<apps::SlotTool> openTool(const Arguments& arguments) {
   }
 }
 
+// Prints "tlk2: <what>; commands: ..." and answers the usage error status.
+int usageError(const std::string& what, const CLI::App& app) {
+  std::string commands;
+  for (const CLI::App* command : app.get_subcommands({}))
+    commands += (commands.empty() ? "" : ", ") + command->get_name();
+  std::cerr << "tlk2: " << what << "; commands: " << commands << " (see --help)\n";
+  return kUsageError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,7 +54,7 @@ int main(int argc, char** argv) {
   app.add_option("--store", arguments.storeFile,
                  "Save settings file (default: the packed settings \"store\")")
       ->check(CLI::ExistingFile);
-  app.require_subcommand(1);
+  app.require_subcommand(0, 1);
 
   CLI::App* list =
       app.add_subcommand("list", "List the slots, newest first; [thumbnail] marks those with one");
@@ -68,10 +77,18 @@ int main(int argc, char** argv) {
     return app.exit(help);
   } catch (const CLI::CallForAllHelp& help) {
     return app.exit(help);
+  } catch (const CLI::ExtrasError& error) {
+    // A first word that is no command is reported as the unknown command it is.
+    if (!app.get_subcommands().empty() || app.remaining().empty()) {
+      app.exit(error);
+      return kUsageError;
+    }
+    return usageError("unknown command \"" + app.remaining().front() + "\"", app);
   } catch (const CLI::ParseError& error) {
     app.exit(error);
     return kUsageError;
   }
+  if (app.get_subcommands().empty()) return usageError("a command is required", app);
 
   std::optional<apps::SlotTool> tool = openTool(arguments);
   if (!tool) return kFailure;

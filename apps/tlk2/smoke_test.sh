@@ -25,6 +25,11 @@ expect 0 "help" "$tool" --help
 expect 0 "command help" "$tool" verify --help
 expect 2 "no command" "$tool"
 expect 2 "unknown command" "$tool" bogus
+grep -q '"bogus"' "$dir/err" || { echo "FAIL: the unknown command is not named"; cat "$dir/err"; failures=$((failures + 1)); }
+for command in list verify; do
+  expect 0 "$command before any save folder exists" run "$command"
+  grep -q "no slots" "$dir/err" || { echo "FAIL: $command does not say there are no slots"; failures=$((failures + 1)); }
+done
 expect 2 "missing argument" run show
 expect 0 "import" run import "$dir/slot.xml" Slot1
 expect 0 "list" run list
@@ -39,7 +44,7 @@ cmp -s "$dir/data/Saves/Slot1.sav" "$dir/before.sav" || { echo "FAIL: a refused 
 [ "$(wc -l <"$dir/err")" -eq 1 ] || { echo "FAIL: the error is not one line"; failures=$((failures + 1)); }
 cp "$dir/data/Saves/Slot1.sav" "$dir/data/Saves/a.sav.sav"
 expect 0 "verify" run verify
-grep -qx "a: ok" "$dir/out" || { echo "FAIL: verify does not read a.sav.sav as listed"; failures=$((failures + 1)); }
+grep -qx "a.sav: ok" "$dir/out" || { echo "FAIL: verify does not read a.sav.sav as listed"; failures=$((failures + 1)); }
 printf 'damaged' >"$dir/data/Saves/Bad.sav"
 expect 1 "verify with a damaged slot" run verify
 grep -q "^Bad: FAILED" "$dir/out" || { echo "FAIL: verify does not name the damaged slot"; failures=$((failures + 1)); }

@@ -45,6 +45,8 @@ std::string Base64::encode(std::string_view bytes) {
 }
 
 std::string Base64::decode(std::string_view text) {
+  // Editors and terminals end a file with a line break; nothing else may follow the text.
+  text = text.substr(0, text.find_last_not_of(" \t\n\r\v\f") + 1);
   const std::size_t padding = checkedPadding(text);
   const std::size_t body = text.size() - padding;
   std::string bytes(3 * (body / 4) + (body % 4 == 0 ? 0 : body % 4 - 1), '\0');

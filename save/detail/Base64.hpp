@@ -10,7 +10,8 @@ class Base64 {
  public:
   static std::string encode(std::string_view bytes);
   // Strict: only the alphabet, a length that is a multiple of 4, padding only at
-  // the end. Throws CipherError otherwise.
+  // the end; white space only after the text, where it is read past. Throws
+  // CipherError otherwise.
   static std::string decode(std::string_view text);
 };
 

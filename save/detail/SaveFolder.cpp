@@ -20,7 +20,7 @@ std::string withoutEvery(std::string text, std::string_view piece) {
   return text;
 }
 
-bool exists(const std::string& path) {
+bool pathExists(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::exists(path, ignored);
 }
@@ -50,7 +50,9 @@ std::string SaveFolder::thumbnailPath(std::string_view slotFileName) const {
 }
 
 std::string SaveFolder::slotNameOf(std::string_view fileName) const {
-  return withoutEvery(std::string(fileName), "." + extension_);
+  const std::string suffix = "." + extension_;
+  if (fileName.size() > suffix.size() && fileName.ends_with(suffix)) fileName.remove_suffix(suffix.size());
+  return std::string(fileName);
 }
 
 std::string SaveFolder::withoutSavesPath(std::string_view path) const {
@@ -65,6 +67,7 @@ std::vector<TLK2_Save> SaveFolder::listSlots() const {
   const std::string folder = savesPath();
   const std::string suffix = "." + extension_;
   std::vector<Listed> files;
+  if (!exists()) return {};
   try {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
@@ -77,13 +80,13 @@ std::vector<TLK2_Save> SaveFolder::listSlots() const {
   std::stable_sort(files.begin(), files.end(),
                    [](const Listed& a, const Listed& b) { return a.written > b.written; });
 
-  const bool thumbnailFolder = exists(folder + "/Thumbnails");
+  const bool thumbnailFolder = pathExists(folder + "/Thumbnails");
   std::vector<TLK2_Save> saves;
   for (const Listed& file : files) {
     const std::string fileName = file.path.filename().string();
     TLK2_Save save{slotNameOf(fileName), folder + fileName, false, {}};
     const std::string thumbnail = folder + "/Thumbnails/" + fileName + ".png";
-    if (thumbnailFolder && exists(thumbnail)) {
+    if (thumbnailFolder && pathExists(thumbnail)) {
       save.hasThumbnail = true;
       save.pathToThumbnail = thumbnail;
     }
@@ -92,9 +95,17 @@ std::vector<TLK2_Save> SaveFolder::listSlots() const {
   return saves;
 }
 
+bool SaveFolder::exists() const {
+  std::error_code failed;
+  // Without the trailing "/", so that a file in the folder's place counts as there.
+  const auto status =
+      std::filesystem::symlink_status(std::filesystem::path(savesPath()).parent_path(), failed);
+  return status.type() != std::filesystem::file_type::not_found;
+}
+
 bool SaveFolder::isUsableSlotName(std::string_view name) {
-  return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
-         name.find("..") == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 }  // namespace tlk2

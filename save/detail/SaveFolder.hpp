@@ -23,19 +23,26 @@ class SaveFolder {
   std::string slotPath(std::string_view slotName) const;
   // savesPath + "Thumbnails/" + slot file name + ".png".
   std::string thumbnailPath(std::string_view slotFileName) const;
-  // The slot name of a slot file name: every "." + extension removed.
+  // The slot name of a slot file name: the "." + extension that ends it removed
+  // (only there: the slot "my.save" is the file "my.save.sav").
   std::string slotNameOf(std::string_view fileName) const;
   // `path` with every occurrence of savesPath() removed.
   std::string withoutSavesPath(std::string_view path) const;
 
+  // Whether anything lies at savesPath() (a folder, normally).
+  bool exists() const;
   // Every file of the save folder with the slot extension, newest first by
-  // last-write time (ties keep the listing order), with its thumbnail. Throws
-  // SaveFileError when the folder cannot be listed.
+  // last-write time (ties keep the listing order), with its thumbnail; none
+  // when there is no save folder yet. Throws SaveFileError when the folder
+  // cannot be listed.
   std::vector<TLK2_Save> listSlots() const;
 
   // A name that stays inside the save folder as one usable file name: not
-  // empty, no "/", "\\" or NUL, no "..".
+  // empty, "." or "..", and without "/", "\\" or NUL.
   static bool isUsableSlotName(std::string_view name);
+  // The rule above, as the refusals state it.
+  static constexpr const char* kSlotNameRule =
+      "a slot name must not be empty, \".\" or \"..\", nor hold \"/\", \"\\\" or NUL";
 
  private:
   std::string persistentDataPath_;

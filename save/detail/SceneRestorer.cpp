@@ -27,6 +27,19 @@ void setAxis(core::Vec3& vector, int axis, float value) {
   (axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z) = value;
 }
 
+// The local scale under which `placement` reads the scale `world` in world
+// terms: divided per axis by the parent's world scale; an axis on which the
+// parent's scale is 0 cannot be matched and keeps its local scale.
+core::Vec3 localScaleFor(const host::Transform& placement, const core::Vec3& world) {
+  const host::Transform* parent = placement.parent();
+  if (parent == nullptr) return world;
+  const core::Vec3 above = parent->lossyScale();
+  const core::Vec3 local = placement.localScale();
+  auto divided = [](float wanted, float by, float kept) { return by == 0.f ? kept : wanted / by; };
+  return {divided(world.x, above.x, local.x), divided(world.y, above.y, local.y),
+          divided(world.z, above.z, local.z)};
+}
+
 }  // namespace
 
 SceneRestorer::SceneRestorer(host::World& world, bool showErrors) : world_(world), showErrors_(showErrors) {}
@@ -104,7 +117,8 @@ void SceneRestorer::restorePlacement(pugi::xml_node entry) {
       placement.setLocalPosition(position);
     else
       placement.setPosition(position);
-    placement.setLocalScale({saved.scale_X, saved.scale_Y, saved.scale_Z});
+    const core::Vec3 scale{saved.scale_X, saved.scale_Y, saved.scale_Z};
+    placement.setLocalScale(saved.scale_local ? scale : localScaleFor(placement, scale));
     const core::Quat rotation = core::eulerToQuat(saved.rot_X, saved.rot_Y, saved.rot_Z);
     if (saved.rot_local)
       placement.setLocalRotation(rotation);

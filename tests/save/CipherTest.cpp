@@ -88,6 +88,13 @@ TEST(SlotCipher, RejectsDamagedOrForeignCipherText) {
   for (const auto& bad : cases) EXPECT_THROW(cipher.decrypt(bad.text), CipherError) << bad.what;
 }
 
+TEST(Base64, ReadsPastTrailingWhiteSpaceOnly) {
+  EXPECT_EQ(tlk2::Base64::decode("YWI=\r\n"), "ab");
+  EXPECT_EQ(tlk2::Base64::decode("YWJj \t\n"), "abc");
+  EXPECT_THROW(tlk2::Base64::decode(" YWJj"), CipherError);
+  EXPECT_THROW(tlk2::Base64::decode("YW Jj"), CipherError);
+}
+
 TEST(Base64, EncodesOnOneLineWithoutTrailingNewline) {
   const std::string text = tlk2::Base64::encode(std::string(200, '\xff'));
   EXPECT_EQ(text.find('\n'), std::string::npos);

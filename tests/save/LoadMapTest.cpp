@@ -208,7 +208,60 @@ TEST_F(LoadMapTest, AnUnreadableNumberFailsTheRestoreButTheGameRuns) {
   EXPECT_EQ(world.find("TLK2_Loader"), nullptr);
 }
 
-TEST_F(LoadMapTest, PlacementsRestoreLocalOrWorldAndAlwaysLocalScale) {
+TEST_F(LoadMapTest, ASlotWhoseNameHoldsTheExtensionIsSelectedAgainAfterTheLoad) {
+  open("Other");
+  selectSlot("my.save");
+  manager->SaveGame("World");
+  open("Game");
+  selectSlot("my.save");
+  manager->LoadGame();
+  step();
+  EXPECT_EQ(world.activeSceneName(), "Other");
+  EXPECT_EQ(manager->CurrentGame, "my.save.sav");
+  EXPECT_EQ(manager->SelectedFilePath, slotPath("my.save"));
+  EXPECT_FALSE(std::filesystem::exists(slotPath("mye")));
+}
+
+TEST_F(LoadMapTest, AWorldTermsScaleKeepsItsSizeOverSavesAndLoadsUnderAScaledParent) {
+  sceneExtras["Other"] = [](host::World& w) {
+    host::GameObject& parent = w.createObject("Parent");
+    parent.transform().setLocalScale({2.f, 2.f, 2.f});
+    host::GameObject& door = w.createObject("Door", &parent);
+    door.transform().setLocalScale({1.f, 1.5f, 1.f});
+    door.addComponent<tlk2::TLK2_TransformListener>().id = "door1";
+  };
+  open("Other");
+  selectSlot();
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    manager->SaveGame("World");
+    manager->LoadGame();
+    step();
+    EXPECT_EQ(world.find("Door")->transform().localScale(), (core::Vec3{1.f, 1.5f, 1.f}));
+    EXPECT_EQ(world.find("Door")->transform().lossyScale(), (core::Vec3{2.f, 3.f, 2.f}));
+  }
+}
+
+TEST_F(LoadMapTest, AWorldTermsScaleIsDividedPerAxisAndAZeroParentAxisKeepsTheLocalScale) {
+  sceneExtras["Other"] = [](host::World& w) {
+    host::GameObject& parent = w.createObject("Parent");
+    parent.transform().setLocalScale({2.f, 0.f, 4.f});
+    host::GameObject& door = w.createObject("Door", &parent);
+    door.transform().setLocalScale({1.f, 5.f, 1.f});
+    door.addComponent<tlk2::TLK2_TransformListener>().id = "door1";
+  };
+  open("Game");
+  selectSlot();
+  writeSlot(
+      "<TLK2><CustomValuesGL/><LastMap/><maps><Map><MapName>World</MapName><Scene>Other</Scene><Transforms>"
+      "<IG_TR><ID>door1</ID><LocScale>False</LocScale><ScaleX>4</ScaleX><ScaleY>6</ScaleY><ScaleZ>8</ScaleZ>"
+      "</IG_TR></Transforms></Map></maps></TLK2>");
+  manager->LoadAsMap("World");
+  step();
+  EXPECT_EQ(world.find("Door")->transform().localScale(), (core::Vec3{2.f, 5.f, 2.f}));
+}
+
+TEST_F(LoadMapTest, PlacementsRestoreLocalOrWorldTerms) {
   open("Game");
   selectSlot();
   writeSlot(

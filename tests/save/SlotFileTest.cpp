@@ -120,6 +120,28 @@ TEST_F(SlotFileTest, UnreadableFilesFailNamingOperationAndFileAndStayUnchanged) 
   }
 }
 
+TEST_F(SlotFileTest, TrailingWhiteSpaceAfterTheBase64IsReadPast) {
+  manager->setIntGlobal("Wood", 12);
+  manager->SaveGlobal();
+  const std::string stored = tlk2::FileText::read(slot);
+  const struct {
+    const char* what;
+    const char* tail;
+  } cases[] = {{"newline", "\n"},
+               {"carriage return and newline", "\r\n"},
+               {"blank", " "},
+               {"tab and newlines", "\t\n\n"}};
+  for (const auto& edited : cases) {
+    SCOPED_TRACE(edited.what);
+    tlk2::FileText::replaceAtomically(slot, stored + edited.tail);
+    manager->lst_CustomValues.clear();
+    manager->LoadGlobal();
+    EXPECT_EQ(manager->getIntGlobal("Wood"), 12);
+  }
+  manager->SaveGlobal();
+  EXPECT_EQ(tlk2::FileText::read(slot), stored);  // writing stays without a line end
+}
+
 TEST_F(SlotFileTest, MissingSlotFileFailsTheRead) {
   fs::remove(slot);
   EXPECT_THROW(manager->checkIfMapExists("Farm"), tlk2::SaveFileError);

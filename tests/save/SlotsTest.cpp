@@ -109,7 +109,7 @@ TEST_F(SlotsTest, NamesThatWouldLeaveTheSaveFolderAreRefusedWithoutTouchingTheDi
   const auto before = filesBelow(dataDir.path());
   for (const std::string& name :
        {std::string("../evil"), std::string("a/b"), std::string("a\\b"), std::string(""), std::string(".."),
-        std::string("x\0y", 3), std::string("/tmp/evil")}) {
+        std::string("x\0y", 3), std::string("/tmp/evil"), std::string("."), std::string("../")}) {
     log.clear();
     TLK2::SelectOrCreateFile(name);
     TLK2::DeleteFile(name);
@@ -123,6 +123,20 @@ TEST_F(SlotsTest, NamesThatWouldLeaveTheSaveFolderAreRefusedWithoutTouchingTheDi
   EXPECT_EQ(tlk2::FileText::read(outside), "keep");
 }
 
+TEST_F(SlotsTest, NamesThatStayInsideTheSaveFolderAreAccepted) {
+  for (const std::string name : {"Chapter..2", "..hidden", "end..", "...", "Slot 1", "a.b", "caf\xc3\xa9"}) {
+    SCOPED_TRACE(name);
+    log.clear();
+    TLK2::SelectOrCreateFile(name);
+    EXPECT_EQ(TLK2::currentFileName(), name + ".sav");
+    EXPECT_TRUE(fs::is_regular_file(slotPath(name)));
+    EXPECT_TRUE(TLK2::CheckFileExists(name));
+    TLK2::DeleteFile(name);
+    EXPECT_FALSE(fs::exists(slotPath(name)));
+    for (const auto& entry : log.entries()) EXPECT_NE(entry.level, host::LogLevel::Error) << entry.text;
+  }
+}
+
 TEST_F(SlotsTest, SlotsAreListedNewestFirstAndReorderAfterAResave) {
   for (const char* name : {"Old", "Middle", "New"}) TLK2::SelectOrCreateFile(name);
   setWritten("Old", 30);
@@ -134,12 +148,12 @@ TEST_F(SlotsTest, SlotsAreListedNewestFirstAndReorderAfterAResave) {
   EXPECT_EQ(listedNames(), (std::vector<std::string>{"Old", "New", "Middle"}));
 }
 
-TEST_F(SlotsTest, ListingStripsEveryExtensionAndKeepsOnlySlotFiles) {
+TEST_F(SlotsTest, ListingStripsTheEndingExtensionAndKeepsOnlySlotFiles) {
   TLK2::SelectOrCreateFile("a.sav");
   tlk2::FileText::writeOwnerOnly(manager->getSavesPath() + "notes.txt", "x");
   const auto saves = TLK2::getSaves();
   ASSERT_EQ(saves.size(), 1u);
-  EXPECT_EQ(saves[0].name, "a");
+  EXPECT_EQ(saves[0].name, "a.sav");
   EXPECT_EQ(saves[0].path, slotPath("a.sav"));
 }
 
@@ -155,8 +169,10 @@ TEST_F(SlotsTest, ThumbnailsAreListedOnlyWhenTheirFileExists) {
   }
 }
 
-TEST_F(SlotsTest, ListingAMissingSaveFolderIsAnError) {
+TEST_F(SlotsTest, AMissingSaveFolderHoldsNoSlotsAndAFileInItsPlaceIsAnError) {
   fs::remove_all(manager->getSavesPath());
+  EXPECT_TRUE(TLK2::getSaves().empty());
+  tlk2::FileText::writeOwnerOnly(dataDir.path() / "Saves", "not a folder");
   EXPECT_THROW(TLK2::getSaves(), tlk2::SaveFileError);
 }
 

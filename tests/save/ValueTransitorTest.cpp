@@ -7,9 +7,9 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Toggle.hpp"
 #include "save/TLK2.hpp"
-#include "save/demo/TLK2_ValueDisplayer.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/demo/TK_Demo_AutoLoad_Transitor.hpp"
+#include "save/demo/TLK2_ValueDisplayer.hpp"
 #include "tests/save/SceneFixture.hpp"
 #include "tests/support/Required.hpp"
 
