@@ -56,6 +56,10 @@ struct Vec3 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
   static float distance(const Vec3& a, const Vec3& b);
+  // The square of the distance, cheaper where only comparisons or squares are needed.
+  static constexpr float sqrDistance(const Vec3& a, const Vec3& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
+  }
   // Angle between two directions in degrees, 0..180; 0 when either is too short.
   static float angle(const Vec3& a, const Vec3& b);
   // t is clamped to 0..1.

@@ -2,10 +2,10 @@
 
 namespace host {
 
-void Gui::label(const Rect& rect, std::string text) {
-  drawn_.push_back({rect, std::move(text), std::nullopt});
+void Gui::label(const Rect& rect, std::string text, const GuiStyle& style) {
+  drawn_.push_back({rect, std::move(text), std::nullopt, style});
 }
 
-void Gui::drawTexture(const Rect& rect, const Texture& texture) { drawn_.push_back({rect, {}, texture}); }
+void Gui::drawTexture(const Rect& rect, const Texture& texture) { drawn_.push_back({rect, {}, texture, {}}); }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/render/GuiStyle.hpp"
 #include "host/render/Rect.hpp"
 #include "host/core/Service.hpp"
 #include "host/render/Texture.hpp"
@@ -19,11 +20,12 @@ class Gui : public Service {
     Rect rect;
     std::string text;                // labels
     std::optional<Texture> texture;  // textures: a copy; its uploaded pixels are what was drawn
+    GuiStyle style;                  // labels
   };
 
   explicit Gui(World& world) : Service(world) {}
 
-  void label(const Rect& rect, std::string text);
+  void label(const Rect& rect, std::string text, const GuiStyle& style = {});
   // Stretches the texture's uploaded pixels over the rectangle.
   void drawTexture(const Rect& rect, const Texture& texture);
 

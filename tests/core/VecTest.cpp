@@ -28,6 +28,8 @@ TEST(Vec3, ArithmeticKeepsOperandOrder) {
   EXPECT_EQ(Vec3::scale(a, b), (Vec3{4, -10, 18}));
   EXPECT_EQ(Vec3::dot(a, b), 12.0f);
   EXPECT_FLOAT_EQ(Vec3::distance(a, b), std::sqrt(67.0f));
+  EXPECT_EQ(Vec3::sqrDistance(a, b), 67.0f);
+  EXPECT_EQ(Vec3::sqrDistance(b, a), 67.0f);
   EXPECT_NE(a, (Vec3{1, 2, 3.0001f}));
 }
 

@@ -31,9 +31,11 @@ TEST(TextureTest, SizesAreAtLeastOnePixelAndCoordinatesClampToTheEdge) {
 class Painter : public host::Component {
  public:
   host::Texture texture{1, 1};
+  host::GuiStyle style{host::TextAnchor::LowerRight, 12, {1.f, 0.f, 0.f, 1.f}};
   void onGUI() override {
     auto& gui = world().service<host::Gui>();
     gui.label({1.f, 2.f, 30.f, 10.f}, "score");
+    gui.label({0.f, 90.f, 100.f, 10.f}, "styled", style);
     gui.drawTexture({0.f, 0.f, 4.f, 4.f}, texture);
   }
 };
@@ -44,17 +46,20 @@ TEST_F(GuiTest, RecordsWhatEachFrameDrewAsItWasWhenDrawn) {
   auto& painter = world.createObject("Painter").addComponent<Painter>();
   step(2);
   const auto& drawn = world.service<host::Gui>().drawn();
-  ASSERT_EQ(drawn.size(), 2u);  // this frame's only
+  ASSERT_EQ(drawn.size(), 3u);  // this frame's only
   EXPECT_EQ(drawn[0].text, "score");
   EXPECT_EQ(drawn[0].rect, (host::Rect{1.f, 2.f, 30.f, 10.f}));
+  EXPECT_EQ(drawn[0].style, host::GuiStyle{});
   EXPECT_FALSE(drawn[0].texture.has_value());
-  ASSERT_TRUE(drawn[1].texture.has_value());
+  EXPECT_EQ(drawn[1].text, "styled");
+  EXPECT_EQ(drawn[1].style, painter.style);
+  ASSERT_TRUE(drawn[2].texture.has_value());
 
   painter.texture.setPixel(0, 0, Rgba32{255, 0, 0, 255});
   painter.texture.apply();
-  EXPECT_EQ(drawn[1].texture->uploadedPixel(0, 0), (Rgba32{0, 0, 0, 255}));
+  EXPECT_EQ(drawn[2].texture->uploadedPixel(0, 0), (Rgba32{0, 0, 0, 255}));
   step();
-  EXPECT_EQ(world.service<host::Gui>().drawn()[1].texture->uploadedPixel(0, 0), (Rgba32{255, 0, 0, 255}));
+  EXPECT_EQ(world.service<host::Gui>().drawn()[2].texture->uploadedPixel(0, 0), (Rgba32{255, 0, 0, 255}));
 }
 
 }  // namespace
