@@ -1,0 +1,216 @@
+#include "meshcombine/detail/MeshCombination.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "meshcombine/detail/EntryChecks.hpp"
+
+namespace Utility::detail {
+
+namespace {
+
+using SkinnedMeshData = SkinnedMeshCombiner::SkinnedMeshData;
+using BlendWeightData = SkinnedMeshCombiner::BlendWeightData;
+
+// One submesh of one entry, drawn with its group's material.
+struct Part {
+  std::size_t entry;
+  std::size_t submesh;
+};
+
+struct MaterialGroup {
+  std::shared_ptr<host::Material> material;
+  std::vector<Part> parts;
+};
+
+// The last frame of a source blend shape, and where its mesh's vertices begin.
+struct ShapeSource {
+  std::uint64_t offset;
+  const host::BlendShapeFrame* frame;
+};
+
+// The working state of one combine, in the order of its steps: grouping by
+// material, geometry, the new mesh's channels, then blend shapes.
+class MeshCombination {
+ public:
+  explicit MeshCombination(std::span<const SkinnedMeshData> entries) : entries_(entries) {}
+
+  CombinedSkin run() {
+    groupByMaterial();
+    placeGeometry();
+    writeChannels();
+    mergeBlendShapes();
+    // Only the first mesh's bind poses reach the result: all share one skeleton.
+    mesh_->setBindposes(entries_.front().mesh->bindposes());
+    mesh_->recalculateNormals();
+    mesh_->recalculateBounds();
+    return {std::move(mesh_), std::move(materials_)};
+  }
+
+ private:
+  // Groups keep the order in which their materials were first met; materials
+  // are the same when they are the same object.
+  void groupByMaterial() {
+    std::unordered_map<const host::Material*, std::size_t> groupOf;
+    for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
+      const SkinnedMeshData& data = entries_[entry];
+      for (std::size_t submesh = 0; submesh < data.mesh->subMeshCount(); ++submesh) {
+        const std::shared_ptr<host::Material>& material = data.materials[submesh];
+        const auto [found, isNew] = groupOf.try_emplace(material.get(), groups_.size());
+        if (isNew) groups_.push_back({material, {}});
+        groups_[found->second].parts.push_back({entry, submesh});
+      }
+    }
+  }
+
+  // Each mesh's vertices are appended once, when a group first refers to it,
+  // however many submeshes or entries refer to it.
+  void placeGeometry() {
+    reserveGeometry();
+    for (std::size_t group = 0; group < groups_.size(); ++group) {
+      materials_.push_back(groups_[group].material);
+      for (const Part& part : groups_[group].parts) {
+        const host::Mesh& mesh = *entries_[part.entry].mesh;
+        const std::uint64_t offset = place(part.entry);
+        for (const host::Mesh::Index index : mesh.triangles(part.submesh)) {
+          // In range: the entry's indices are below its vertex count, and the
+          // offset plus that count fits 32-bit indices.
+          triangles_[group].push_back(static_cast<host::Mesh::Index>(offset + index));
+        }
+      }
+    }
+  }
+
+  // Sizes the lists from the meshes the groups refer to, counting each once.
+  void reserveGeometry() {
+    std::unordered_set<const host::Mesh*> counted;
+    std::size_t vertices = 0;
+    triangles_.resize(groups_.size());
+    for (std::size_t group = 0; group < groups_.size(); ++group) {
+      std::size_t indices = 0;
+      for (const Part& part : groups_[group].parts) {
+        const host::Mesh& mesh = *entries_[part.entry].mesh;
+        if (counted.insert(&mesh).second) vertices += mesh.vertexCount();
+        indices += mesh.triangles(part.submesh).size();
+      }
+      triangles_[group].reserve(indices);
+    }
+    positions_.reserve(vertices);
+    uv_.reserve(vertices);
+    boneWeights_.reserve(vertices);
+  }
+
+  // The vertex offset of the entry's mesh, appending its vertices first when
+  // they are not yet in the combined lists.
+  std::uint64_t place(std::size_t entry) {
+    const host::Mesh& mesh = *entries_[entry].mesh;
+    const auto [found, isNew] = offsets_.try_emplace(&mesh, vertexCount_);
+    if (!isNew) return found->second;
+    const std::uint64_t offset = vertexCount_;
+    vertexCount_ = nextVertexOffset(entries_[entry], entry, offset);
+    positions_.insert(positions_.end(), mesh.vertices().begin(), mesh.vertices().end());
+    uv_.insert(uv_.end(), mesh.uv().begin(), mesh.uv().end());
+    boneWeights_.insert(boneWeights_.end(), mesh.boneWeights().begin(), mesh.boneWeights().end());
+    for (std::size_t shape = 0; shape < mesh.blendShapeCount(); ++shape) {
+      const std::size_t lastFrame = mesh.blendShapeFrameCount(shape) - 1;
+      shapeSources_[nameIndex(mesh.blendShapeName(shape))].push_back(
+          {offset, &mesh.blendShapeFrame(shape, lastFrame)});
+    }
+    return offset;
+  }
+
+  // The shape name's place in first-met order, adding it when new.
+  std::size_t nameIndex(const std::string& name) {
+    const auto [found, isNew] = nameIndices_.try_emplace(name, shapeNames_.size());
+    if (isNew) {
+      shapeNames_.push_back(name);
+      shapeSources_.emplace_back();
+    }
+    return found->second;
+  }
+
+  void writeChannels() {
+    mesh_->setVertices(std::move(positions_));
+    mesh_->setUV(std::move(uv_));
+    mesh_->setBoneWeights(std::move(boneWeights_));
+    mesh_->setSubMeshCount(triangles_.size());
+    for (std::size_t group = 0; group < triangles_.size(); ++group) {
+      mesh_->setTriangles(std::move(triangles_[group]), group);
+    }
+  }
+
+  // Every merged shape has a frame of zeros at weight 0 and, at weight 1, the
+  // last frame of each source shape of that name over its mesh's vertices,
+  // zeros over the meshes without one.
+  void mergeBlendShapes() {
+    for (std::size_t name = 0; name < shapeNames_.size(); ++name) {
+      BlendWeightData rest{zeros(), zeros(), zeros()};
+      BlendWeightData full = fullFrame(shapeSources_[name]);
+      mesh_->addBlendShapeFrame(shapeNames_[name], 0.f, std::move(rest.deltaVerts), std::move(rest.deltaNormals),
+                                std::move(rest.deltaTangents));
+      mesh_->addBlendShapeFrame(shapeNames_[name], 1.f, std::move(full.deltaVerts), std::move(full.deltaNormals),
+                                std::move(full.deltaTangents));
+    }
+  }
+
+  host::VertexDeltas zeros() const { return host::VertexDeltas::zeros(vertexCount_); }
+
+  // Sources come in the order their meshes were placed, so each one's
+  // vertices follow the zeros since the previous one.
+  BlendWeightData fullFrame(const std::vector<ShapeSource>& sources) const {
+    BlendWeightData frame;
+    std::size_t stored[3] = {0, 0, 0};
+    for (const ShapeSource& source : sources) {
+      stored[0] += source.frame->deltaVertices.storedCount();
+      stored[1] += source.frame->deltaNormals.storedCount();
+      stored[2] += source.frame->deltaTangents.storedCount();
+    }
+    frame.deltaVerts.reserve(stored[0]);
+    frame.deltaNormals.reserve(stored[1]);
+    frame.deltaTangents.reserve(stored[2]);
+    for (const ShapeSource& source : sources) {
+      const std::size_t gap = source.offset - frame.deltaVerts.size();
+      appendAfterZeros(frame.deltaVerts, gap, source.frame->deltaVertices);
+      appendAfterZeros(frame.deltaNormals, gap, source.frame->deltaNormals);
+      appendAfterZeros(frame.deltaTangents, gap, source.frame->deltaTangents);
+    }
+    const std::size_t rest = vertexCount_ - frame.deltaVerts.size();
+    frame.deltaVerts.appendZeros(rest);
+    frame.deltaNormals.appendZeros(rest);
+    frame.deltaTangents.appendZeros(rest);
+    return frame;
+  }
+
+  static void appendAfterZeros(host::VertexDeltas& target, std::size_t zeros, const host::VertexDeltas& deltas) {
+    target.appendZeros(zeros);
+    target.append(deltas);
+  }
+
+  std::span<const SkinnedMeshData> entries_;
+  std::vector<MaterialGroup> groups_;
+  std::unordered_map<const host::Mesh*, std::uint64_t> offsets_;
+  std::uint64_t vertexCount_ = 0;
+  std::vector<core::Vec3> positions_;
+  std::vector<core::Vec2> uv_;
+  std::vector<host::BoneWeight> boneWeights_;
+  std::vector<std::vector<host::Mesh::Index>> triangles_;
+  std::vector<std::string> shapeNames_;
+  std::unordered_map<std::string, std::size_t> nameIndices_;
+  std::vector<std::vector<ShapeSource>> shapeSources_;
+  std::vector<std::shared_ptr<host::Material>> materials_;
+  std::shared_ptr<host::Mesh> mesh_ = std::make_shared<host::Mesh>();
+};
+
+}  // namespace
+
+std::optional<CombinedSkin> combineMeshes(std::span<const SkinnedMeshData> skinnedMeshes) {
+  if (skinnedMeshes.empty()) return std::nullopt;
+  for (std::size_t entry = 0; entry < skinnedMeshes.size(); ++entry) checkEntry(skinnedMeshes[entry], entry);
+  return MeshCombination(skinnedMeshes).run();
+}
+
+}  // namespace Utility::detail
