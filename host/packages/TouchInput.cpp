@@ -34,6 +34,7 @@ std::string TouchInput::keyName(KeyCode key) {
 bool TouchInput::getKeyDown(KeyCode key) { return world().input().getKeyDown(keyName(key)); }
 bool TouchInput::getKey(KeyCode key) { return world().input().getKey(keyName(key)); }
 bool TouchInput::getMouseButtonDown(int button) { return world().input().getMouseButtonDown(button); }
+core::Vec2 TouchInput::mousePosition() { return world().input().mousePosition(); }
 bool TouchInput::getButtonDown(std::string_view virtualButton) {
   return world().input().getButtonDown(virtualButton);
 }

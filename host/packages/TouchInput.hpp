@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Vec2.hpp"
+
 namespace host::packages {
 
 // Key codes of the touch-control input package: the character codes of the keys.
@@ -32,6 +34,8 @@ class TouchInput {
   static bool getKeyDown(KeyCode key);
   static bool getKey(KeyCode key);
   static bool getMouseButtonDown(int button);
+  // The pointer position in screen pixels.
+  static core::Vec2 mousePosition();
   static bool getButtonDown(std::string_view virtualButton);
   static bool getButton(std::string_view virtualButton);
 

@@ -17,16 +17,33 @@ void FixedJoint::setConnectedBody(Rigidbody* body) {
 }
 
 void FixedJoint::hold() {
-  Rigidbody* body = connectedBody_.get();
-  if (body == nullptr) return;
+  Rigidbody* connected = connectedBody_.get();
+  if (connected == nullptr) return;
+  Rigidbody* own = gameObject().getComponent<Rigidbody>();
+  if (!connected->isKinematic) {
+    holdConnected(*connected, own);
+  } else if (own != nullptr && !own->isKinematic) {
+    followConnected(*own, *connected);
+  }
+}
+
+void FixedJoint::holdConnected(Rigidbody& connected, const Rigidbody* own) const {
   const core::Vec3 position = transform().transformPoint(relativePosition_);
-  body->transform().setPosition(position);
-  body->transform().setRotation(transform().rotation() * relativeRotation_);
-  const Rigidbody* own = gameObject().getComponent<Rigidbody>();
+  connected.transform().setPosition(position);
+  connected.transform().setRotation(transform().rotation() * relativeRotation_);
   if (own == nullptr) return;
   const core::Vec3 lever = position - transform().position();
-  body->velocity = own->velocity + core::Vec3::cross(own->angularVelocity, lever);
-  body->angularVelocity = own->angularVelocity;
+  connected.velocity = own->velocity + core::Vec3::cross(own->angularVelocity, lever);
+  connected.angularVelocity = own->angularVelocity;
+}
+
+void FixedJoint::followConnected(Rigidbody& own, const Rigidbody& connected) const {
+  const Transform& held = connected.transform();
+  transform().setRotation(held.rotation() * relativeRotation_.inverse());
+  const core::Vec3 offset = transform().transformPoint(relativePosition_) - transform().position();
+  transform().setPosition(held.position() - offset);
+  own.velocity = connected.velocity;
+  own.angularVelocity = connected.angularVelocity;
 }
 
 void FixedJoint::onEnable() { world().service<Physics>().add(*this); }

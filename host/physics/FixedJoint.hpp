@@ -9,24 +9,29 @@ namespace host {
 
 class Rigidbody;
 
-// Holds a connected rigid body at the placement it had, relative to this
-// joint's object, when it was connected: after every physics step the body is
-// put back there and takes on the velocity of the point it is held at, so the
-// pair moves as one piece led by this object. While the joint is disabled, or
-// once the connected body is gone, nothing is held.
+// Keeps a connected rigid body at the placement it had, relative to this
+// joint's object, when it was connected, so the pair moves as one piece. After
+// every physics step the connected body is put back in place and takes on the
+// velocity of the point it is held at; when it is kinematic (moved by game
+// code) and this object's body is not, this object follows it instead. Two
+// kinematic bodies are left alone. While the joint is disabled, or once the
+// connected body is gone, nothing is held.
 class FixedJoint : public Component {
  public:
   Rigidbody* connectedBody() const { return connectedBody_.get(); }
   // Connects `body` (nullptr: none) where it is now.
   void setConnectedBody(Rigidbody* body);
 
-  // Puts the connected body back in place (the physics step calls it).
+  // Puts the pair back in place (the physics step calls it).
   void hold();
 
   void onEnable() override;
   void onDisable() override;
 
  private:
+  void holdConnected(Rigidbody& connected, const Rigidbody* own) const;
+  void followConnected(Rigidbody& own, const Rigidbody& connected) const;
+
   Ref<Rigidbody> connectedBody_;
   core::Vec3 relativePosition_ = core::Vec3::zero();  // in this object's axes and scale
   core::Quat relativeRotation_ = core::Quat::identity();

@@ -50,6 +50,22 @@ TEST_F(FixedJointTest, TheHandFallsWithTheSpinningForearmAndKeepsItsPlaceOnIt) {
   EXPECT_LT(velocity.y, -5.f);
 }
 
+TEST_F(FixedJointTest, AFreeForearmFollowsAKinematicHandAndTwoKinematicBodiesStayPut) {
+  const Vec3 offset = handOffset();
+  handBody.isKinematic = true;
+  hand.transform().setPosition({3, 2, 1});
+  runFor(0.5f);
+  EXPECT_TRUE(core::approxEqual(hand.transform().position(), {3, 2, 1}));
+  EXPECT_TRUE(core::approxEqual(handOffset(), offset, 1e-4f));
+
+  forearmBody.isKinematic = true;
+  const Vec3 forearmAt = forearm.transform().position();
+  hand.transform().setPosition({0, 0, 0});
+  step();
+  EXPECT_EQ(forearm.transform().position(), forearmAt);
+  EXPECT_EQ(hand.transform().position(), Vec3::zero());
+}
+
 TEST_F(FixedJointTest, NothingIsHeldWhileTheJointIsOffOrAfterTheHandIsGone) {
   const Vec3 start = hand.transform().position();
   handBody.useGravity = false;

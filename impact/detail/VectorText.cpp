@@ -1,0 +1,14 @@
+#include "impact/detail/VectorText.hpp"
+
+#include <cstdio>
+
+namespace impact::detail {
+
+std::string vectorText(const core::Vec3& v) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
+                static_cast<double>(v.z));
+  return text;
+}
+
+}  // namespace impact::detail
