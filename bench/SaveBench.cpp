@@ -10,8 +10,11 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "host/core/Scenes.hpp"
+#include "host/core/Templates.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/render/Renderer.hpp"
 #include "save/SaveTemplates.hpp"
 #include "save/TLK2_GameObjectListener.hpp"

@@ -24,6 +24,7 @@
 #include "gameflow/adDisplay.hpp"
 #include "host/animation/Animator.hpp"
 #include "host/audio/AudioMixer.hpp"
+#include "host/core/Scenes.hpp"
 #include "host/core/StaticState.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/Fader.hpp"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/core/Scenes.hpp"
 #include "host/platform/Log.hpp"
 #include "host/core/World.hpp"
 

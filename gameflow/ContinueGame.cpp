@@ -3,6 +3,7 @@
 #include "gameflow/ProgressLoading.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Prefs.hpp"
 #include "host/ui/Button.hpp"
 
 namespace gameflow {

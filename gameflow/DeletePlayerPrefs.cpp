@@ -2,6 +2,7 @@
 
 #include "host/core/World.hpp"
 #include "host/packages/TouchInput.hpp"
+#include "host/platform/Prefs.hpp"
 
 namespace gameflow {
 

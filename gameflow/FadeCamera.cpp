@@ -1,6 +1,8 @@
 #include "gameflow/FadeCamera.hpp"
 
 #include "core/RgbaF.hpp"
+#include "host/core/Time.hpp"
+#include "host/platform/Application.hpp"
 #include "host/render/Gui.hpp"
 #include "host/render/Screen.hpp"
 #include "host/core/World.hpp"

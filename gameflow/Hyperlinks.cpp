@@ -1,5 +1,6 @@
 #include "gameflow/Hyperlinks.hpp"
 
+#include "host/platform/Application.hpp"
 #include "host/platform/Log.hpp"
 #include "host/platform/SettingsAsset.hpp"
 #include "host/core/World.hpp"

@@ -1,5 +1,6 @@
 #include "gameflow/InterstitialAds.hpp"
 
+#include "host/core/Time.hpp"
 #include "host/platform/Log.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/AdvertisingService.hpp"

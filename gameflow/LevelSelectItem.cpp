@@ -4,6 +4,7 @@
 #include "host/core/World.hpp"
 #include "host/packages/Fader.hpp"
 #include "host/packages/LoadingScreen.hpp"
+#include "host/platform/Prefs.hpp"
 
 namespace gameflow {
 namespace {

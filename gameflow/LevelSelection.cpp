@@ -1,6 +1,7 @@
 #include "gameflow/LevelSelection.hpp"
 
 #include "host/core/World.hpp"
+#include "host/platform/Prefs.hpp"
 
 namespace gameflow {
 

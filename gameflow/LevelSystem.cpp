@@ -4,6 +4,7 @@
 
 #include "host/platform/Log.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Prefs.hpp"
 
 namespace gameflow {
 namespace {

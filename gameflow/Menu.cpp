@@ -1,5 +1,6 @@
 #include "gameflow/Menu.hpp"
 
+#include "host/platform/Application.hpp"
 #include "host/platform/Log.hpp"
 #include "host/core/World.hpp"
 

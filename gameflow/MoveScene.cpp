@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "host/core/Time.hpp"
 #include "host/physics/Collider.hpp"
 #include "host/platform/Log.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Prefs.hpp"
 
 namespace gameflow {
 

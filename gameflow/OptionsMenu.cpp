@@ -1,6 +1,7 @@
 #include "gameflow/OptionsMenu.hpp"
 
 #include "host/core/GameObject.hpp"
+#include "host/platform/Application.hpp"
 #include "host/platform/Log.hpp"
 #include "host/render/Quality.hpp"
 #include "host/core/World.hpp"

@@ -1,8 +1,10 @@
 #include "gameflow/PauseMenu.hpp"
 
 #include "host/core/StaticState.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/TouchInput.hpp"
+#include "host/platform/Application.hpp"
 
 namespace gameflow {
 

@@ -1,6 +1,7 @@
 #include "gameflow/QuitButton.hpp"
 
 #include "host/core/World.hpp"
+#include "host/platform/Application.hpp"
 
 namespace gameflow {
 

@@ -3,6 +3,7 @@
 #include "core/InvariantText.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Random.hpp"
 #include "narration/NarrationManager.hpp"
 
 namespace Voxtale {

@@ -4,6 +4,8 @@
 
 #include "core/InvariantText.hpp"
 #include "host/core/GameObject.hpp"
+#include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
 #include "host/platform/Log.hpp"
 #include "host/core/StaticState.hpp"
 #include "host/core/World.hpp"

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/InvariantText.hpp"
+#include "host/core/Time.hpp"
 #include "host/platform/Log.hpp"
+#include "host/platform/Prefs.hpp"
 #include "host/render/Screen.hpp"
 #include "host/core/World.hpp"
 #include "host/ui/LayoutRect.hpp"

@@ -7,6 +7,7 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/render/ScreenCapture.hpp"
 #include "host/render/Sprite.hpp"
 #include "save/SaveError.hpp"

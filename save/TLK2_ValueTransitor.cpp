@@ -1,6 +1,7 @@
 #include "save/TLK2_ValueTransitor.hpp"
 
 #include "host/core/GameObject.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "save/Tallykeep2.hpp"
 

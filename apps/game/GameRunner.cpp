@@ -4,8 +4,12 @@
 #include <iostream>
 
 #include "content/Catalogue.hpp"
+#include "host/core/Scenes.hpp"
+#include "host/core/Time.hpp"
 #include "host/input/InputScript.hpp"
+#include "host/platform/Application.hpp"
 #include "host/platform/Log.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/platform/Prefs.hpp"
 #include "host/core/World.hpp"
 

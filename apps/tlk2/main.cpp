@@ -4,6 +4,7 @@
 
 #include "apps/tlk2/SlotTool.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Paths.hpp"
 #include "save/TLK2_store.hpp"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "host/core/Component.hpp"
 
 #include "host/core/GameObject.hpp"
+#include "host/core/Scheduler.hpp"
 #include "host/core/World.hpp"
 
 namespace host {

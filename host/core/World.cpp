@@ -4,21 +4,59 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "host/platform/Log.hpp"
+#include <unordered_map>
+
+#include "host/core/Scenes.hpp"
+#include "host/core/Scheduler.hpp"
+#include "host/core/Service.hpp"
 #include "host/core/StaticState.hpp"
+#include "host/core/Templates.hpp"
+#include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
+#include "host/platform/Application.hpp"
+#include "host/platform/Log.hpp"
+#include "host/platform/Paths.hpp"
+#include "host/platform/Prefs.hpp"
+#include "host/platform/Random.hpp"
 
 namespace host {
 
+struct World::Facilities {
+  Time time;
+  Scheduler scheduler{time};
+  Input input;
+  Random random;
+  Application application;
+  Templates templates;
+  Scenes scenes;
+  Paths paths = Paths::fromEnvironment("narrative-adventure");
+  std::unique_ptr<PrefsStore> prefs = std::make_unique<MemoryPrefsStore>();
+  std::unordered_map<std::type_index, std::unique_ptr<Service>> services;
+  std::vector<Service*> serviceOrder;  // in creation order, for the frame stages
+};
+
+namespace {
+
+const Templates::Builder* templateNamed(const Templates& templates, std::string_view templateName) {
+  const Templates::Builder* build = templates.find(templateName);
+  if (build == nullptr) Log::error("No object template named \"" + std::string(templateName) + "\"");
+  return build;
+}
+
+}  // namespace
+
 World* World::current_ = nullptr;
 
-World::World()
-    : paths_(Paths::fromEnvironment("narrative-adventure")), prefs_(std::make_unique<MemoryPrefsStore>()) {
+World::World() : facilities_(std::make_unique<Facilities>()) {
   resetStaticState();
   current_ = this;
 }
 
 World::~World() {
   destroyRoots(false);
+  // Services go before the objects that hooks may have left, as they always have.
+  facilities_->serviceOrder.clear();
+  facilities_->services.clear();
   if (current_ == this) current_ = nullptr;
 }
 
@@ -29,6 +67,32 @@ World& World::current() {
 
 bool World::hasCurrent() { return current_ != nullptr; }
 
+// --- facilities ---------------------------------------------------------------
+
+Time& World::time() { return facilities_->time; }
+const Time& World::time() const { return facilities_->time; }
+Scheduler& World::scheduler() { return facilities_->scheduler; }
+Input& World::input() { return facilities_->input; }
+Random& World::random() { return facilities_->random; }
+Application& World::application() { return facilities_->application; }
+Templates& World::templates() { return facilities_->templates; }
+Scenes& World::scenes() { return facilities_->scenes; }
+Paths& World::paths() { return facilities_->paths; }
+PrefsStore& World::prefs() { return *facilities_->prefs; }
+void World::setPrefs(std::unique_ptr<PrefsStore> prefs) { facilities_->prefs = std::move(prefs); }
+
+Service* World::findService(std::type_index type) const {
+  auto it = facilities_->services.find(type);
+  return it == facilities_->services.end() ? nullptr : it->second.get();
+}
+
+Service& World::addService(std::type_index type, std::unique_ptr<Service> service) {
+  Service& added = *service;
+  facilities_->serviceOrder.push_back(&added);
+  facilities_->services.emplace(type, std::move(service));
+  return added;
+}
+
 // --- objects ------------------------------------------------------------------
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
@@ -38,21 +102,15 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   return object;
 }
 
-const Templates::Builder* World::templateNamed(std::string_view templateName) const {
-  const Templates::Builder* build = templates_.find(templateName);
-  if (build == nullptr) Log::error("No object template named \"" + std::string(templateName) + "\"");
-  return build;
-}
-
 GameObject* World::instantiate(std::string_view templateName) {
-  const Templates::Builder* build = templateNamed(templateName);
+  const Templates::Builder* build = templateNamed(templates(), templateName);
   if (build == nullptr) return nullptr;
   return &construct([&]() -> GameObject& { return (*build)(*this); });
 }
 
 GameObject* World::instantiate(std::string_view templateName, core::Vec3 position, core::Quat rotation,
                                GameObject* parent) {
-  const Templates::Builder* build = templateNamed(templateName);
+  const Templates::Builder* build = templateNamed(templates(), templateName);
   if (build == nullptr) return nullptr;
   return &construct([&]() -> GameObject& {
     GameObject& root = (*build)(*this);
@@ -67,7 +125,7 @@ void World::keepAcrossLoads(GameObject& object) { object.root().setSurvivesLoads
 
 void World::destroy(GameObject& object, float delay) {
   if (delay > 0.f) {
-    destroys_.push_back({Ref<GameObject>(object), {}, time_.timeAsDouble() + delay});
+    destroys_.push_back({Ref<GameObject>(object), {}, time().timeAsDouble() + delay});
     return;
   }
   markForDestroy(object);
@@ -75,7 +133,7 @@ void World::destroy(GameObject& object, float delay) {
 
 void World::destroy(Component& component, float delay) {
   if (delay > 0.f) {
-    destroys_.push_back({{}, Ref<Component>(component), time_.timeAsDouble() + delay});
+    destroys_.push_back({{}, Ref<Component>(component), time().timeAsDouble() + delay});
     return;
   }
   markForDestroy(component);
@@ -157,7 +215,7 @@ void World::activeInHierarchyChanged(GameObject& object) {
       if (!component.constructing_) wake(component);  // a construction wakes it when done
     } else {
       disable(component);
-      scheduler_.stopAll(component);
+      scheduler().stopAll(component);
     }
   }
 }
@@ -197,7 +255,7 @@ std::vector<GameObject*> World::rootObjects() const {
 // --- scenes -------------------------------------------------------------------
 
 void World::loadScene(std::string_view name) {
-  const auto index = scenes_.indexOf(name);
+  const auto index = scenes().indexOf(name);
   if (!index) {
     Log::error("Scene \"" + std::string(name) + "\" cannot be loaded: it is not registered");
     return;
@@ -206,7 +264,7 @@ void World::loadScene(std::string_view name) {
 }
 
 void World::loadScene(int buildIndex) {
-  if (!scenes_.contains(buildIndex)) {
+  if (!scenes().contains(buildIndex)) {
     Log::error("Scene with build index " + std::to_string(buildIndex) +
                " cannot be loaded: it is not registered");
     return;
@@ -218,13 +276,13 @@ void World::applyPendingSceneLoad() {
   if (pendingScene_ < 0) return;
   const int index = pendingScene_;
   pendingScene_ = -1;
-  for (Service* service : serviceOrder_) service->sceneUnloading();
+  for (Service* service : facilities_->serviceOrder) service->sceneUnloading();
 
   destroyRoots(true);
 
   activeSceneIndex_ = index;
-  activeSceneName_ = scenes_.nameOf(index);
-  construct([&] { scenes_.builderOf(index)(*this); });
+  activeSceneName_ = scenes().nameOf(index);
+  construct([&] { scenes().builderOf(index)(*this); });
 
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -264,19 +322,20 @@ void World::forEachLive(Hook&& hook) {
 
 void World::step(float frameTime) {
   applyPendingSceneLoad();
-  time_.beginFrame(frameTime);
+  time().beginFrame(frameTime);
   fixedSteps();
-  input_.latch();
-  for (Service* service : serviceOrder_) service->frameStart();
+  input().latch();
+  for (Service* service : facilities_->serviceOrder) service->frameStart();
   startPending();
   forEachLive([&](Component& c) { call(c, "update", [&] { c.update(); }); });
-  scheduler_.resumeFrameWaits();
+  scheduler().resumeFrameWaits();
   runDueInvocations();
   forEachLive([&](Component& c) { call(c, "lateUpdate", [&] { c.lateUpdate(); }); });
   // By index: drawing may create further services.
-  for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->renderFrame();
+  const std::vector<Service*>& services = facilities_->serviceOrder;
+  for (std::size_t i = 0; i < services.size(); ++i) services[i]->renderFrame();
   guiPass();
-  scheduler_.resumeEndOfFrame();
+  scheduler().resumeEndOfFrame();
   processDestroys();
 }
 
@@ -285,15 +344,15 @@ void World::run(int frames, float frameTime) {
 }
 
 void World::fixedSteps() {
-  const float step = time_.fixedDeltaTime();
-  fixedAccumulator_ += time_.deltaTime();
-  time_.setInFixedStep(true);
+  const float step = time().fixedDeltaTime();
+  fixedAccumulator_ += time().deltaTime();
+  time().setInFixedStep(true);
   while (fixedAccumulator_ >= step - 1e-7) {
     fixedAccumulator_ -= step;
     forEachLive([&](Component& c) { call(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
-    for (Service* service : serviceOrder_) service->fixedStep();
+    for (Service* service : facilities_->serviceOrder) service->fixedStep();
   }
-  time_.setInFixedStep(false);
+  time().setInFixedStep(false);
 }
 
 void World::startPending() {
@@ -315,7 +374,7 @@ void World::guiPass() {
 
 void World::invoke(Component& component, std::string_view operation, float delay) {
   invocations_.push_back(
-      {Ref<Component>(component), std::string(operation), time_.timeAsDouble() + std::max(delay, 0.f)});
+      {Ref<Component>(component), std::string(operation), time().timeAsDouble() + std::max(delay, 0.f)});
 }
 
 void World::cancelInvoke(const Component& component, std::string_view operation) {
@@ -334,7 +393,7 @@ void World::runDueInvocations() {
   std::vector<Invocation> due;
   std::erase_if(invocations_, [&](Invocation& call) {
     if (!call.target) return true;
-    if (!time_.reached(call.due)) return false;
+    if (!time().reached(call.due)) return false;
     due.push_back(std::move(call));
     return true;
   });
@@ -360,7 +419,7 @@ void World::processDestroys() {
   std::vector<GameObject*> objects;
   std::vector<Component*> components;
   std::erase_if(destroys_, [&](PendingDestroy& pending) {
-    if (pending.due >= 0.0 && !time_.reached(pending.due)) return false;
+    if (pending.due >= 0.0 && !time().reached(pending.due)) return false;
     if (GameObject* object = pending.object.get()) objects.push_back(object);
     if (Component* component = pending.component.get()) components.push_back(component);
     return true;
@@ -374,7 +433,7 @@ bool World::retireComponent(Component& component) {
   if (component.awoken_) call(component, "onDestroy", [&] { component.onDestroy(); });
   component.destroyed_ = true;
   // After its last hook, so a routine started there does not outlive it.
-  scheduler_.stopAll(component);
+  scheduler().stopAll(component);
   return true;
 }
 

@@ -1,30 +1,32 @@
 #pragma once
 
-#include <any>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Quat.hpp"
 #include "core/Vec3.hpp"
-#include "host/platform/Application.hpp"
 #include "host/core/Component.hpp"
 #include "host/core/GameObject.hpp"
-#include "host/input/Input.hpp"
-#include "host/platform/Paths.hpp"
-#include "host/platform/Prefs.hpp"
-#include "host/platform/Random.hpp"
 #include "host/core/Ref.hpp"
-#include "host/core/Scenes.hpp"
-#include "host/core/Scheduler.hpp"
-#include "host/core/Service.hpp"
-#include "host/core/Templates.hpp"
-#include "host/core/Time.hpp"
 
 namespace host {
+
+// The facilities are reached through out-of-line accessors, so this header
+// stays light: include the facility's own header where it is used.
+class Application;
+class Input;
+struct Paths;
+class PrefsStore;
+class Random;
+class Scenes;
+class Scheduler;
+class Service;
+class Templates;
+class Time;
 
 // The engine stand-in: owns every object, runs the frame loop and holds the
 // facilities that game code reaches (time, input, prefs, scenes, ...). The most
@@ -92,7 +94,7 @@ class World {
   }
 
   // --- scenes ----------------------------------------------------------------
-  Scenes& scenes() { return scenes_; }
+  Scenes& scenes();
   // Replaces the scene at the start of the next frame. Unknown scenes are
   // refused with an error in the log.
   void loadScene(std::string_view name);
@@ -106,28 +108,22 @@ class World {
   void run(int frames, float frameTime);
 
   // --- facilities -----------------------------------------------------------
-  Time& time() { return time_; }
-  const Time& time() const { return time_; }
-  Scheduler& scheduler() { return scheduler_; }
-  Input& input() { return input_; }
-  Random& random() { return random_; }
-  Application& application() { return application_; }
-  Templates& templates() { return templates_; }
-  Paths& paths() { return paths_; }
-  PrefsStore& prefs() { return *prefs_; }
-  void setPrefs(std::unique_ptr<PrefsStore> prefs) { prefs_ = std::move(prefs); }
+  Time& time();
+  const Time& time() const;
+  Scheduler& scheduler();
+  Input& input();
+  Random& random();
+  Application& application();
+  Templates& templates();
+  Paths& paths();
+  PrefsStore& prefs();
+  void setPrefs(std::unique_ptr<PrefsStore> prefs);
 
+  // The world's service of type S (a Service), created on first use.
   template <class S>
   S& service() {
-    auto it = services_.find(typeid(S));
-    if (it == services_.end()) {
-      auto created = std::make_unique<S>(*this);
-      S& service = *created;
-      serviceOrder_.push_back(created.get());
-      services_.emplace(typeid(S), std::move(created));
-      return service;
-    }
-    return static_cast<S&>(*it->second);
+    if (Service* found = findService(typeid(S))) return static_cast<S&>(*found);
+    return static_cast<S&>(addService(typeid(S), std::make_unique<S>(*this)));
   }
 
   // --- used by objects and components -----------------------------------------
@@ -172,7 +168,10 @@ class World {
     double due;
   };
 
-  const Templates::Builder* templateNamed(std::string_view templateName) const;
+  struct Facilities;
+
+  Service* findService(std::type_index type) const;
+  Service& addService(std::type_index type, std::unique_ptr<Service> service);
   void endConstruction();
   void wake(Component& component);
   void enable(Component& component);
@@ -180,9 +179,7 @@ class World {
   void applyPendingSceneLoad();
   void fixedSteps();
   void startPending();
-  void updateAll();
   void runDueInvocations();
-  void lateUpdateAll();
   void guiPass();
   void processDestroys();
   void markForDestroy(GameObject& object);
@@ -199,15 +196,7 @@ class World {
 
   static World* current_;
 
-  Time time_;
-  Scheduler scheduler_{time_};
-  Input input_;
-  Random random_;
-  Application application_;
-  Templates templates_;
-  Scenes scenes_;
-  Paths paths_;
-  std::unique_ptr<PrefsStore> prefs_;
+  std::unique_ptr<Facilities> facilities_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // in creation order, for the frame stages
@@ -221,9 +210,6 @@ class World {
   std::string activeSceneName_;
   int activeSceneIndex_ = -1;
   int pendingScene_ = -1;
-
-  std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
-  std::vector<Service*> serviceOrder_;
 };
 
 // The current world (shorthand for World::current()).

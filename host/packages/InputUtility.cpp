@@ -3,6 +3,7 @@
 #include "host/core/Ref.hpp"
 #include "host/core/StaticState.hpp"
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
 
 namespace host::packages {
 namespace {

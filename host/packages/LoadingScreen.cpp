@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "host/core/Scenes.hpp"
 #include "host/platform/Log.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/ProgressSceneLoader.hpp"
+#include "host/platform/Prefs.hpp"
 
 namespace host::packages {
 

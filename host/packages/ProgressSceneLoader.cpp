@@ -1,9 +1,11 @@
 #include "host/packages/ProgressSceneLoader.hpp"
 
 #include <algorithm>
+#include <optional>
 
-#include "host/platform/Log.hpp"
+#include "host/core/Scenes.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Log.hpp"
 
 namespace host::packages {
 

@@ -1,6 +1,7 @@
 #include "host/packages/TouchInput.hpp"
 
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
 
 namespace host::packages {
 namespace {

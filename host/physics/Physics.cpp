@@ -1,6 +1,7 @@
 #include "host/physics/Physics.hpp"
 
 #include "host/core/GameObject.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/physics/Collision.hpp"
 #include "host/physics/Collision2D.hpp"

@@ -1,6 +1,7 @@
 #include "host/ui/EventSystem.hpp"
 
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
 #include "host/platform/Log.hpp"
 #include "host/ui/EventTrigger.hpp"
 #include "host/ui/Selectable.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/GameObject.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 
 namespace host::ui {

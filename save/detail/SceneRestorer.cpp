@@ -5,6 +5,7 @@
 #include "core/Euler.hpp"
 #include "core/InvariantText.hpp"
 #include "host/core/GameObject.hpp"
+#include "host/core/Templates.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/render/Renderer.hpp"

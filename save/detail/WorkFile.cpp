@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "host/core/World.hpp"
+#include "host/platform/Paths.hpp"
+#include "host/platform/Random.hpp"
 #include "save/SaveError.hpp"
 #include "save/detail/FileText.hpp"
 

@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "gameflow/FadeCamera.hpp"
+#include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
+#include "host/platform/Application.hpp"
 #include "host/render/Gui.hpp"
 #include "host/render/Screen.hpp"
 #include "tests/support/WorldFixture.hpp"

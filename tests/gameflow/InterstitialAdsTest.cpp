@@ -2,6 +2,7 @@
 
 #include "gameflow/InterstitialAds.hpp"
 #include "gameflow/adDisplay.hpp"
+#include "host/core/Time.hpp"
 #include "host/packages/AdvertisingService.hpp"
 #include "tests/support/WorldFixture.hpp"
 

@@ -9,7 +9,11 @@
 #include "gameflow/LevelSelection.hpp"
 #include "gameflow/LevelSystem.hpp"
 #include "gameflow/Menu.hpp"
+#include "host/core/Scenes.hpp"
+#include "host/input/Input.hpp"
 #include "host/packages/ProgressSceneLoader.hpp"
+#include "host/platform/Application.hpp"
+#include "host/platform/Prefs.hpp"
 #include "host/ui/Button.hpp"
 #include "tests/support/WorldFixture.hpp"
 

@@ -4,8 +4,10 @@
 
 #include "gameflow/LevelItemsConfiguration.hpp"
 #include "gameflow/LevelSelectItem.hpp"
+#include "host/core/Scenes.hpp"
 #include "host/packages/Fader.hpp"
 #include "host/packages/LoadingScreen.hpp"
+#include "host/platform/Prefs.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
 #include "tests/support/WorldFixture.hpp"

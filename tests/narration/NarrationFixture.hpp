@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "host/audio/AudioSource.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
 #include "host/ui/LayoutRect.hpp"
 #include "host/ui/ScrollView.hpp"
 #include "host/ui/Text.hpp"

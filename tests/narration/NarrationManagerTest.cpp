@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Scenes.hpp"
+#include "host/input/Input.hpp"
 #include "tests/narration/NarrationFixture.hpp"
 
 namespace {

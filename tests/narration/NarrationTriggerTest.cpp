@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/platform/Random.hpp"
 #include "narration/NarrationList.hpp"
 #include "narration/NarrationTrigger.hpp"
 #include "tests/narration/NarrationFixture.hpp"

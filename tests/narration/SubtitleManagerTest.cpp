@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/platform/Prefs.hpp"
 #include "tests/narration/NarrationFixture.hpp"
 #include "tests/support/Required.hpp"
 

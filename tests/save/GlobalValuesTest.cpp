@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "save/SaveError.hpp"
 #include "save/Tallykeep2.hpp"

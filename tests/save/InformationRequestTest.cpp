@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Euler.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/render/Renderer.hpp"
 #include "save/SaveError.hpp"

@@ -1,5 +1,7 @@
 #include "tests/save/SceneFixture.hpp"
 
+#include "host/core/Scenes.hpp"
+#include "host/core/Templates.hpp"
 #include "host/core/World.hpp"
 #include "host/render/Renderer.hpp"
 #include "save/TLK2_GameObjectListener.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/core/World.hpp"
+#include "host/platform/Random.hpp"
 #include "save/SaveError.hpp"
 #include "save/Tallykeep2.hpp"
 #include "save/detail/Base64.hpp"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "host/core/Scenes.hpp"
 #include "host/core/World.hpp"
 #include "save/SaveError.hpp"
 #include "save/TLK2.hpp"

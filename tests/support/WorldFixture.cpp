@@ -1,3 +1,4 @@
+#include "host/platform/Paths.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 #include <unistd.h>

@@ -2,6 +2,7 @@
 
 #include "host/audio/Audio.hpp"
 #include "host/audio/AudioSource.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "tests/support/Required.hpp"
 #include "tests/support/WorldFixture.hpp"

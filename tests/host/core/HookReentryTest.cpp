@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Scenes.hpp"
+#include "host/core/Scheduler.hpp"
 #include "host/core/World.hpp"
 #include "tests/support/WorldFixture.hpp"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Scenes.hpp"
 #include "host/core/World.hpp"
 #include "tests/support/WorldFixture.hpp"
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "tests/support/WorldFixture.hpp"
 

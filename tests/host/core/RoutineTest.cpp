@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Scheduler.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "tests/support/WorldFixture.hpp"
 

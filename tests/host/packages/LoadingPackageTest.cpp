@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "host/animation/Animator.hpp"
+#include "host/core/Scenes.hpp"
+#include "host/core/Time.hpp"
 #include "host/packages/Fader.hpp"
 #include "host/packages/LoadingScreen.hpp"
 #include "host/packages/MenuScreen.hpp"
 #include "host/packages/ProgressSceneLoader.hpp"
+#include "host/platform/Prefs.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/input/Input.hpp"
 #include "host/packages/TouchInput.hpp"
 #include "tests/support/WorldFixture.hpp"
 

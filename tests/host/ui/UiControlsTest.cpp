@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Time.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/CanvasGroup.hpp"
 #include "host/ui/EventSystem.hpp"
