@@ -1,5 +1,6 @@
 #include "impact/ShootHandler.hpp"
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/TouchInput.hpp"
 #include "host/physics/Physics.hpp"

@@ -6,6 +6,7 @@
 #include "core/Quat.hpp"
 #include "host/audio/AudioSource.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Random.hpp"
 #include "tests/impact/CharacterFixture.hpp"
 
 namespace {

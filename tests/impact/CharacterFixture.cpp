@@ -1,6 +1,8 @@
 #include "tests/impact/CharacterFixture.hpp"
 
 #include "host/audio/AudioSource.hpp"
+#include "host/core/Templates.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 
 namespace impact_tests {

@@ -5,6 +5,7 @@
 #include "host/physics/BoxCollider.hpp"
 #include "host/physics/FixedJoint.hpp"
 #include "host/physics/Rigidbody.hpp"
+#include "host/platform/Random.hpp"
 #include "impact/ElbowHandler.hpp"
 #include "impact/PalmHandler.hpp"
 #include "tests/impact/CharacterFixture.hpp"

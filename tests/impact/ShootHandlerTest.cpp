@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "host/core/Scenes.hpp"
+#include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
 #include "host/physics/BoxCollider.hpp"
 #include "host/render/Camera.hpp"
 #include "impact/BaseHandler.hpp"
