@@ -1,0 +1,51 @@
+#include "narration/demo/CharacterController.hpp"
+
+#include "host/core/GameObject.hpp"
+#include "host/core/Transform.hpp"
+#include "host/core/World.hpp"
+#include "host/physics/Physics.hpp"
+#include "host/platform/Log.hpp"
+
+namespace Voxtale {
+
+namespace {
+
+constexpr float groundReach = 2.f;
+
+}  // namespace
+
+void CharacterController::start() {
+  bod = gameObject().getComponent<host::Rigidbody>();
+  if (!bod) {
+    host::Log::warning("CharacterController on " + gameObject().name() +
+                       " needs a Rigidbody. Disabling script.");
+    setEnabled(false);
+  }
+}
+
+bool CharacterController::TouchesGround() const {
+  return !world()
+              .service<host::Physics>()
+              .overlapSphere(transform().position(), groundReach, host::LayerMask::getMask({"Default"}))
+              .empty();
+}
+
+void CharacterController::update() {
+  if (!bod) return;  // destroyed since
+  grounded = TouchesGround();
+  const host::Input& input = world().input();
+  const float v = input.getAxis("Vertical");
+  const float h = input.getAxis("Horizontal");
+  if (input.getButtonDown("Jump") && grounded) {
+    bod->addRelativeForce({0.f, jumpForce.y, jumpForce.x}, host::Rigidbody::ForceMode::Impulse);
+  } else if (v != 0.f && bod->velocity.magnitude() < maxSpeed) {
+    bod->addRelativeForce({0.f, 0.f, v * movementSpeed});
+  }
+  if (h != 0.f) {
+    const core::Vec3 angles = transform().localEulerAngles();
+    transform().setLocalEulerAngles(
+        {angles.x, angles.y + h * world().time().deltaTime() * turnRate, angles.z});
+  }
+}
+
+}  // namespace Voxtale
