@@ -16,4 +16,9 @@ Material* Renderer::material() {
   return own.empty() ? nullptr : own.front().get();
 }
 
+const Material* Renderer::drawnMaterial() const {
+  const auto& drawn = copied_ ? own_ : sharedMaterials;
+  return drawn.empty() ? nullptr : drawn.front().get();
+}
+
 }  // namespace host

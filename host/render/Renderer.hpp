@@ -18,6 +18,9 @@ class Renderer : public Component {
   std::vector<std::shared_ptr<Material>>& materials();
   // The first of this renderer's own materials, or nullptr when it has none.
   Material* material();
+  // The material the renderer draws with first, without making copies: its
+  // own when it has them, else the first shared one; nullptr when it has none.
+  const Material* drawnMaterial() const;
 
  private:
   std::vector<std::shared_ptr<Material>> own_;

@@ -7,6 +7,7 @@
 #include "host/core/World.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/Framebuffer.hpp"
+#include "host/render/FrameDrawer.hpp"
 #include "host/render/RenderTexture.hpp"
 
 namespace host {
@@ -45,7 +46,9 @@ Camera* Rendering::mainCamera() const {
 }
 
 void Rendering::renderFrame() {
+  if (drawer_ != nullptr) drawer_->drawScene(world().service<Framebuffer>().pixels());
   for (Camera* camera : cameras()) postProcess(*camera);
+  if (drawer_ != nullptr) drawer_->drawOverlay(world().service<Framebuffer>().pixels());
 }
 
 void Rendering::postProcess(Camera& camera) {

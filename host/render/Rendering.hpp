@@ -9,6 +9,7 @@
 namespace host {
 
 class Camera;
+class FrameDrawer;
 
 // The drawing of each frame, reached as world.service<Rendering>(). Once per
 // frame, after the late stage and before the GUI pass, every enabled camera
@@ -18,6 +19,8 @@ class Camera;
 // component that draws into the destination hands it on as the next one's
 // source; one that draws nothing leaves the image as it was. The last image
 // drawn ends up in the framebuffer. Nothing is copied when no component draws.
+// A frame drawer, when one is installed, draws the scene before the cameras
+// post-process it and the user interface after.
 class Rendering : public Service {
  public:
   explicit Rendering(World& world) : Service(world) {}
@@ -32,11 +35,15 @@ class Rendering : public Service {
 
   void renderFrame() override;
 
+  // Installs (or, with nullptr, removes) the frame drawer; the caller keeps it alive.
+  void setFrameDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
+
  private:
   void postProcess(Camera& camera);
 
   std::vector<Ref<Camera>> cameras_;
   Texture scratch_{1, 1};
+  FrameDrawer* drawer_ = nullptr;
 };
 
 }  // namespace host

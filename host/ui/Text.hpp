@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "core/RgbaF.hpp"
 #include "host/core/Component.hpp"
 
 namespace host::ui {
 
-// A text widget: the string it shows and its font size in points.
+// A text widget: the string it shows, its font size in points and its colour.
 class Text : public Component {
  public:
   const std::string& text() const { return text_; }
@@ -14,6 +15,8 @@ class Text : public Component {
 
   int fontSize() const { return fontSize_; }
   void setFontSize(int size) { fontSize_ = size; }
+
+  core::RgbaF color = core::RgbaF::white();
 
  private:
   std::string text_;

@@ -1,0 +1,53 @@
+#include "frontend/Frontend.hpp"
+
+#include <cstdio>
+
+#include "frontend/Raster.hpp"
+#include "frontend/SceneView.hpp"
+#include "host/core/World.hpp"
+#include "host/render/Framebuffer.hpp"
+#include "host/render/ImageCodec.hpp"
+#include "host/render/Rendering.hpp"
+#include "host/render/Screen.hpp"
+
+namespace frontend {
+
+Frontend::Frontend(host::World& world, const FrontendOptions& options) : world_(world), options_(options) {
+  if (options_.window) window_ = std::make_unique<Window>("Narrative adventure", options_.width, options_.height);
+  if (options_.record) std::filesystem::create_directories(*options_.record);
+  world_.service<host::Screen>().setResolution(options_.width, options_.height);
+  world_.service<host::Rendering>().setFrameDrawer(this);
+}
+
+Frontend::~Frontend() { world_.service<host::Rendering>().setFrameDrawer(nullptr); }
+
+bool Frontend::beforeFrame() {
+  if (!window_) return true;
+  window_->applyCursor(world_);
+  return window_->feedInput(world_.input(), targets_);
+}
+
+void Frontend::drawScene(host::Texture& screen) { frontend::drawScene(world_, screen); }
+
+void Frontend::drawOverlay(host::Texture& screen) {
+  Raster raster(screen);
+  targets_ = drawInterface(world_, raster, text_);
+}
+
+void Frontend::afterFrame() {
+  host::Texture& screen = world_.service<host::Framebuffer>().pixels();
+  Raster raster(screen);
+  drawImmediateGui(world_, raster, text_);
+  if (window_) window_->present(screen);
+  record(screen);
+  ++frame_;
+}
+
+void Frontend::record(const host::Texture& screen) {
+  if (!options_.record || frame_ % options_.recordEvery != 0) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06ld.png", frame_);
+  host::ImageCodec::writePng(screen, *options_.record / name);
+}
+
+}  // namespace frontend

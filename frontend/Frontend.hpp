@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "frontend/TextPainter.hpp"
+#include "frontend/UiPainter.hpp"
+#include "frontend/Window.hpp"
+#include "host/render/FrameDrawer.hpp"
+
+namespace host {
+class World;
+}
+
+namespace frontend {
+
+struct FrontendOptions {
+  bool window = false;                          // show the game in a window and play it there
+  std::optional<std::filesystem::path> record;  // folder for PNG frames
+  int recordEvery = 10;                         // every Nth frame is written
+  int width = 960;                              // the screen's size in pixels
+  int height = 540;
+};
+
+// Draws every frame of a world from its state alone: the scene, the user
+// interface and the immediate-mode GUI, into the framebuffer (so screen
+// captures show what the player saw); shows it in a window and feeds the
+// window's input, and records frames as PNG files. It sets the world's screen
+// to the options' size and installs itself as the world's frame drawer.
+class Frontend : public host::FrameDrawer {
+ public:
+  // Throws std::runtime_error when the window cannot be opened or the record
+  // folder cannot be made.
+  Frontend(host::World& world, const FrontendOptions& options);
+  ~Frontend() override;
+  Frontend(const Frontend&) = delete;
+  Frontend& operator=(const Frontend&) = delete;
+
+  // Before a frame runs: feeds the window's input. Answers false once the
+  // player has closed the window.
+  bool beforeFrame();
+  // After a frame ran: draws the immediate-mode GUI over it, shows it and
+  // writes it when it is a recorded frame.
+  void afterFrame();
+
+  void drawScene(host::Texture& screen) override;
+  void drawOverlay(host::Texture& screen) override;
+
+  // Where the widgets that take clicks were drawn in the last frame.
+  const std::vector<ClickTarget>& clickTargets() const { return targets_; }
+
+ private:
+  void record(const host::Texture& screen);
+
+  host::World& world_;
+  FrontendOptions options_;
+  TextPainter text_;
+  std::unique_ptr<Window> window_;
+  std::vector<ClickTarget> targets_;
+  long frame_ = 0;
+};
+
+}  // namespace frontend

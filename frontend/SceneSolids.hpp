@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/RgbaF.hpp"
+#include "core/Vec3.hpp"
+
+namespace host {
+class World;
+}
+
+namespace frontend {
+
+using Triangle = std::array<core::Vec3, 3>;
+
+// A body of the scene as the front end draws it: flat triangles in world
+// space, in one colour.
+struct Solid {
+  std::vector<Triangle> triangles;
+  core::RgbaF colour;
+};
+
+// The solids of the active objects: every enabled renderer (in its first
+// material's colour) and every solid collider, as a box or a sphere; 2D
+// colliders as flat boxes and discs in their object's plane. A collider on an
+// object with a renderer takes the renderer's colour; trigger volumes without
+// a renderer are invisible, as in the game.
+std::vector<Solid> collectSolids(const host::World& world);
+
+// Whether the scene's bodies are 2D (it has an active 2D collider).
+bool hasBodies2D(const host::World& world);
+
+}  // namespace frontend

@@ -1,0 +1,187 @@
+#include "frontend/Window.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "host/core/World.hpp"
+#include "host/input/Cursor.hpp"
+#include "host/input/Input.hpp"
+#include "host/render/Texture.hpp"
+
+namespace frontend {
+namespace {
+
+// Mouse motion in pixels to the "Mouse X" / "Mouse Y" axes, as engines scale it.
+constexpr float kMouseAxisPerPixel = 0.1f;
+
+struct NamedButton {
+  const char* key;
+  const char* button;
+};
+// The named buttons that keys stand for.
+constexpr NamedButton kKeyButtons[] = {
+    {"Return", "Submit"}, {"KeypadEnter", "Submit"}, {"Escape", "Cancel"},    {"Space", "Jump"},
+    {"LeftControl", "Fire1"}, {"LeftAlt", "Fire2"},  {"LeftCommand", "Fire3"},
+};
+
+int pointerButton(std::uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+const char* pointerNamedButton(int button) {
+  static constexpr const char* kNames[] = {"Fire1", "Fire2", "Fire3"};
+  return kNames[button];
+}
+
+float keyAxis(const Uint8* keys, SDL_Scancode negative, SDL_Scancode negativeArrow, SDL_Scancode positive,
+              SDL_Scancode positiveArrow) {
+  const bool minus = keys[negative] != 0 || keys[negativeArrow] != 0;
+  const bool plus = keys[positive] != 0 || keys[positiveArrow] != 0;
+  return static_cast<float>(plus) - static_cast<float>(minus);
+}
+
+}  // namespace
+
+std::string hostKeyName(std::string_view windowName) {
+  static constexpr std::pair<std::string_view, std::string_view> kRenamed[] = {
+      {"Up", "UpArrow"},          {"Down", "DownArrow"},      {"Left", "LeftArrow"},   {"Right", "RightArrow"},
+      {"Left Ctrl", "LeftControl"}, {"Right Ctrl", "RightControl"}, {"Left GUI", "LeftCommand"},
+      {"Right GUI", "RightCommand"}, {"Keypad Enter", "KeypadEnter"}};
+  for (const auto& [from, to] : kRenamed) {
+    if (windowName == from) return std::string(to);
+  }
+  if (windowName.size() == 1 && std::isdigit(static_cast<unsigned char>(windowName[0])) != 0)
+    return "Alpha" + std::string(windowName);
+  std::string name;
+  for (char c : windowName) {
+    if (c != ' ') name += c;
+  }
+  return name;
+}
+
+Window::Window(const std::string& title, int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("cannot open a window (no display?): ") + SDL_GetError());
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE);
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) {
+    const std::string why = SDL_GetError();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot open a window: " + why);
+  }
+  SDL_StartTextInput();
+}
+
+Window::~Window() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::feedInput(host::Input& input, const std::vector<ClickTarget>& targets) {
+  bool open = true;
+  motionX_ = motionY_ = 0.f;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (event.key.repeat == 0) feedKey(input, event.key.keysym.sym, event.type == SDL_KEYDOWN);
+        break;
+      case SDL_TEXTINPUT: input.typeText(event.text.text); break;
+      case SDL_MOUSEMOTION:
+        // Logical (picture) pixels from the top-left; the host counts y up from the bottom.
+        input.setPointer(static_cast<float>(event.motion.x),
+                         static_cast<float>(logicalHeight_ - 1 - event.motion.y));
+        motionX_ += static_cast<float>(event.motion.xrel);
+        motionY_ += static_cast<float>(event.motion.yrel);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const int button = pointerButton(event.button.button);
+        if (button < 0) break;
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        down ? input.pressMouse(button) : input.releaseMouse(button);
+        down ? input.pressButton(pointerNamedButton(button)) : input.releaseButton(pointerNamedButton(button));
+        if (!down || button != 0) break;
+        const float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
+        for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+          const host::Rect& r = target->rect;
+          if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) {
+            input.clickWidget(target->objectName);
+            break;
+          }
+        }
+        break;
+      }
+      default: break;
+    }
+  }
+  feedAxes(input);
+  return open;
+}
+
+void Window::feedKey(host::Input& input, int keyCode, bool down) {
+  const std::string name = hostKeyName(SDL_GetKeyName(keyCode));
+  if (name.empty()) return;
+  down ? input.pressKey(name) : input.releaseKey(name);
+  for (const NamedButton& mapping : kKeyButtons) {
+    if (name == mapping.key) down ? input.pressButton(mapping.button) : input.releaseButton(mapping.button);
+  }
+}
+
+void Window::feedAxes(host::Input& input) {
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  input.setAxis("Horizontal", keyAxis(keys, SDL_SCANCODE_A, SDL_SCANCODE_LEFT, SDL_SCANCODE_D, SDL_SCANCODE_RIGHT));
+  input.setAxis("Vertical", keyAxis(keys, SDL_SCANCODE_S, SDL_SCANCODE_DOWN, SDL_SCANCODE_W, SDL_SCANCODE_UP));
+  input.setAxis("Mouse X", motionX_ * kMouseAxisPerPixel);
+  input.setAxis("Mouse Y", -motionY_ * kMouseAxisPerPixel);
+}
+
+void Window::applyCursor(host::World& world) {
+  const host::Cursor* cursor = &world.service<host::Cursor>();
+  SDL_ShowCursor(cursor->visible() ? SDL_ENABLE : SDL_DISABLE);
+  SDL_SetRelativeMouseMode(cursor->lockState() == host::Cursor::LockMode::Locked ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowGrab(window_, cursor->lockState() == host::Cursor::LockMode::None ? SDL_FALSE : SDL_TRUE);
+}
+
+void Window::present(const host::Texture& picture) {
+  if (texture_ == nullptr || textureWidth_ != picture.width() || textureHeight_ != picture.height()) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    textureWidth_ = picture.width();
+    textureHeight_ = picture.height();
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, textureWidth_,
+                                 textureHeight_);
+    SDL_RenderSetLogicalSize(renderer_, textureWidth_, textureHeight_);
+    logicalHeight_ = textureHeight_;
+  }
+  staging_.resize(static_cast<std::size_t>(textureWidth_) * static_cast<std::size_t>(textureHeight_) * 4);
+  std::size_t at = 0;
+  for (int y = 0; y < textureHeight_; ++y) {
+    for (int x = 0; x < textureWidth_; ++x) {
+      const core::Rgba32 pixel = picture.getPixel(x, y);
+      staging_[at++] = pixel.r;
+      staging_[at++] = pixel.g;
+      staging_[at++] = pixel.b;
+      staging_[at++] = 255;
+    }
+  }
+  SDL_UpdateTexture(texture_, nullptr, staging_.data(), textureWidth_ * 4);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace frontend
