@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Rgba32.hpp"
+#include "core/RgbaF.hpp"
 #include "core/Vec3.hpp"
 #include "host/render/Rect.hpp"
 

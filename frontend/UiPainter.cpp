@@ -76,13 +76,18 @@ class InterfaceLayout {
     return renderer != nullptr ? renderer->alpha() : 1.f;
   }
 
-  host::Rect row(const host::GameObject& object, int depth, float defaultWidth, float defaultHeight) const {
+  host::Rect row(const host::GameObject& object, int depth, float defaultWidth, float defaultHeight) {
     float width = defaultWidth, height = defaultHeight;
     if (const auto* layout = object.getComponent<host::ui::LayoutRect>()) {
       width = layout->width();
       height = layout->height();
     }
-    const float x = kMargin + kIndent * static_cast<float>(depth);
+    // A row that would pass the bottom of the screen starts the next column.
+    if (cursor_ > kMargin && cursor_ + height > static_cast<float>(raster_.height()) - kMargin) {
+      column_ += kWidgetWidth + kIndent * 2.f + kMargin;
+      cursor_ = kMargin;
+    }
+    const float x = column_ + kIndent * static_cast<float>(depth);
     return {x, cursor_, std::min(width, static_cast<float>(raster_.width()) - x - kMargin), height};
   }
 
@@ -143,7 +148,7 @@ class InterfaceLayout {
     const float top = cursor_;
     const std::size_t under = commands_.size();
     placeChildren(object, depth + 1, alpha);
-    const float x = kMargin + kIndent * static_cast<float>(depth);
+    const float x = column_ + kIndent * static_cast<float>(depth);
     const host::Rect background{x - 4.f, top - 2.f, static_cast<float>(raster_.width()) - x - kMargin + 8.f,
                                 cursor_ - top + 2.f};
     commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(under),
@@ -192,6 +197,7 @@ class InterfaceLayout {
   Raster& raster_;
   TextPainter& text_;
   float cursor_ = kMargin;
+  float column_ = kMargin;
   std::vector<ClickTarget> targets_;
   // Drawing waits until every row is placed, so panels go under their rows.
   std::vector<std::function<void()>> commands_;

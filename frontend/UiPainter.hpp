@@ -23,8 +23,9 @@ struct ClickTarget {
 };
 
 // Draws the user interface of the active objects over the scene, one widget a
-// row from the top-left corner, each row indented under the widget that holds
-// it; a layout rectangle gives a widget its size. Texts show in their size and
+// row from the top-left corner (a full column continues in the next), each row
+// indented under the widget that holds it; a layout rectangle gives a widget
+// its size. Texts show in their size and
 // colour, pictures as sprites, buttons and toggles as labelled boxes (lit while
 // selected), input fields with their text and a caret while edited, panels as
 // backgrounds behind what they hold, and a picture-less image with nothing

@@ -48,6 +48,24 @@ float keyAxis(const Uint8* keys, SDL_Scancode negative, SDL_Scancode negativeArr
   return static_cast<float>(plus) - static_cast<float>(minus);
 }
 
+constexpr const char* kNoDisplay = "cannot open a window: there is no display (DISPLAY or WAYLAND_DISPLAY is not set)";
+
+// A display to open windows on, or a video driver asked for by name.
+bool displayNamed() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = SDL_getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+// The window system falls back on drivers that draw nowhere when there is no
+// display; those count only when asked for by name (as tests do).
+bool drawsNowhereUnasked(std::string_view driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
+}
+
 }  // namespace
 
 std::string hostKeyName(std::string_view windowName) {
@@ -68,8 +86,13 @@ std::string hostKeyName(std::string_view windowName) {
 }
 
 Window::Window(const std::string& title, int width, int height) {
+  if (!displayNamed()) throw NoDisplayError(kNoDisplay);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw std::runtime_error(std::string("cannot open a window (no display?): ") + SDL_GetError());
+    throw NoDisplayError(std::string("cannot open a window (no display?): ") + SDL_GetError());
+  if (drawsNowhereUnasked(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplayError(kNoDisplay);
+  }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -77,7 +100,7 @@ Window::Window(const std::string& title, int width, int height) {
     const std::string why = SDL_GetError();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("cannot open a window: " + why);
+    throw NoDisplayError("cannot open a window: " + why);
   }
   SDL_StartTextInput();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,17 @@ class World;
 
 namespace frontend {
 
+// No window could be opened: there is no display, or it refused one.
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A desktop window that shows the framebuffer and turns the player's keys,
 // mouse buttons, pointer and mouse motion into the host's input.
 class Window {
  public:
-  // Throws std::runtime_error when no window can be opened (no display).
+  // Throws NoDisplayError when no window can be opened.
   Window(const std::string& title, int width, int height);
   ~Window();
   Window(const Window&) = delete;

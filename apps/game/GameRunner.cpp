@@ -1,7 +1,10 @@
 #include "apps/game/GameRunner.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "content/Catalogue.hpp"
 #include "host/core/Scenes.hpp"
@@ -24,6 +27,27 @@ class GameTimeSink : public host::LogSink {
     std::printf("[%8.3f] %s: %.*s\n", static_cast<double>(now),
                 std::string(host::logLevelName(level)).c_str(), static_cast<int>(text.size()), text.data());
   }
+};
+
+// In a window the frames follow the clock, so the game plays at its speed.
+class FramePacer {
+ public:
+  FramePacer(bool realTime, float frameTime)
+      : realTime_(realTime),
+        frame_(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(frameTime))),
+        next_(std::chrono::steady_clock::now() + frame_) {}
+
+  void wait() {
+    if (!realTime_) return;
+    std::this_thread::sleep_until(next_);
+    next_ = std::max(next_ + frame_, std::chrono::steady_clock::now());
+  }
+
+ private:
+  bool realTime_;
+  std::chrono::steady_clock::duration frame_;
+  std::chrono::steady_clock::time_point next_;
 };
 
 void applyFolders(host::World& world, const RunOptions& options) {
@@ -50,18 +74,27 @@ int runGame(const RunOptions& options) {
       std::cerr << "game: no scene named \"" << options.scene << "\" (see --list-scenes)\n";
       return 2;
     }
+    std::optional<frontend::Frontend> display;
+    if (options.display.window || options.display.record) display.emplace(world, options.display);
     world.loadScene(options.scene);
 
     const int frames =
         options.frames ? *options.frames : static_cast<int>(options.seconds / options.frameTime + 0.5f);
-    for (int frame = 0; frame < frames && !world.application().quitRequested(); ++frame) {
+    FramePacer pacer(options.display.window, options.frameTime);
+    for (int frame = 0; (options.untilClosed || frame < frames) && !world.application().quitRequested(); ++frame) {
+      if (display && !display->beforeFrame()) break;
       // Script times count real time, so a script can still act while the
       // game is paused (time scale 0); the time is that of the frame about to run.
       if (script) script->apply(world.input(), static_cast<double>(frame + 1) * options.frameTime);
       world.step(options.frameTime);
+      if (display) display->afterFrame();
+      pacer.wait();
     }
     world.prefs().save();
     return 0;
+  } catch (const frontend::NoDisplayError& error) {
+    std::cerr << "game: " << error.what() << "\n";
+    return 2;
   } catch (const std::exception& error) {
     std::cerr << "game: " << error.what() << "\n";
     return 1;

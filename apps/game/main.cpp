@@ -27,6 +27,14 @@ int main(int argc, char** argv) {
                  "Persistent data folder (default: $GAME_DATA_DIR or per-user data folder)");
   app.add_option("--cache-dir", cacheDir,
                  "Temporary cache folder (default: $GAME_CACHE_DIR or per-user cache)");
+  app.add_flag("--window", options.display.window,
+               "Show the game in a window and play it with keyboard and mouse (runs until closed unless "
+               "--seconds or --frames is given)");
+  std::string record;
+  app.add_option("--record", record, "Write every Nth drawn frame as a PNG file into this folder");
+  app.add_option("--record-every", options.display.recordEvery, "N for --record")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   app.add_flag("--list-scenes", list, "List the registered scenes and exit");
   CLI11_PARSE(app, argc, argv);
 
@@ -38,5 +46,8 @@ int main(int argc, char** argv) {
   if (!input.empty()) options.inputScript = input;
   if (!dataDir.empty()) options.dataDir = dataDir;
   if (!cacheDir.empty()) options.cacheDir = cacheDir;
+  if (!record.empty()) options.display.record = record;
+  options.untilClosed =
+      options.display.window && app.count("--seconds") == 0 && app.count("--frames") == 0;
   return apps::runGame(options);
 }

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "frontend/Frontend.hpp"
+#include "frontend/Raster.hpp"
+#include "frontend/SceneView.hpp"
+#include "frontend/TextPainter.hpp"
+#include "frontend/UiPainter.hpp"
+#include "frontend/Window.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Transform.hpp"
+#include "host/core/World.hpp"
+#include "host/physics/BoxCollider.hpp"
+#include "host/render/Camera.hpp"
+#include "host/render/Framebuffer.hpp"
+#include "host/render/ImageCodec.hpp"
+#include "host/render/Material.hpp"
+#include "host/render/Renderer.hpp"
+#include "host/render/ScreenCapture.hpp"
+#include "host/render/Texture.hpp"
+#include "host/ui/Button.hpp"
+#include "host/ui/EventSystem.hpp"
+#include "host/ui/Text.hpp"
+#include "tests/support/WorldFixture.hpp"
+
+namespace {
+
+using testing_support::WorldTest;
+
+bool sameColour(core::Rgba32 a, core::Rgba32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+class FrontendTest : public WorldTest {
+ protected:
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 180;
+
+  frontend::FrontendOptions options() const {
+    frontend::FrontendOptions chosen;
+    chosen.width = kWidth;
+    chosen.height = kHeight;
+    return chosen;
+  }
+
+  host::Camera& addCamera() {
+    host::GameObject& eye = world.createObject("Main Camera");
+    eye.setTag(std::string(host::Camera::kMainCameraTag));
+    return eye.addComponent<host::Camera>();
+  }
+
+  host::GameObject& addBox(const char* name, core::Vec3 position, core::RgbaF colour) {
+    host::GameObject& box = world.createObject(name);
+    box.transform().setPosition(position);
+    box.addComponent<host::Renderer>().sharedMaterials.push_back(std::make_shared<host::Material>(name, colour));
+    return box;
+  }
+
+  host::Texture& screen() { return world.service<host::Framebuffer>().pixels(); }
+};
+
+TEST(Raster, NearerTrianglesHideFartherOnesWhateverTheOrder) {
+  host::Texture picture(8, 8);
+  frontend::Raster raster(picture);
+  const core::Rgba32 near{255, 0, 0, 255}, far{0, 0, 255, 255};
+  raster.fillTriangle({0, 0, 1}, {8, 0, 1}, {0, 8, 1}, near);
+  raster.fillTriangle({0, 0, 5}, {8, 0, 5}, {0, 8, 5}, far);
+  EXPECT_TRUE(sameColour(picture.getPixel(1, 1), near));
+  raster.fillTriangle({8, 8, 0.5f}, {8, 0, 0.5f}, {0, 8, 0.5f}, far);
+  EXPECT_TRUE(sameColour(picture.getPixel(6, 6), far));
+  EXPECT_TRUE(sameColour(picture.getPixel(1, 1), near)) << "outside the nearer triangle";
+}
+
+TEST_F(FrontendTest, ABoxIsDrawnWhereTheMainCameraProjectsItAndNowhereElse) {
+  frontend::Frontend display(world, options());
+  addCamera();
+  host::GameObject& box = addBox("Crate", {1.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f});
+  step();
+  const core::Vec3 centre = host::Camera::main()->worldToScreenPoint(box.transform().position());
+  const int x = static_cast<int>(centre.x), y = kHeight - 1 - static_cast<int>(centre.y);
+  const core::Rgba32 drawn = screen().getPixel(x, y);
+  EXPECT_GT(drawn.r, 2 * drawn.g) << "the crate's red at its projected centre";
+  const core::Rgba32 opposite = screen().getPixel(kWidth - 1 - x, y);
+  EXPECT_LT(opposite.r, 2 * opposite.g + 1) << "the other side of the screen shows the background";
+}
+
+TEST_F(FrontendTest, AHiddenObjectAndABareTriggerAreNotDrawn) {
+  frontend::Frontend display(world, options());
+  addCamera();
+  addBox("Hidden", {0.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f}).setActive(false);
+  world.createObject("Volume").addComponent<host::BoxCollider>().setTrigger(true);
+  step();
+  const core::Rgba32 background = screen().getPixel(0, 0);
+  EXPECT_TRUE(sameColour(screen().getPixel(kWidth / 2, kHeight / 2), background));
+}
+
+TEST_F(FrontendTest, ATextIsDrawnInsideItsRowOnly) {
+  frontend::Frontend display(world, options());
+  step();
+  host::Texture before = screen();
+  auto& text = world.createObject("Title").addComponent<host::ui::Text>();
+  text.setText("Hello");
+  text.setFontSize(20);
+  step();
+  int changed = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (sameColour(before.getPixel(x, y), screen().getPixel(x, y))) continue;
+      ++changed;
+      EXPECT_LT(y, 12 + 30) << "below the text's row at " << x << "," << y;
+      ASSERT_LT(x, kWidth / 2) << "right of the text at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(changed, 20);
+}
+
+TEST_F(FrontendTest, AScreenshotAfterDrawingHoldsTheDrawnFrame) {
+  frontend::Frontend display(world, options());
+  addCamera();
+  addBox("Crate", {0.f, 0.f, 6.f}, {0.2f, 0.8f, 0.3f, 1.f});
+  world.createObject("Quit").addComponent<host::ui::Button>();
+  step();
+  const std::string file = (dataDir.path() / "thumbnail.png").string();
+  ASSERT_TRUE(host::ScreenCapture::captureScreenshot(world, file));
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  host::Texture decoded(1, 1);
+  ASSERT_TRUE(host::ImageCodec::loadImage(decoded, bytes.str()));
+  ASSERT_EQ(decoded.width(), kWidth);
+  ASSERT_EQ(decoded.height(), kHeight);
+  for (int y = 0; y < kHeight; y += 7) {
+    for (int x = 0; x < kWidth; x += 7) ASSERT_TRUE(sameColour(decoded.getPixel(x, y), screen().getPixel(x, y)));
+  }
+  EXPECT_FALSE(sameColour(decoded.getPixel(kWidth / 2, kHeight / 2), decoded.getPixel(kWidth - 1, 0)));
+}
+
+TEST_F(FrontendTest, AClickInTheWindowOnAButtonsRectangleFiresIt) {
+  // No display is needed: the window system draws off screen.
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  frontend::FrontendOptions windowed = options();
+  windowed.window = true;
+  frontend::Frontend display(world, windowed);
+  world.createObject("EventSystem").addComponent<host::ui::EventSystem>();
+  int clicks = 0;
+  world.createObject("Play").addComponent<host::ui::Button>().addClickListener([&] { ++clicks; });
+  ASSERT_TRUE(display.beforeFrame());
+  step();
+  display.afterFrame();
+  ASSERT_EQ(display.clickTargets().size(), 1u);
+  const host::Rect rect = display.clickTargets().front().rect;
+
+  const auto click = [](float x, float y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = static_cast<Sint32>(x);
+      event.button.y = static_cast<Sint32>(y);
+      SDL_PushEvent(&event);
+    }
+  };
+  click(rect.x + rect.width + 20.f, rect.y + rect.height / 2);
+  ASSERT_TRUE(display.beforeFrame());
+  step();
+  EXPECT_EQ(clicks, 0) << "a click beside the button";
+  click(rect.x + rect.width / 2, rect.y + rect.height / 2);
+  ASSERT_TRUE(display.beforeFrame());
+  step();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(HostKeyName, WindowKeyNamesBecomeTheHostsNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A", "A"},         {"7", "Alpha7"},        {"Up", "UpArrow"},   {"Left", "LeftArrow"},
+      {"Escape", "Escape"}, {"Left Shift", "LeftShift"}, {"Left Ctrl", "LeftControl"}, {"Return", "Return"},
+  };
+  for (const auto& [window, host] : cases) EXPECT_EQ(frontend::hostKeyName(window), host) << window;
+}
+
+}  // namespace
