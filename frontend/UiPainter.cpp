@@ -8,6 +8,7 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/World.hpp"
 #include "host/render/Gui.hpp"
+#include "host/render/GuiStyle.hpp"
 #include "host/render/Sprite.hpp"
 #include "host/render/Texture.hpp"
 #include "host/ui/CanvasGroup.hpp"
@@ -203,6 +204,18 @@ class InterfaceLayout {
   std::vector<std::function<void()>> commands_;
 };
 
+TextPainter::Align horizontalPlace(host::TextAnchor anchor) {
+  switch (anchor) {
+    case host::TextAnchor::UpperCenter:
+    case host::TextAnchor::MiddleCenter:
+    case host::TextAnchor::LowerCenter: return TextPainter::Align::Centre;
+    case host::TextAnchor::UpperRight:
+    case host::TextAnchor::MiddleRight:
+    case host::TextAnchor::LowerRight: return TextPainter::Align::Right;
+    default: return TextPainter::Align::Left;
+  }
+}
+
 }  // namespace
 
 std::vector<ClickTarget> drawInterface(const host::World& world, Raster& raster, TextPainter& text) {
@@ -217,7 +230,10 @@ void drawImmediateGui(host::World& world, Raster& raster, TextPainter& text) {
                          {0.f, 0.f, static_cast<float>(picture.width()), static_cast<float>(picture.height())},
                          call.rect, core::RgbaF::white());
     }
-    if (!call.text.empty()) text.draw(raster, call.text, call.rect, kWidgetPointSize, kLabel);
+    if (call.text.empty()) continue;
+    const host::GuiStyle& style = call.style;
+    text.draw(raster, call.text, call.rect, style.fontSize > 0 ? style.fontSize : kWidgetPointSize, style.textColor,
+              horizontalPlace(style.alignment));
   }
 }
 
