@@ -1,8 +1,10 @@
 #include "narration/demo/CharacterController.hpp"
 
 #include "host/core/GameObject.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/Transform.hpp"
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
 #include "host/physics/Physics.hpp"
 #include "host/platform/Log.hpp"
 

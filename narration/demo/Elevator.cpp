@@ -1,6 +1,7 @@
 #include "narration/demo/Elevator.hpp"
 
 #include "host/core/GameObject.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/Transform.hpp"
 #include "host/core/World.hpp"
 #include "host/physics/Collider2D.hpp"

@@ -4,6 +4,7 @@
 
 #include "host/core/Transform.hpp"
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
 #include "host/physics/Physics.hpp"
 #include "host/platform/Log.hpp"
 

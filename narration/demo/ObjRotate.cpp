@@ -1,5 +1,6 @@
 #include "narration/demo/ObjRotate.hpp"
 
+#include "host/core/Time.hpp"
 #include "host/core/Transform.hpp"
 #include "host/core/World.hpp"
 

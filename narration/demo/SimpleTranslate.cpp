@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/core/Time.hpp"
 #include "host/core/Transform.hpp"
 #include "host/core/World.hpp"
 
