@@ -345,7 +345,9 @@ void World::run(int frames, float frameTime) {
 
 void World::fixedSteps() {
   const float step = time().fixedDeltaTime();
-  fixedAccumulator_ += time().deltaTime();
+  // A long frame steps at most the maximum of backlog; the rest is dropped.
+  const double limit = std::max(time().maximumDeltaTime(), step);
+  fixedAccumulator_ = std::min(fixedAccumulator_ + time().deltaTime(), limit);
   time().setInFixedStep(true);
   while (fixedAccumulator_ >= step - 1e-7) {
     fixedAccumulator_ -= step;
