@@ -207,15 +207,19 @@ void World::componentEnabledChanged(Component& component) {
 }
 
 void World::activeInHierarchyChanged(GameObject& object) {
+  const bool active = object.activeInHierarchy_;
   const std::size_t count = object.components_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    // A hook may flip the object back; the pass that flip started owns the rest.
+    if (object.activeInHierarchy_ != active) return;
     Component& component = *object.components_[i];
     if (component.destroyed_) continue;
-    if (object.activeInHierarchy_) {
+    if (active) {
       if (!component.constructing_) wake(component);  // a construction wakes it when done
     } else {
-      disable(component);
+      // Before the hook, so routines that a re-activating onDisable starts survive.
       scheduler().stopAll(component);
+      disable(component);
     }
   }
 }

@@ -255,4 +255,41 @@ TEST_F(HookReentry, ReparentingUnderAnInactiveParentDisablesAndStopsRoutinesAndB
   EXPECT_EQ(reacting.enables, 2);
 }
 
+TEST_F(HookReentry, OnDisableReactivatingItsObjectLeavesItEnabledWithTheRoutineItsOnEnableStarted) {
+  int ticks = 0;
+  host::GameObject& object = world.createObject("A");
+  auto& stubborn = object.addComponent<Reacting>();
+  Tally& neighbour = newTally();
+  object.addComponent<Counted>(neighbour);
+  stubborn.onEnableDo = [&](Reacting& self) { self.startRoutine(self.ticking(ticks)); };
+  stubborn.onDisableDo = [](Reacting& self) {
+    if (self.disables == 1) self.gameObject().setActive(true);
+  };
+  step();
+
+  object.setActive(false);
+  EXPECT_TRUE(object.activeInHierarchy());
+  EXPECT_EQ(stubborn.enables, 2);
+  EXPECT_EQ(neighbour.disables, 0);
+  const int before = ticks;
+  step(2);
+  EXPECT_EQ(ticks, before + 2);
+  EXPECT_EQ(world.scheduler().activeCount(), 1u);
+}
+
+TEST_F(HookReentry, OnEnableDeactivatingItsObjectLeavesTheOtherComponentsAsleep) {
+  host::GameObject& object = world.createObject("A");
+  object.setActive(false);
+  auto& shy = object.addComponent<Reacting>();
+  shy.onEnableDo = [](Reacting& self) { self.gameObject().setActive(false); };
+  Tally& neighbour = newTally();
+  object.addComponent<Counted>(neighbour);
+
+  object.setActive(true);
+  EXPECT_FALSE(object.activeInHierarchy());
+  EXPECT_EQ(shy.disables, 1);
+  EXPECT_EQ(neighbour.awakes, 0);
+  EXPECT_EQ(neighbour.enables, 0);
+}
+
 }  // namespace
