@@ -35,9 +35,9 @@ class AudioSource : public Component {
   // Plays `clip` once at `position` on a temporary object that is destroyed when the clip ends.
   static void playClipAtPoint(const AudioClip::Ref& clip, const core::Vec3& position, float volume = 1.f);
 
-  void onDisable() override { stop(); }
-
  private:
+  void leaveFacilities() final { stop(); }
+
   AudioClip::Ref clip_;
   bool playing_ = false;
   bool loop_ = false;

@@ -85,6 +85,14 @@ class Component : public Object {
   friend class GameObject;
   friend class Scheduler;
 
+  // Bookkeeping of host components (joining physics, rendering, ...): the
+  // world calls joinFacilities just before onEnable and leaveFacilities just
+  // before onDisable, so a game subclass that overrides those hooks without
+  // calling the base cannot take a host component out of its facility. Host
+  // components override these `final`; game code has no use for them.
+  virtual void joinFacilities() {}
+  virtual void leaveFacilities() {}
+
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

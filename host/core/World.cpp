@@ -187,6 +187,7 @@ void World::wake(Component& component) {
 void World::enable(Component& component) {
   if (component.enabledState_) return;
   component.enabledState_ = true;
+  component.joinFacilities();
   call(component, "onEnable", [&] { component.onEnable(); });
   if (!component.started_) pendingStart_.push_back(&component);
 }
@@ -194,6 +195,7 @@ void World::enable(Component& component) {
 void World::disable(Component& component) {
   if (!component.enabledState_) return;
   component.enabledState_ = false;
+  component.leaveFacilities();
   call(component, "onDisable", [&] { component.onDisable(); });
 }
 

@@ -8,8 +8,8 @@ namespace host {
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
 
-void Collider::onEnable() { world().service<Physics>().add(*this); }
-void Collider::onDisable() { world().service<Physics>().remove(*this); }
+void Collider::joinFacilities() { world().service<Physics>().add(*this); }
+void Collider::leaveFacilities() { world().service<Physics>().remove(*this); }
 
 bool overlaps(const Collider& a, const Collider& b) {
   return std::visit([](const auto& first, const auto& second) { return overlapsEitherWay(first, second); },

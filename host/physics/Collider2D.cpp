@@ -10,8 +10,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return gameObject().getComponentInParent<Rigidbody2D>();
 }
 
-void Collider2D::onEnable() { world().service<Physics>().add(*this); }
-void Collider2D::onDisable() { world().service<Physics>().remove(*this); }
+void Collider2D::joinFacilities() { world().service<Physics>().add(*this); }
+void Collider2D::leaveFacilities() { world().service<Physics>().remove(*this); }
 
 bool overlaps(const Collider2D& a, const Collider2D& b) {
   return std::visit([](const auto& first, const auto& second) { return overlapsEitherWay(first, second); },

@@ -24,10 +24,9 @@ class Collider2D : public Component {
   // The shape in world space, from the object's current placement.
   virtual Shape worldShape() const = 0;
 
-  void onEnable() override;
-  void onDisable() override;
-
  private:
+  void joinFacilities() final;
+  void leaveFacilities() final;
   bool isTrigger_ = false;
 };
 

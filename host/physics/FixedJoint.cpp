@@ -46,7 +46,7 @@ void FixedJoint::followConnected(Rigidbody& own, const Rigidbody& connected) con
   own.angularVelocity = connected.angularVelocity;
 }
 
-void FixedJoint::onEnable() { world().service<Physics>().add(*this); }
-void FixedJoint::onDisable() { world().service<Physics>().remove(*this); }
+void FixedJoint::joinFacilities() { world().service<Physics>().add(*this); }
+void FixedJoint::leaveFacilities() { world().service<Physics>().remove(*this); }
 
 }  // namespace host

@@ -25,10 +25,9 @@ class FixedJoint : public Component {
   // Puts the pair back in place (the physics step calls it).
   void hold();
 
-  void onEnable() override;
-  void onDisable() override;
-
  private:
+  void joinFacilities() final;
+  void leaveFacilities() final;
   void holdConnected(Rigidbody& connected, const Rigidbody* own) const;
   void followConnected(Rigidbody& own, const Rigidbody& connected) const;
 

@@ -73,7 +73,7 @@ void Rigidbody::moveBy(float step) {
   transform().setRotation((turn * transform().rotation()).normalized());
 }
 
-void Rigidbody::onEnable() { world().service<Physics>().add(*this); }
-void Rigidbody::onDisable() { world().service<Physics>().remove(*this); }
+void Rigidbody::joinFacilities() { world().service<Physics>().add(*this); }
+void Rigidbody::leaveFacilities() { world().service<Physics>().remove(*this); }
 
 }  // namespace host

@@ -44,10 +44,9 @@ class Rigidbody : public Component {
   // Advances the body by one physics step of `step` seconds under `gravity`.
   void integrate(float step, const core::Vec3& gravity);
 
-  void onEnable() override;
-  void onDisable() override;
-
  private:
+  void joinFacilities() final;
+  void leaveFacilities() final;
   // Applies `amount` in `mode` to one velocity and its pending acceleration.
   static void apply(const core::Vec3& amount, ForceMode mode, float inverseMass, core::Vec3& velocity,
                     core::Vec3& pendingAcceleration);

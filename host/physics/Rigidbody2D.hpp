@@ -25,10 +25,9 @@ class Rigidbody2D : public Component {
   // Advances the body by one physics step of `step` seconds under `gravity`.
   void integrate(float step, const core::Vec2& gravity);
 
-  void onEnable() override;
-  void onDisable() override;
-
  private:
+  void joinFacilities() final;
+  void leaveFacilities() final;
   float inverseMass() const { return mass > 0.f ? 1.f / mass : 0.f; }
 
   core::Vec2 pendingAcceleration_ = core::Vec2::zero();

@@ -44,7 +44,7 @@ core::Vec3 Camera::worldToScreenPoint(const core::Vec3& position) const {
   return {(ndcX + 1.f) * halfWidth, (ndcY + 1.f) * halfHeight, local.z};
 }
 
-void Camera::onEnable() { world().service<Rendering>().add(*this); }
-void Camera::onDisable() { world().service<Rendering>().remove(*this); }
+void Camera::joinFacilities() { world().service<Rendering>().add(*this); }
+void Camera::leaveFacilities() { world().service<Rendering>().remove(*this); }
 
 }  // namespace host

@@ -37,10 +37,9 @@ class Camera : public Component {
   // one in the camera's own plane comes out at the screen centre.
   core::Vec3 worldToScreenPoint(const core::Vec3& position) const;
 
-  void onEnable() override;
-  void onDisable() override;
-
  private:
+  void joinFacilities() final;
+  void leaveFacilities() final;
   float tanHalfFieldOfView() const;
 };
 

@@ -29,9 +29,9 @@ class InputField : public Selectable {
   void onSubmit() override;
   void onTextTyped(std::string_view typed) override;
   void onDeselect() override { endEdit(); }
-  void onDisable() override { focused_ = false; }
 
  private:
+  void leaveFacilities() final { focused_ = false; }
   void activate();
   void endEdit();
   static void notify(const std::vector<Listener>& listeners, const std::string& text);

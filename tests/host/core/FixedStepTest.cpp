@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "tests/support/WorldFixture.hpp"
