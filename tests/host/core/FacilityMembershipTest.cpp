@@ -64,7 +64,9 @@ const MembershipCase membershipCases[] = {
      },
      [](host::World& world, host::Component&) {
        stepOnce(world);
-       return std::exchange(world.find("Probe")->getComponent<TouchCounter>()->entered, 0) > 0;
+       host::GameObject* probe = world.find("Probe");
+       TouchCounter* counter = probe != nullptr ? probe->getComponent<TouchCounter>() : nullptr;
+       return counter != nullptr && std::exchange(counter->entered, 0) > 0;
      }},
     {"Rigidbody",
      [](host::GameObject& o) -> host::Component& {
@@ -120,8 +122,8 @@ TEST_P(FacilityMembership, AnOverriddenOnEnableOrOnDisableKeepsTheComponentInIts
 }
 
 INSTANTIATE_TEST_SUITE_P(HostComponents, FacilityMembership, testing::ValuesIn(membershipCases),
-                         [](const testing::TestParamInfo<MembershipCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<MembershipCase>& param) {
+                           return std::string(param.param.name);
                          });
 
 using AudioSourceMembership = testing_support::WorldTest;

@@ -66,8 +66,8 @@ TEST_P(FixedStepAtTimeScale, EachStepLastsOneFixedStepAndABodyCoversItsSpeedTime
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FixedStepAtTimeScale, testing::Values(0.25f, 0.5f, 1.f, 2.f),
-                         [](const testing::TestParamInfo<float>& info) {
-                           return "Scale" + std::to_string(static_cast<int>(info.param * 100.f)) + "Percent";
+                         [](const testing::TestParamInfo<float>& param) {
+                           return "Scale" + std::to_string(static_cast<int>(param.param * 100.f)) + "Percent";
                          });
 
 TEST_F(FixedStepTest, AStoppedClockRunsNoStepsAndMovesNoBody) {
