@@ -36,6 +36,7 @@ bool TouchInput::getKeyDown(KeyCode key) { return world().input().getKeyDown(key
 bool TouchInput::getKey(KeyCode key) { return world().input().getKey(keyName(key)); }
 bool TouchInput::getMouseButtonDown(int button) { return world().input().getMouseButtonDown(button); }
 core::Vec2 TouchInput::mousePosition() { return world().input().mousePosition(); }
+bool TouchInput::getMouseButton(int button) { return world().input().getMouseButton(button); }
 bool TouchInput::getButtonDown(std::string_view virtualButton) {
   return world().input().getButtonDown(virtualButton);
 }

@@ -36,6 +36,7 @@ class TouchInput {
   static bool getMouseButtonDown(int button);
   // The pointer position in screen pixels.
   static core::Vec2 mousePosition();
+  static bool getMouseButton(int button);
   static bool getButtonDown(std::string_view virtualButton);
   static bool getButton(std::string_view virtualButton);
 

@@ -1,0 +1,108 @@
+#include "save/demo/TK_DemoSender.hpp"
+
+#include <cmath>
+
+#include "core/Euler.hpp"
+#include "host/core/World.hpp"
+#include "save/TLK2.hpp"
+
+namespace tlk2 {
+
+const host::Operations& TK_DemoSender::operations() const {
+  static const host::OperationTable<TK_DemoSender> table{{
+      {"TLK2_AskForInformations", &TK_DemoSender::TLK2_AskForInformations},
+  }};
+  return table;
+}
+
+void TK_DemoSender::start() {
+  if (!random) return;
+  host::Random& draw = world().random();
+  selected = draw.range(0, kTypeCount);
+  mapValue = draw.range(0, 2) == 1;
+  drawValue();
+}
+
+float TK_DemoSender::drawRoundedFloat() {
+  const double drawn = world().random().range(0.f, 1e10f);
+  return static_cast<float>(std::round(drawn * 100.0) / 100.0);
+}
+
+void TK_DemoSender::drawValue() {
+  host::Random& draw = world().random();
+  switch (selected) {
+    case 0:
+      boolSend = draw.range(0, 2) == 1;
+      break;
+    case 1:
+      // From 1: the first name is never drawn.
+      stringSend = randomString[static_cast<std::size_t>(draw.range(1, kNameCount))];
+      break;
+    case 2:
+      intSend = draw.range(0, 999999999);
+      break;
+    case 3:
+      floatSend = drawRoundedFloat();
+      break;
+    case 4:
+      color32Send = {static_cast<std::uint8_t>(draw.range(0, 256)), static_cast<std::uint8_t>(draw.range(0, 256)),
+                     static_cast<std::uint8_t>(draw.range(0, 256)), static_cast<std::uint8_t>(draw.range(0, 256))};
+      break;
+    case 5:
+      vector2Send = {drawRoundedFloat(), drawRoundedFloat()};
+      break;
+    case 6: {
+      const float x = drawRoundedFloat();
+      const float y = drawRoundedFloat();
+      const float z = drawRoundedFloat();
+      quaternionSend = core::eulerToQuat(x, y, z);
+      break;
+    }
+    default: {
+      const float x = drawRoundedFloat();
+      const float y = drawRoundedFloat();
+      const float z = drawRoundedFloat();
+      vector3Send = {x, y, z};
+      break;
+    }
+  }
+}
+
+void TK_DemoSender::TLK2_AskForInformations() {
+  const std::string name = gameObject().name() + "'s Value";
+  if (mapValue) {
+    sendMapValue(name);
+  } else {
+    sendGlobalValue(name);
+  }
+}
+
+void TK_DemoSender::sendMapValue(const std::string& name) const {
+  switch (selected) {
+    case 0: TLK2::setBool(name, boolSend); break;
+    case 1: TLK2::setString(name, stringSend); break;
+    case 2: TLK2::setInt(name, intSend); break;
+    case 3: TLK2::setFloat(name, floatSend); break;
+    case 4: TLK2::setColor32(name, color32Send); break;
+    case 5: TLK2::setVector2(name, vector2Send); break;
+    case 6: TLK2::setQuaternion(name, quaternionSend); break;
+    case 7: TLK2::setVector3(name, vector3Send); break;
+    default: break;
+  }
+}
+
+void TK_DemoSender::sendGlobalValue(const std::string& name) const {
+  switch (selected) {
+    case 0: TLK2::setBoolGlobal(name, boolSend); break;
+    case 1: TLK2::setStringGlobal(name, stringSend); break;
+    case 2: TLK2::setIntGlobal(name, intSend); break;
+    case 3: TLK2::setFloatGlobal(name, floatSend); break;
+    case 4: TLK2::setColor32Global(name, color32Send); break;
+    case 5: TLK2::setVector2Global(name, vector2Send); break;
+    case 6: TLK2::setQuaternionGlobal(name, quaternionSend); break;
+    case 7: TLK2::setVector3Global(name, vector3Send); break;
+    default: break;
+  }
+}
+
+}  // namespace tlk2
