@@ -2,6 +2,7 @@
 
 #include "host/audio/AudioSource.hpp"
 #include "host/core/World.hpp"
+#include "host/packages/TouchCursor.hpp"
 #include "host/packages/TouchInput.hpp"
 #include "host/physics/Collider.hpp"
 #include "host/physics/Physics.hpp"
@@ -16,6 +17,7 @@ namespace tlk2 {
 namespace {
 
 using host::packages::KeyCode;
+using host::packages::TouchCursor;
 using host::packages::TouchInput;
 
 constexpr int kLeftButton = 0;
@@ -122,8 +124,8 @@ void TLK2_CG_Player::readToggleKeys() {
   if (TouchInput::getKeyDown(KeyCode::Escape)) {
     inEsc = !inEsc;
     // In the escape state the pointer is free for the menu buttons.
-    TouchInput::setCursorLocked(!inEsc);
-    TouchInput::setCursorVisible(inEsc);
+    TouchCursor::setLockState(inEsc ? host::Cursor::LockMode::None : host::Cursor::LockMode::Locked);
+    TouchCursor::setVisible(inEsc);
   }
 }
 
