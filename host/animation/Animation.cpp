@@ -16,18 +16,18 @@ const AnimationClip::Ref* Animation::find(std::string_view name) const {
   return nullptr;
 }
 
-bool Animation::start(const AnimationClip::Ref& started) {
+bool Animation::begin(const AnimationClip::Ref& started) {
   if (!started) return false;
   playing_ = started;
   startedAt_ = world().time().timeAsDouble();
   return true;
 }
 
-bool Animation::play() { return start(clip); }
+bool Animation::play() { return begin(clip); }
 
 bool Animation::play(std::string_view name) {
   const AnimationClip::Ref* found = find(name);
-  return found != nullptr && start(*found);
+  return found != nullptr && begin(*found);
 }
 
 void Animation::stop() { playing_.reset(); }

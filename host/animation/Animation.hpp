@@ -29,7 +29,7 @@ class Animation : public Component {
   void onDisable() override { stop(); }
 
  private:
-  bool start(const AnimationClip::Ref& started);
+  bool begin(const AnimationClip::Ref& started);
   const AnimationClip::Ref* find(std::string_view name) const;
 
   std::vector<AnimationClip::Ref> clips_;

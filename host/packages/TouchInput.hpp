@@ -17,6 +17,7 @@ enum class KeyCode {
   Alpha0 = 48,
   Alpha9 = 57,
   A = 97,
+  B = 98,
   D = 100,
   E = 101,
   Q = 113,

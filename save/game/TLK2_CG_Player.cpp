@@ -21,8 +21,8 @@ using host::packages::TouchCursor;
 using host::packages::TouchInput;
 
 constexpr int kLeftButton = 0;
-constexpr auto kBuildKey = static_cast<KeyCode>('b');
-constexpr auto kUseKey = static_cast<KeyCode>('e');
+constexpr KeyCode kBuildKey = KeyCode::B;
+constexpr KeyCode kUseKey = KeyCode::E;
 
 void setCount(const host::Ref<host::ui::Text>& text, std::int32_t count) { text->setText(std::to_string(count)); }
 

@@ -1,0 +1,146 @@
+#include "save/game/TLK2_CG_MainMenu_Manager.hpp"
+
+#include <algorithm>
+
+#include "host/core/World.hpp"
+#include "host/packages/TouchCursor.hpp"
+#include "host/platform/FolderOpener.hpp"
+#include "host/platform/Log.hpp"
+#include "host/render/Quality.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/Text.hpp"
+#include "save/TLK2.hpp"
+#include "save/TLK2_Save.hpp"
+#include "save/TLK2_ValueTransitor.hpp"
+#include "save/game/TLK2_CG_Scenes.hpp"
+
+namespace tlk2 {
+namespace {
+
+constexpr const char* kSavedQuality = "GAME_QUALITY";
+constexpr const char* kSavedSound = "GAME_SOUND";
+
+void setChildText(host::GameObject& row, const char* child, const std::string& text) {
+  host::GameObject* found = row.findChild(child);
+  if (host::ui::Text* widget = found != nullptr ? found->getComponent<host::ui::Text>() : nullptr)
+    widget->setText(text);
+}
+
+void carrySound(float sound) {
+  if (TLK2_ValueTransitor* carrier = TLK2::ValueTransitor()) carrier->setFloat(TLK2_CG_Scenes::kCarriedSound, sound);
+}
+
+}  // namespace
+
+const host::Operations& TLK2_CG_MainMenu_Manager::operations() const {
+  static const host::OperationTable<TLK2_CG_MainMenu_Manager> table{{
+      {"selectSave", &TLK2_CG_MainMenu_Manager::selectSaveByMessage},
+      {"openSavesFolder", &TLK2_CG_MainMenu_Manager::openSavesFolder},
+      {"saveMenuValues", &TLK2_CG_MainMenu_Manager::saveMenuValues},
+      {"updateValues", &TLK2_CG_MainMenu_Manager::updateValues},
+      {"playGame", &TLK2_CG_MainMenu_Manager::playGame},
+      {"newGame", &TLK2_CG_MainMenu_Manager::newGame},
+  }};
+  return table;
+}
+
+bool TLK2_CG_MainMenu_Manager::hasItsWidgets() const { return DD_Quality && S_Sound && ContentObj && IF_Name; }
+
+void TLK2_CG_MainMenu_Manager::start() {
+  if (!hasItsWidgets()) {
+    host::Log::warning("TLK2_CG_MainMenu_Manager on " + gameObject().name() +
+                       " needs its quality dropdown, sound slider, slot list and name field; it is disabled");
+    setEnabled(false);
+    return;
+  }
+  host::packages::TouchCursor::setLockState(host::Cursor::LockMode::None);
+  host::packages::TouchCursor::setVisible(true);
+  loadMenuValues();
+  for (const TLK2_Save& slot : TLK2::getSaves()) {
+    names.push_back(slot.name);
+    if (slot.hasThumbnail) listSlot(slot);
+  }
+}
+
+void TLK2_CG_MainMenu_Manager::listSlot(const TLK2_Save& slot) {
+  host::GameObject* row = world().instantiate(SaveItemBase);
+  if (row == nullptr) return;
+  row->setParent(ContentObj.get(), true);
+  setChildText(*row, "Name", slot.name);
+  setChildText(*row, "Path", slot.path);
+  if (host::GameObject* thumbnail = row->findChild("ThumbMask/Thumbnail")) {
+    if (auto* image = thumbnail->getComponent<host::ui::Image>())
+      image->sprite = TLK2::LoadSpriteFromPath(slot.pathToThumbnail);
+  }
+  row->transform().setLocalScale(core::Vec3::one());
+  row->setName("SaveItem");
+}
+
+void TLK2_CG_MainMenu_Manager::loadMenuValues() {
+  TLK2::SelectOrCreateFile(kSettingsSlot);
+  TLK2::LoadGlobal();
+  setMenuValues();
+}
+
+void TLK2_CG_MainMenu_Manager::setMenuValues() {
+  Quality = TLK2::getValueExistsGlobal(kSavedQuality) ? TLK2::getIntGlobal(kSavedQuality) : kDefaultQuality;
+  Sound = TLK2::getValueExistsGlobal(kSavedSound) ? TLK2::getFloatGlobal(kSavedSound) : kDefaultSound;
+  DD_Quality->setValue(Quality);
+  S_Sound->setValue(Sound);
+  audioSit = true;
+  carrySound(Sound);
+}
+
+void TLK2_CG_MainMenu_Manager::saveMenuValues() {
+  TLK2::setFloatGlobal(kSavedSound, Sound);
+  TLK2::setIntGlobal(kSavedQuality, DD_Quality->value());
+  TLK2::SaveGlobal();
+  carrySound(Sound);
+}
+
+void TLK2_CG_MainMenu_Manager::updateValues() {
+  if (audioSit) Sound = S_Sound->value();
+  for (const host::Ref<host::AudioSource>& source : sources) {
+    if (source) source->setVolume(Sound);
+  }
+  Quality = DD_Quality->value();
+  world().service<host::Quality>().setLevel(Quality, true);
+}
+
+void TLK2_CG_MainMenu_Manager::selectSave(host::GameObject* saveObject) { SelectedSave = saveObject; }
+
+void TLK2_CG_MainMenu_Manager::selectSaveByMessage(const std::any& saveObject) {
+  if (const auto* object = std::any_cast<host::GameObject*>(&saveObject)) selectSave(*object);
+}
+
+void TLK2_CG_MainMenu_Manager::openSavesFolder() {
+  world().service<host::FolderOpener>().openFolder(TLK2::getSavesPath());
+}
+
+void TLK2_CG_MainMenu_Manager::playGame() {
+  host::GameObject* chosen = SelectedSave.get();
+  if (chosen == nullptr) {
+    host::Log::info("please select a save to load.");
+    return;
+  }
+  host::GameObject* nameObject = chosen->findChild("Name");
+  const host::ui::Text* name = nameObject != nullptr ? nameObject->getComponent<host::ui::Text>() : nullptr;
+  TLK2::SelectOrCreateFile(name != nullptr ? name->text() : std::string());
+  TLK2::LoadGame();
+}
+
+void TLK2_CG_MainMenu_Manager::newGame() {
+  const std::string typed = IF_Name->text();
+  if (std::none_of(typed.begin(), typed.end(), [](char c) { return c != ' '; })) {
+    host::Log::info("File's name can't be empty.");
+    return;
+  }
+  if (std::find(names.begin(), names.end(), typed) != names.end()) {
+    host::Log::info("This file alerady exists");
+    return;
+  }
+  TLK2::SelectOrCreateFile(typed);
+  TLK2::NewGame(DefaultSceneToLoad);
+}
+
+}  // namespace tlk2
