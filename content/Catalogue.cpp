@@ -1,5 +1,6 @@
 #include "content/Catalogue.hpp"
 
+#include "content/CompleteGameScenes.hpp"
 #include "content/GameFlowScenes.hpp"
 #include "content/HostDemoScene.hpp"
 #include "host/core/World.hpp"
@@ -10,6 +11,7 @@ namespace content {
 void registerAll(host::World& world) {
   registerGameFlowScenes(world);  // first: the main menu is build index 0
   registerHostDemo(world);
+  registerCompleteGame(world);
   tlk2::registerTemplates(world.templates());
 }
 

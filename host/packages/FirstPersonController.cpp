@@ -65,8 +65,8 @@ void FirstPersonController::walk() {
   transform().setPosition(position);
 }
 
-GameObject& createFirstPersonPlayer(World& world, const std::string& name) {
-  return world.construct([&]() -> GameObject& {
+FirstPersonController& createFirstPersonPlayer(World& world, const std::string& name) {
+  return world.construct([&]() -> FirstPersonController& {
     GameObject& body = world.createObject(name);
     body.setTag("Player");
     auto& collider = body.addComponent<SphereCollider>();
@@ -77,8 +77,9 @@ GameObject& createFirstPersonPlayer(World& world, const std::string& name) {
     rigidbody.useGravity = false;
     GameObject& eyes = world.createObject("FirstPersonCharacter", &body);
     eyes.transform().setLocalPosition({0.f, 1.6f, 0.f});
-    body.addComponent<FirstPersonController>().view = &eyes;
-    return body;
+    auto& controller = body.addComponent<FirstPersonController>();
+    controller.view = &eyes;
+    return controller;
   });
 }
 

@@ -41,7 +41,7 @@ class FirstPersonController : public Component {
 
 // The package's player: a body tagged "Player" with a sphere collider and a
 // kinematic rigid body (so it enters trigger volumes), the controller, and the
-// view "FirstPersonCharacter" at eye height 1.6 as its child.
-GameObject& createFirstPersonPlayer(World& world, const std::string& name = "FPSController");
+// view "FirstPersonCharacter" at eye height 1.6 as its child. Answers the body's controller.
+FirstPersonController& createFirstPersonPlayer(World& world, const std::string& name = "FPSController");
 
 }  // namespace host::packages

@@ -1,0 +1,51 @@
+#include "content/CompleteGameMenuTimeline.hpp"
+
+#include <cstdio>
+
+#include "host/core/World.hpp"
+#include "host/platform/Log.hpp"
+#include "host/ui/Image.hpp"
+#include "host/ui/Text.hpp"
+
+namespace content {
+
+void CompleteGameMenuTimeline::start() {
+  if (!menu || !menu->IF_Name) {
+    setEnabled(false);
+    return;
+  }
+  menu->IF_Name->addEndEditListener([](const std::string& typed) { host::Log::info("Typed slot name: " + typed); });
+  startRoutine(describeMenuOnceListed());
+}
+
+std::string CompleteGameMenuTimeline::rowName(const host::GameObject& row) {
+  const host::GameObject* name = row.findChild("Name");
+  const auto* text = name != nullptr ? name->getComponent<host::ui::Text>() : nullptr;
+  return text != nullptr ? text->text() : std::string("?");
+}
+
+host::Routine CompleteGameMenuTimeline::describeMenuOnceListed() {
+  co_await host::nextFrame();
+  std::string rows;
+  if (const host::GameObject* content = menu ? menu->ContentObj.get() : nullptr) {
+    for (const host::GameObject* row : content->children()) {
+      const host::GameObject* thumbnail = row->findChild("ThumbMask/Thumbnail");
+      const auto* image = thumbnail != nullptr ? thumbnail->getComponent<host::ui::Image>() : nullptr;
+      rows += (rows.empty() ? "" : ", ") + rowName(*row) + (image != nullptr && image->sprite ? " (thumbnail)" : "");
+    }
+  }
+  if (!menu) co_return;
+  char sound[16];
+  std::snprintf(sound, sizeof sound, "%.2f", static_cast<double>(menu->Sound));
+  host::Log::info("Sees: the menu with quality " + (menu->DD_Quality ? menu->DD_Quality->captionText() : "?") +
+                  ", sound " + sound + "; slot rows: " + (rows.empty() ? "none" : rows));
+}
+
+void CompleteGameMenuTimeline::update() {
+  host::GameObject* chosen = menu ? menu->SelectedSave.get() : nullptr;
+  if (chosen == nullptr || chosen == chosen_.get()) return;
+  chosen_ = chosen;
+  host::Log::info("Chose the slot row " + rowName(*chosen));
+}
+
+}  // namespace content
