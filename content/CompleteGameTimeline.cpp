@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "save/game/TLK2_CG_Game_CultureSquare.hpp"

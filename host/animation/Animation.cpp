@@ -1,5 +1,6 @@
 #include "host/animation/Animation.hpp"
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 
 namespace host {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/Euler.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/SphereCollider.hpp"
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
 #include "host/ui/EventSystem.hpp"
 
 namespace host::ui {

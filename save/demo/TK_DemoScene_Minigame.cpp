@@ -4,6 +4,8 @@
 
 #include "core/RgbaF.hpp"
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
+#include "host/platform/Random.hpp"
 #include "host/platform/Log.hpp"
 #include "host/render/Renderer.hpp"
 #include "save/TLK2.hpp"

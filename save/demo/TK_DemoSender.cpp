@@ -4,6 +4,7 @@
 
 #include "core/Euler.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Random.hpp"
 #include "save/TLK2.hpp"
 
 namespace tlk2 {

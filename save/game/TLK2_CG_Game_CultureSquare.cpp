@@ -1,5 +1,6 @@
 #include "save/game/TLK2_CG_Game_CultureSquare.hpp"
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "save/TLK2.hpp"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/core/World.hpp"
+#include "host/platform/Random.hpp"
 #include "host/platform/Log.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_Manager.hpp"

@@ -1,7 +1,9 @@
 #include "save/game/TLK2_CG_Player.hpp"
 
 #include "host/audio/AudioSource.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Random.hpp"
 #include "host/packages/TouchCursor.hpp"
 #include "host/packages/TouchInput.hpp"
 #include "host/physics/Collider.hpp"

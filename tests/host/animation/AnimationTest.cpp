@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/animation/Animation.hpp"
+#include "host/core/Time.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {

@@ -3,6 +3,8 @@
 #include "core/Euler.hpp"
 #include "host/packages/FirstPersonController.hpp"
 #include "host/physics/BoxCollider.hpp"
+#include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {

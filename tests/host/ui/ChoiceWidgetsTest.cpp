@@ -8,6 +8,8 @@
 #include "host/ui/Dropdown.hpp"
 #include "host/ui/EventSystem.hpp"
 #include "host/ui/Slider.hpp"
+#include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
