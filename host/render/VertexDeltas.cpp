@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace host {
 
-VertexDeltas::VertexDeltas(std::vector<core::Vec3> values) : values_(std::move(values)) {
-  size_ = values_.size();
-  if (size_ > 0) stretches_.push_back({0, size_, 0});
+VertexDeltas::VertexDeltas(std::vector<core::Vec3> values) {
+  const std::size_t count = values.size();
+  appendStretch({0, count, std::make_shared<const Values>(std::move(values)), 0});
+  size_ = count;
 }
 
 VertexDeltas VertexDeltas::zeros(std::size_t count) {
@@ -27,39 +29,37 @@ core::Vec3 VertexDeltas::at(std::size_t vertex) const {
   if (after == stretches_.begin()) return core::Vec3::zero();
   const Stretch& stretch = *(after - 1);
   const std::size_t inside = vertex - stretch.first;
-  return inside < stretch.count ? values_[stretch.stored + inside] : core::Vec3::zero();
+  return inside < stretch.count ? (*stretch.values)[stretch.from + inside] : core::Vec3::zero();
 }
 
 void VertexDeltas::appendZeros(std::size_t count) { size_ += count; }
 
 void VertexDeltas::appendValues(std::span<const core::Vec3> values) {
-  appendStretch({size_, values.size(), values_.size()});
-  values_.insert(values_.end(), values.begin(), values.end());
+  appendStretch({size_, values.size(), std::make_shared<const Values>(values.begin(), values.end()), 0});
   size_ += values.size();
 }
 
 void VertexDeltas::append(const VertexDeltas& other) {
-  const std::size_t stored = values_.size();
   for (const Stretch& stretch : other.stretches_) {
-    appendStretch({size_ + stretch.first, stretch.count, stored + stretch.stored});
+    appendStretch({size_ + stretch.first, stretch.count, stretch.values, stretch.from});
   }
-  values_.insert(values_.end(), other.values_.begin(), other.values_.end());
   size_ += other.size_;
 }
 
-void VertexDeltas::reserve(std::size_t values) { values_.reserve(values_.size() + values); }
-
-// A stretch that continues the last one, in vertices and in storage, extends it.
-void VertexDeltas::appendStretch(const Stretch& next) {
+// A stretch that continues the last one, in vertices and in the same stored
+// values, extends it.
+void VertexDeltas::appendStretch(Stretch next) {
   if (next.count == 0) return;
+  stored_ += next.count;
   if (!stretches_.empty()) {
     Stretch& last = stretches_.back();
-    if (last.first + last.count == next.first && last.stored + last.count == next.stored) {
+    if (last.values == next.values && last.first + last.count == next.first &&
+        last.from + last.count == next.from) {
       last.count += next.count;
       return;
     }
   }
-  stretches_.push_back(next);
+  stretches_.push_back(std::move(next));
 }
 
 void VertexDeltas::copyTo(std::span<core::Vec3> out) const {
@@ -69,7 +69,7 @@ void VertexDeltas::copyTo(std::span<core::Vec3> out) const {
   }
   std::fill(out.begin(), out.end(), core::Vec3::zero());
   for (const Stretch& stretch : stretches_) {
-    const auto from = values_.begin() + static_cast<std::ptrdiff_t>(stretch.stored);
+    const auto from = stretch.values->begin() + static_cast<std::ptrdiff_t>(stretch.from);
     std::copy(from, from + static_cast<std::ptrdiff_t>(stretch.count),
               out.begin() + static_cast<std::ptrdiff_t>(stretch.first));
   }

@@ -40,11 +40,12 @@ void checkChannel(const SkinnedMeshData& entry, std::size_t index, std::size_t l
 void checkTriangles(const SkinnedMeshData& entry, std::size_t index) {
   const host::Mesh& mesh = *entry.mesh;
   for (std::size_t submesh = 0; submesh < mesh.subMeshCount(); ++submesh) {
-    const std::vector<host::Mesh::Index>& triangles = mesh.triangles(submesh);
-    const auto highest = std::max_element(triangles.begin(), triangles.end());
-    if (highest != triangles.end() && *highest >= mesh.vertexCount()) {
+    // A plain maximum (rather than the first index out of range) runs vectorised.
+    host::Mesh::Index highest = 0;
+    for (const host::Mesh::Index vertex : mesh.triangles(submesh)) highest = std::max(highest, vertex);
+    if (!mesh.triangles(submesh).empty() && highest >= mesh.vertexCount()) {
       refuse(entry, index,
-             "submesh " + std::to_string(submesh) + " refers to vertex " + std::to_string(*highest) + " of " +
+             "submesh " + std::to_string(submesh) + " refers to vertex " + std::to_string(highest) + " of " +
                  std::to_string(mesh.vertexCount()));
     }
   }

@@ -1,5 +1,6 @@
 #include "meshcombine/detail/MeshCombination.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -75,14 +76,20 @@ class MeshCombination {
       materials_.push_back(groups_[group].material);
       for (const Part& part : groups_[group].parts) {
         const host::Mesh& mesh = *entries_[part.entry].mesh;
-        const std::uint64_t offset = place(part.entry);
-        for (const host::Mesh::Index index : mesh.triangles(part.submesh)) {
-          // In range: the entry's indices are below its vertex count, and the
-          // offset plus that count fits 32-bit indices.
-          triangles_[group].push_back(static_cast<host::Mesh::Index>(offset + index));
-        }
+        appendShifted(triangles_[group], mesh.triangles(part.submesh), place(part.entry));
       }
     }
+  }
+
+  // In range: the entry's indices are below its vertex count, and its offset
+  // plus that count fits 32-bit indices.
+  static void appendShifted(std::vector<host::Mesh::Index>& target, const std::vector<host::Mesh::Index>& indices,
+                            std::uint64_t offset) {
+    const std::size_t start = target.size();
+    target.resize(start + indices.size());
+    const auto shift = static_cast<host::Mesh::Index>(offset);
+    std::transform(indices.begin(), indices.end(), target.begin() + static_cast<std::ptrdiff_t>(start),
+                   [shift](host::Mesh::Index index) { return index + shift; });
   }
 
   // Sizes the lists from the meshes the groups refer to, counting each once.
@@ -163,15 +170,6 @@ class MeshCombination {
   // vertices follow the zeros since the previous one.
   BlendWeightData fullFrame(const std::vector<ShapeSource>& sources) const {
     BlendWeightData frame;
-    std::size_t stored[3] = {0, 0, 0};
-    for (const ShapeSource& source : sources) {
-      stored[0] += source.frame->deltaVertices.storedCount();
-      stored[1] += source.frame->deltaNormals.storedCount();
-      stored[2] += source.frame->deltaTangents.storedCount();
-    }
-    frame.deltaVerts.reserve(stored[0]);
-    frame.deltaNormals.reserve(stored[1]);
-    frame.deltaTangents.reserve(stored[2]);
     for (const ShapeSource& source : sources) {
       const std::size_t gap = source.offset - frame.deltaVerts.size();
       appendAfterZeros(frame.deltaVerts, gap, source.frame->deltaVertices);
