@@ -8,7 +8,8 @@
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/platform/Paths.hpp"
-#include "host/render/ScreenCapture.hpp"
+#include "host/render/Framebuffer.hpp"
+#include "host/render/ImageCodec.hpp"
 #include "host/render/Sprite.hpp"
 #include "save/SaveError.hpp"
 #include "save/TLK2_Loader.hpp"
@@ -49,6 +50,8 @@ void TLK2_Manager::ensureValueTransitor() {
 }
 
 void TLK2_Manager::start() {
+  // A crash during an earlier run's save can leave a slot in plain text behind.
+  WorkFile::removeStale(world().paths().temporaryCachePathText());
   if (UseTestFile) {
     startWithTestFile();
     return;
@@ -60,6 +63,7 @@ void TLK2_Manager::start() {
     if (failed) error("Cannot create the save folder " + getSavesPath() + ": " + failed.message());
   }
   SaveFilePath = persistent + Storage.path;
+  folder().removeStalePartials();
 }
 
 void TLK2_Manager::startWithTestFile() {
@@ -245,10 +249,12 @@ void TLK2_Manager::saveMap(const std::string& mapName, bool withSlotValues, cons
 void TLK2_Manager::captureThumbnail() {
   const SaveFolder saves = folder();
   const std::string path = saves.thumbnailPath(saves.withoutSavesPath(SelectedFilePath));
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-  std::filesystem::create_directories(saves.savesPath() + "Thumbnails", ignored);
-  host::ScreenCapture::captureScreenshot(world(), path);
+  // Replaced like a slot, so that a failure or a crash keeps the previous thumbnail.
+  asFileOperation("SaveGame", path, [&] {
+    std::filesystem::create_directories(saves.savesPath() + "Thumbnails");
+    FileText::replaceAtomically(path,
+                                host::ImageCodec::encodePng(world().service<host::Framebuffer>().pixels()));
+  });
   thumbnailPath = path;
 }
 

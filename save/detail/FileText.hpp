@@ -1,22 +1,76 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlk2 {
 
-// Whole-file reads and writes of the save system; failures throw SaveError
-// with the system's reason.
+// Whole-file reads and writes of the save system, through FileOperations;
+// failures throw SaveError naming the file, what failed and the system's reason.
 class FileText {
  public:
+  // Save files are small; a larger file is refused rather than read into memory.
+  static constexpr std::size_t kLargestFile = std::size_t{64} << 20;
+
+  // An open descriptor that closes itself.
+  class Descriptor {
+   public:
+    Descriptor(int fd, std::filesystem::path file) : fd_(fd), file_(std::move(file)) {}
+    ~Descriptor() { close(); }
+    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_), file_(std::move(other.file_)) {
+      other.fd_ = -1;
+    }
+    Descriptor& operator=(Descriptor&&) = delete;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int fd() const { return fd_; }
+    const std::filesystem::path& file() const { return file_; }
+    // Writes all of `text` at the current offset, going on after short writes.
+    void writeAll(std::string_view text) const;
+    void sync() const;
+    // Closes now; throws when closing reports an error (a delayed write failure).
+    void closeChecked();
+
+   private:
+    int close();
+    int fd_;
+    std::filesystem::path file_;
+  };
+
+  // The content of a regular file (a symbolic link is followed). A folder, a
+  // FIFO, a device, or a file larger than kLargestFile is refused.
   static std::string read(const std::filesystem::path& file);
+  // Creates `file` readable and writable by its owner only; nothing when a
+  // file of that name exists (without following or writing through it).
+  static std::optional<Descriptor> createNew(const std::filesystem::path& file);
   // Creates or truncates `file` readable by its owner only, without following a
   // symbolic link, and writes `text`.
   static void writeOwnerOnly(const std::filesystem::path& file, std::string_view text);
-  // Replaces `file` atomically: writes beside it, flushes to disk, renames over
-  // it. A failure at any point leaves the previous content as it was.
+  // Replaces `file` atomically: writes a new file beside it (created
+  // exclusively, so nothing is written through an existing name), flushes it
+  // to disk, renames it over `file` and flushes the folder. A failure before the
+  // rename leaves the previous content and no new file; a failed folder flush
+  // is reported although the new content is in place by then.
   static void replaceAtomically(const std::filesystem::path& file, std::string_view text);
+  // Removes `file`; a file that is not there is no failure.
+  static void remove(const std::filesystem::path& file);
+  // The regular files of this user directly in `folder` (none when there is no
+  // such folder) whose names `matches` accepts: what the save system may sweep.
+  template <class Matches>
+  static std::vector<std::string> ownFiles(const std::string& folder, Matches&& matches) {
+    std::vector<std::string> found;
+    for (std::string& name : ownFileNames(folder))
+      if (matches(name)) found.push_back(folder + "/" + name);
+    return found;
+  }
+
+ private:
+  static std::vector<std::string> ownFileNames(const std::string& folder);
 };
 
 }  // namespace tlk2

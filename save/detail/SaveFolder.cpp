@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/platform/Log.hpp"
 #include "save/SaveError.hpp"
 #include "save/TLK2_store.hpp"
+#include "save/detail/FileText.hpp"
 
 namespace tlk2 {
 
@@ -93,6 +95,20 @@ std::vector<TLK2_Save> SaveFolder::listSlots() const {
     saves.push_back(std::move(save));
   }
   return saves;
+}
+
+void SaveFolder::removeStalePartials() const {
+  const auto isPartial = [](const std::string& name) { return name.ends_with(".partial"); };
+  const std::string saves = std::filesystem::path(savesPath()).parent_path().string();
+  for (const std::string& folder : {saves, saves + "/Thumbnails"}) {
+    for (const std::string& partial : FileText::ownFiles(folder, isPartial)) {
+      try {
+        FileText::remove(partial);
+      } catch (const SaveError& error) {
+        host::Log::error(std::string("[TLK2] ") + error.what());
+      }
+    }
+  }
 }
 
 bool SaveFolder::exists() const {

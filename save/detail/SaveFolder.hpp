@@ -29,6 +29,10 @@ class SaveFolder {
   // `path` with every occurrence of savesPath() removed.
   std::string withoutSavesPath(std::string_view path) const;
 
+  // Removes the replacement files that an interrupted write left beside slots
+  // and thumbnails ("*.partial"); a failed removal is logged as an error.
+  void removeStalePartials() const;
+
   // Whether anything lies at savesPath() (a folder, normally).
   bool exists() const;
   // Every file of the save folder with the slot extension, newest first by

@@ -60,6 +60,7 @@ std::string StoredDocument::text() const { return SlotDocument::serialise(*docum
 
 void StoredDocument::write(const std::function<void(const std::string& workPath)>& saved) const {
   guarded([&] {
+    work_.removeStaleBeside();
     const std::string xml = text();
     work_.write(xml);
     if (saved) saved(work_.path());

@@ -37,8 +37,9 @@ class StoredDocument {
   // Removes the work file once the parsed document is all an operation needs.
   void discardWorkFile() const { work_.remove(); }
 
-  // Saves to the work file, calls `saved` with its path, encrypts the work
-  // file's text and replaces the stored file atomically.
+  // Removes work files that earlier runs left behind, saves to the work file,
+  // calls `saved` with its path, encrypts the work file's text and replaces
+  // the stored file atomically.
   void write(const std::function<void(const std::string& workPath)>& saved = {}) const;
 
   // Runs `work` on the document; a SaveError it throws becomes a SaveFileError
@@ -57,7 +58,8 @@ class StoredDocument {
   std::string operation_;
   std::string file_;
   const SlotCipher* cipher_;
-  WorkFile work_;
+  // The operation's scratch file, not part of the document's state.
+  mutable WorkFile work_;
   std::unique_ptr<pugi::xml_document> document_;
   std::string parsedText_;  // the buffer the document was parsed in place from
 };

@@ -182,7 +182,8 @@ TEST_F(LoadMapTest, UnusableObjectEntriesAreSkippedAndTheRestoreFinishes) {
   ASSERT_EQ(container.childCount(), 1u);
   const host::GameObject& kept = testing_support::required(container.child(0), "loaded object");
   EXPECT_EQ(kept.name(), "Kept");
-  EXPECT_EQ(testing_support::componentOf<host::Renderer>(kept).material()->color(), (core::RgbaF{0.5f, 0.25f, 0.f, 1.f}));
+  EXPECT_EQ(testing_support::componentOf<host::Renderer>(kept).material()->color(),
+            (core::RgbaF{0.5f, 0.25f, 0.f, 1.f}));
   EXPECT_TRUE(logged("[TLK2] A saved object is skipped: its \"RscName\" must come before its other fields"));
   EXPECT_TRUE(logged("[TLK2] A saved object is skipped: there is no object template named \"Missing\""));
   EXPECT_EQ(world.time().timeScale(), 1.f);

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "host/core/World.hpp"
 #include "host/platform/Random.hpp"
@@ -81,15 +83,80 @@ TEST_F(SlotFileTest, WorkFileLiesInsideTheCacheFolderOwnerOnlyAndIsRemoved) {
 }
 
 TEST_F(SlotFileTest, CreatingASlotLogsItsWorkFileAndSelection) {
-  // The writers' work file numbers run from 50 to 499999.
-  for (const auto& [drawn, name] : {std::pair{0.f, "50.xml"}, std::pair{1.f, "499999.xml"}}) {
+  // Writers' work file numbers run from 50 to 499999, drawn from the system's
+  // entropy: scripting the game's random source does not predict them.
+  std::set<std::string> names;
+  for (const char* name : {"SlotA", "SlotB", "SlotC"}) {
     log.clear();
-    world.random().script({drawn});
-    manager->SelectOrCreateFile(std::string("Slot") + name);
-    EXPECT_EQ(logTexts(), (std::vector<std::string>{cacheDir.path().string() + "/" + name + " Saved!",
-                                                    "Selected: " + manager->SaveFilePath}));
+    world.random().script({0.f, 0.f});
+    manager->SelectOrCreateFile(name);
+    const std::vector<std::string> texts = logTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "Selected: " + manager->SaveFilePath);
+    const std::string prefix = cacheDir.path().string() + "/";
+    ASSERT_TRUE(texts[0].starts_with(prefix) && texts[0].ends_with(".xml Saved!")) << texts[0];
+    const std::string number = texts[0].substr(prefix.size(), texts[0].size() - prefix.size() - 11);
+    EXPECT_GE(std::stoi(number), 50);
+    EXPECT_LT(std::stoi(number), 500000);
+    names.insert(number);
   }
+  EXPECT_GT(names.size(), 1u);
   EXPECT_TRUE(cacheIsEmpty());
+}
+
+TEST_F(SlotFileTest, FilesPlantedAtTheWorkOrReplacementNameAreNeverWrittenThrough) {
+  const std::string outside = dataDir.path().string() + "/outside.txt";
+  tlk2::FileText::writeOwnerOnly(outside, "keep");
+  fs::create_directories(cacheDir.path());
+  const std::string planted[] = {cacheDir.path().string() + "/777.xml", slot + ".partial"};
+  for (const std::string& name : planted) fs::create_hard_link(outside, name);
+  fs::create_symlink(outside, cacheDir.path().string() + "/778.xml");
+  WorkFile work(cacheDir.path().string(), 777);
+  work.write("<TLK2/>");
+  EXPECT_NE(work.path(), planted[0]);
+  work.write("<TLK2></TLK2>");
+  EXPECT_EQ(tlk2::FileText::read(work.path()), "<TLK2></TLK2>");
+  manager->setIntGlobal("Wood", 12);
+  manager->SaveGlobal();
+  EXPECT_EQ(manager->getIntGlobal("Wood"), 12);
+  manager->LoadGlobal();
+  EXPECT_EQ(manager->getIntGlobal("Wood"), 12);
+  // Removing a planted name (as the sweep of stale work files may) leaves its target alone too.
+  EXPECT_EQ(tlk2::FileText::read(outside), "keep");
+  EXPECT_EQ(tlk2::FileText::read(planted[1]), "keep");
+}
+
+TEST_F(SlotFileTest, WorkFilesLeftByAnEarlierRunAreRemovedAtStartAndBeforeEachWrite) {
+  fs::create_directories(cacheDir.path());
+  const std::string cache = cacheDir.path().string();
+  tlk2::FileText::writeOwnerOnly(cache + "/4242.xml", "<TLK2>plain text of a slot</TLK2>");
+  for (const char* other : {"/notes.xml", "/12a.xml", "/99.txt"})
+    tlk2::FileText::writeOwnerOnly(cache + other, "x");
+  addManager();
+  EXPECT_FALSE(fs::exists(cache + "/4242.xml"));
+  tlk2::FileText::writeOwnerOnly(cache + "/4343.xml", "<TLK2>plain text of a slot</TLK2>");
+  manager->SelectOrCreateFile("Slot1");
+  manager->SaveGlobal();
+  EXPECT_FALSE(fs::exists(cache + "/4343.xml"));
+  for (const char* other : {"/notes.xml", "/12a.xml", "/99.txt"})
+    EXPECT_TRUE(fs::exists(cache + other)) << other;
+}
+
+TEST_F(SlotFileTest, OnlyRegularFilesAreRead) {
+  const std::string fifo = slotPath("Fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(slotPath("Folder"));
+  for (const char* name : {"Fifo", "Folder"}) {
+    SCOPED_TRACE(name);
+    manager->SelectOrCreateFile(name);
+    try {
+      manager->LoadGlobal();
+      ADD_FAILURE() << "no error";
+    } catch (const tlk2::SaveFileError& error) {
+      EXPECT_EQ(error.reason(), "cannot read \"" + slotPath(name) + "\": not a regular file");
+    }
+  }
+  EXPECT_THROW(tlk2::FileText::read("/dev/zero"), tlk2::SaveError);
 }
 
 TEST_F(SlotFileTest, UnreadableFilesFailNamingOperationAndFileAndStayUnchanged) {
@@ -248,13 +315,14 @@ TEST_F(SlotFileTest, SnapshotTakesNoSlotSave) {
   EXPECT_THROW(SlotDocument::setLastMap(snapshot.root(), "Farm"), tlk2::DocumentError);
 }
 
-TEST_F(SlotFileTest, AFailedReplaceLeavesThePreviousContent) {
-  const std::string before = tlk2::FileText::read(slot);
-  fs::create_directory(slot + ".partial");  // the file written beside the slot cannot be created
+TEST_F(SlotFileTest, AFolderAtTheReplacementNameIsPassedBy) {
+  fs::create_directory(slot + ".partial");
   StoredDocument document = open(slot);
   SlotDocument::setLastMap(document.root(), "Farm");
-  EXPECT_THROW(document.write(), tlk2::SaveFileError);
-  EXPECT_EQ(tlk2::FileText::read(slot), before);
+  document.write();
+  pugi::xml_document reread;
+  parse(slot, reread);
+  EXPECT_STREQ(reread.document_element().child_value("LastMap"), "Farm");
   EXPECT_TRUE(fs::is_directory(slot + ".partial"));
 }
 

@@ -33,7 +33,9 @@ class ValueTransitorTest : public SceneTest {
     for (host::GameObject* row : displayer.gameObject().children()) {
       std::string text = row->name();
       for (const char* cell : {"typeRes", "idRes", "valueRes"})
-        text += " " + testing_support::componentOf<host::ui::Text>(testing_support::required(row->findChild(cell), cell)).text();
+        text += " " + testing_support::componentOf<host::ui::Text>(
+                          testing_support::required(row->findChild(cell), cell))
+                          .text();
       rows.push_back(text);
     }
     return rows;
