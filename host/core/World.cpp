@@ -49,6 +49,7 @@ World* World::current_ = nullptr;
 
 World::World() : facilities_(std::make_unique<Facilities>()) {
   resetStaticState();
+  previous_ = current_;
   current_ = this;
 }
 
@@ -57,7 +58,21 @@ World::~World() {
   // Services go before the objects that hooks may have left, as they always have.
   facilities_->serviceOrder.clear();
   facilities_->services.clear();
-  if (current_ == this) current_ = nullptr;
+  unlinkFromCurrentChain();
+}
+
+void World::unlinkFromCurrentChain() {
+  if (current_ == this) {
+    current_ = previous_;
+    return;
+  }
+  // Destroyed before a world created after it: that one falls back past it.
+  for (World* later = current_; later != nullptr; later = later->previous_) {
+    if (later->previous_ == this) {
+      later->previous_ = previous_;
+      return;
+    }
+  }
 }
 
 World& World::current() {

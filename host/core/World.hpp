@@ -30,7 +30,8 @@ class Time;
 
 // The engine stand-in: owns every object, runs the frame loop and holds the
 // facilities that game code reaches (time, input, prefs, scenes, ...). The most
-// recently created world is the current one.
+// recently created world is the current one; when it is destroyed, the one
+// that was current before it (if still alive) is current again.
 //
 // One frame, in order: pending scene load; fixed steps (fixedUpdate hooks, then
 // the services' physics step); input latch; start; update; routines waiting
@@ -173,6 +174,7 @@ class World {
   Service* findService(std::type_index type) const;
   Service& addService(std::type_index type, std::unique_ptr<Service> service);
   void endConstruction();
+  void unlinkFromCurrentChain();
   void wake(Component& component);
   void enable(Component& component);
   void disable(Component& component);
@@ -195,6 +197,9 @@ class World {
   void forEachLive(Hook&& hook);
 
   static World* current_;
+  // The world that was current when this one was created; it is current
+  // again once this one goes.
+  World* previous_ = nullptr;
 
   std::unique_ptr<Facilities> facilities_;
 
