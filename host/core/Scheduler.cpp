@@ -21,6 +21,10 @@ RoutineHandle Scheduler::start(Component& owner, Routine routine) {
     Log::warning("Routine not started on " + owner.name() + ": the component is being destroyed");
     return {};
   }
+  if (!owner.gameObject().activeInHierarchy()) {
+    Log::warning("Routine not started on " + owner.name() + ": the object is inactive");
+    return {};
+  }
   auto state = std::make_shared<RoutineState>();
   state->owner = &owner;
   state->scheduler = this;

@@ -168,6 +168,37 @@ TEST_F(Routines, StopOneStopAllAndDeactivationEndThemButDisablingDoesNot) {
   EXPECT_EQ(world.scheduler().activeCount(), 0u);
 }
 
+TEST_F(Routines, StartingOnAnInactiveObjectIsRefusedWithAWarningButADisabledComponentMayStartOne) {
+  struct Case {
+    const char* what;
+    bool objectActive;
+    bool parentActive;
+    bool componentEnabled;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"object inactive", false, true, true, false},
+      {"parent inactive", true, false, true, false},
+      {"component disabled", true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::GameObject& parent = world.createObject("Parent");
+    Runner& starter = world.createObject("Starter", &parent).addComponent<Runner>();
+    starter.setEnabled(c.componentEnabled);
+    starter.gameObject().setActive(c.objectActive);
+    parent.setActive(c.parentActive);
+    log.clear();
+
+    const host::RoutineHandle handle = starter.startRoutine(starter.waitsForFrames());
+    EXPECT_EQ(handle.running(), c.starts);
+    EXPECT_EQ(starter.journal, c.starts ? Journal{"begin"} : Journal{});
+    EXPECT_EQ(logged("Routine not started on Starter: the object is inactive"), !c.starts);
+    world.destroy(parent);
+    step();
+  }
+}
+
 TEST_F(Routines, ExceptionEndsTheRoutineAndIsLogged) {
   auto handle = runner.startRoutine(runner.failing());
   step();
