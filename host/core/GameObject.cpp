@@ -105,6 +105,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::sendMessage(std::string_view operation, const std::any& arg) {
+  if (!activeInHierarchy_) return;
   // Components added by a receiver are not called in this delivery.
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {

@@ -105,7 +105,9 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Messages by name: every component of this object whose class declares the
-  // operation is called. broadcastMessage also reaches active descendants.
+  // operation is called, enabled or not, while the object is active in the
+  // hierarchy (an inactive object hears nothing). broadcastMessage also
+  // reaches active descendants.
   void sendMessage(std::string_view operation, const std::any& arg = {});
   void broadcastMessage(std::string_view operation, const std::any& arg = {});
 

@@ -4,9 +4,9 @@
 
 #include "host/core/Component.hpp"
 #include "host/core/GameObject.hpp"
-#include "host/platform/Log.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Log.hpp"
 
 namespace host {
 

@@ -36,12 +36,11 @@ TEST_P(WorldNesting, TheNewestLiveWorldIsCurrentAfterEachDestruction) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, WorldNesting,
-                         testing::Values(NestingCase{"NewestFirst", {2, 1, 0}}, NestingCase{"OldestFirst", {0, 1, 2}},
-                                         NestingCase{"MiddleFirst", {1, 2, 0}}, NestingCase{"MiddleLast", {0, 2, 1}}),
-                         [](const testing::TestParamInfo<NestingCase>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Orders, WorldNesting,
+    testing::Values(NestingCase{"NewestFirst", {2, 1, 0}}, NestingCase{"OldestFirst", {0, 1, 2}},
+                    NestingCase{"MiddleFirst", {1, 2, 0}}, NestingCase{"MiddleLast", {0, 2, 1}}),
+    [](const testing::TestParamInfo<NestingCase>& param) { return std::string(param.param.name); });
 
 TEST(WorldNestingTest, ObjectsCreatedAfterANestedWorldEndsBelongToTheOuterWorld) {
   World outer;

@@ -67,6 +67,35 @@ TEST_F(Messages, BroadcastFromEveryActiveRootReachesEachActiveComponentOnce) {
   root.broadcastMessage("Nobody");  // unknown names change nothing
 }
 
+TEST_F(Messages, SendMessageReachesAnActiveObjectOnlyAndItsDisabledComponentsToo) {
+  struct Case {
+    const char* what;
+    bool objectActive;
+    bool parentActive;
+    bool componentEnabled;
+    int pings;
+  };
+  const Case cases[] = {
+      {"active", true, true, true, 1},
+      {"component disabled", true, true, false, 1},
+      {"object inactive", false, true, true, 0},
+      {"parent inactive", true, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::GameObject& parent = world.createObject("Parent");
+    host::GameObject& object = world.createObject("Receiver", &parent);
+    auto& listener = object.addComponent<Listener>();
+    listener.setEnabled(c.componentEnabled);
+    object.setActive(c.objectActive);
+    parent.setActive(c.parentActive);
+    object.sendMessage("Ping");
+    EXPECT_EQ(listener.pings, c.pings);
+    world.destroy(parent);
+    step();
+  }
+}
+
 TEST_F(Messages, ArgumentReachesOperationsThatTakeOne) {
   host::GameObject& object = world.createObject("O");
   auto& listener = object.addComponent<Listener>();
