@@ -32,7 +32,9 @@ TEST_P(WorldNesting, TheNewestLiveWorldIsCurrentAfterEachDestruction) {
     }
     SCOPED_TRACE("after destroying world " + std::to_string(gone));
     ASSERT_EQ(World::hasCurrent(), newest != nullptr);
-    if (newest != nullptr) EXPECT_EQ(&World::current(), newest);
+    if (newest != nullptr) {
+      EXPECT_EQ(&World::current(), newest);
+    }
   }
 }
 
