@@ -173,22 +173,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (!run.error_occurred) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      // Names read "Combine/64/real_time": the benchmark, then the mesh count.
+      const std::string name = run.benchmark_name();
+      const std::size_t slash = name.find('/');
+      if (run.error_occurred || slash == std::string::npos) continue;
+      times_[name.substr(0, slash)][std::stoi(name.substr(slash + 1))] = run.GetAdjustedRealTime();
     }
   }
   void Finalize() override {
-    for (const auto& [name, time] : times_) {
-      if (name.rfind("Combine/", 0) != 0) continue;
-      const std::string size = name.substr(name.find('/') + 1);
-      const auto floor = times_.find("Floor/" + size);
-      if (floor == times_.end() || floor->second <= 0) continue;
-      std::printf("combine / floor at %s meshes: %.2f\n", size.c_str(), time / floor->second);
+    for (const auto& [meshes, time] : times_["Combine"]) {
+      const auto floor = times_["Floor"].find(meshes);
+      if (floor == times_["Floor"].end() || floor->second <= 0) continue;
+      std::printf("combine / floor at %d meshes: %.2f\n", meshes, time / floor->second);
     }
     ConsoleReporter::Finalize();
   }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, std::map<int, double>> times_;
 };
 
 }  // namespace

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "meshcombine/detail/EntryChecks.hpp"
@@ -26,6 +24,11 @@ struct Part {
 struct MaterialGroup {
   std::shared_ptr<host::Material> material;
   std::vector<Part> parts;
+};
+
+struct Placement {
+  std::uint64_t offset;
+  bool placed = false;  // its vertices are in the combined lists
 };
 
 // The last frame of a source blend shape, and where its mesh's vertices begin.
@@ -71,14 +74,35 @@ class MeshCombination {
   // Each mesh's vertices are appended once, when a group first refers to it,
   // however many submeshes or entries refer to it.
   void placeGeometry() {
-    reserveGeometry();
+    assignOffsets();
     for (std::size_t group = 0; group < groups_.size(); ++group) {
       materials_.push_back(groups_[group].material);
       for (const Part& part : groups_[group].parts) {
         const host::Mesh& mesh = *entries_[part.entry].mesh;
-        appendShifted(triangles_[group], mesh.triangles(part.submesh), place(part.entry));
+        appendShifted(triangles_[group], mesh.triangles(part.submesh), place(mesh));
       }
     }
+  }
+
+  // Gives each mesh, in the order the groups first refer to it, the number of
+  // combined vertices before its own (refusing more than 32-bit indices
+  // address before anything is allocated), and sizes the lists.
+  void assignOffsets() {
+    triangles_.resize(groups_.size());
+    for (std::size_t group = 0; group < groups_.size(); ++group) {
+      std::size_t indices = 0;
+      for (const Part& part : groups_[group].parts) {
+        const host::Mesh& mesh = *entries_[part.entry].mesh;
+        if (placements_.try_emplace(&mesh, Placement{vertexCount_}).second) {
+          vertexCount_ = nextVertexOffset(entries_[part.entry], part.entry, vertexCount_);
+        }
+        indices += mesh.triangles(part.submesh).size();
+      }
+      triangles_[group].reserve(indices);
+    }
+    positions_.reserve(vertexCount_);
+    uv_.reserve(vertexCount_);
+    boneWeights_.reserve(vertexCount_);
   }
 
   // In range: the entry's indices are below its vertex count, and its offset
@@ -92,42 +116,22 @@ class MeshCombination {
                    [shift](host::Mesh::Index index) { return index + shift; });
   }
 
-  // Sizes the lists from the meshes the groups refer to, counting each once.
-  void reserveGeometry() {
-    std::unordered_set<const host::Mesh*> counted;
-    std::size_t vertices = 0;
-    triangles_.resize(groups_.size());
-    for (std::size_t group = 0; group < groups_.size(); ++group) {
-      std::size_t indices = 0;
-      for (const Part& part : groups_[group].parts) {
-        const host::Mesh& mesh = *entries_[part.entry].mesh;
-        if (counted.insert(&mesh).second) vertices += mesh.vertexCount();
-        indices += mesh.triangles(part.submesh).size();
-      }
-      triangles_[group].reserve(indices);
-    }
-    positions_.reserve(vertices);
-    uv_.reserve(vertices);
-    boneWeights_.reserve(vertices);
-  }
-
-  // The vertex offset of the entry's mesh, appending its vertices first when
-  // they are not yet in the combined lists.
-  std::uint64_t place(std::size_t entry) {
-    const host::Mesh& mesh = *entries_[entry].mesh;
-    const auto [found, isNew] = offsets_.try_emplace(&mesh, vertexCount_);
-    if (!isNew) return found->second;
-    const std::uint64_t offset = vertexCount_;
-    vertexCount_ = nextVertexOffset(entries_[entry], entry, offset);
+  // The mesh's vertex offset, appending its vertices and noting its blend
+  // shapes on the first call. Offsets are assigned in the order of these first
+  // calls, so the appended vertices land at their offsets.
+  std::uint64_t place(const host::Mesh& mesh) {
+    Placement& placement = placements_.at(&mesh);
+    if (placement.placed) return placement.offset;
+    placement.placed = true;
     positions_.insert(positions_.end(), mesh.vertices().begin(), mesh.vertices().end());
     uv_.insert(uv_.end(), mesh.uv().begin(), mesh.uv().end());
     boneWeights_.insert(boneWeights_.end(), mesh.boneWeights().begin(), mesh.boneWeights().end());
     for (std::size_t shape = 0; shape < mesh.blendShapeCount(); ++shape) {
       const std::size_t lastFrame = mesh.blendShapeFrameCount(shape) - 1;
       shapeSources_[nameIndex(mesh.blendShapeName(shape))].push_back(
-          {offset, &mesh.blendShapeFrame(shape, lastFrame)});
+          {placement.offset, &mesh.blendShapeFrame(shape, lastFrame)});
     }
-    return offset;
+    return placement.offset;
   }
 
   // The shape name's place in first-met order, adding it when new.
@@ -190,7 +194,7 @@ class MeshCombination {
 
   std::span<const SkinnedMeshData> entries_;
   std::vector<MaterialGroup> groups_;
-  std::unordered_map<const host::Mesh*, std::uint64_t> offsets_;
+  std::unordered_map<const host::Mesh*, Placement> placements_;
   std::uint64_t vertexCount_ = 0;
   std::vector<core::Vec3> positions_;
   std::vector<core::Vec2> uv_;
