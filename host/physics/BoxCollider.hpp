@@ -13,6 +13,10 @@ class BoxCollider : public Collider {
   core::Vec3 size = core::Vec3::one();
 
   Shape worldShape() const override;
+
+  // The world box of a box of `localSize` around `localCenter`, both in the local space of `placement`.
+  static OrientedBox placedBox(const Transform& placement, const core::Vec3& localCenter,
+                               const core::Vec3& localSize);
 };
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "host/physics/CircleCollider2D.hpp"
 #include "host/physics/Collision.hpp"
 #include "host/physics/Collision2D.hpp"
+#include "host/physics/MeshCollider.hpp"
 #include "host/physics/Physics.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/SphereCollider.hpp"
@@ -237,6 +238,29 @@ TEST_F(Physics, RigidBodiesFallAndTakeImpulses) {
   const Vec3 before = crate.transform().position();
   step(5);
   EXPECT_EQ(crate.transform().position(), before);
+}
+
+TEST_F(Physics, RaycastMeetsAMeshColliderAtItsPlacedBoundsBox) {
+  auto mesh = std::make_shared<host::Mesh>("Torso");
+  mesh->setVertices({{-0.25f, 0, -0.1f}, {0.25f, 0.8f, 0.1f}});
+  mesh->recalculateBounds();
+  auto& torso = body<host::MeshCollider>("Torso", {0, 1, 5});
+  torso.sharedMesh = mesh;
+  torso.transform().setLocalScale({2, 2, 2});
+  auto& physics = world.service<host::Physics>();
+
+  auto hit = physics.raycast({0, 2, 0}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &torso);
+  EXPECT_TRUE(core::approxEqual(hit->point, {0, 2, 4.8f}, 1e-5f));
+  EXPECT_TRUE(core::approxEqual(hit->normal, {0, 0, -1}));
+  // The bounds reach from y 1 to 2.6 once scaled; the box is 1 unit wide.
+  EXPECT_FALSE(physics.raycast({0, 2.7f, 0}, {0, 0, 1}));
+  EXPECT_FALSE(physics.raycast({0.6f, 2, 0}, {0, 0, 1}));
+  EXPECT_TRUE(physics.raycast({0.45f, 1.1f, 0}, {0, 0, 1}));
+
+  torso.sharedMesh = nullptr;
+  EXPECT_FALSE(physics.raycast({0, 2, 0}, {0, 0, 1}));
 }
 
 }  // namespace
