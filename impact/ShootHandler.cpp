@@ -1,6 +1,5 @@
 #include "impact/ShootHandler.hpp"
 
-#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/TouchInput.hpp"
 #include "host/physics/Physics.hpp"
@@ -12,22 +11,29 @@ namespace impact {
 
 using host::packages::TouchInput;
 
-void ShootHandler::fixedUpdate() {
-  const std::uint64_t frame = world().time().frameCount();
-  if (TouchInput::getMouseButtonDown(0) && lastShotFrame_ != frame) {
-    lastShotFrame_ = frame;
-    shoot();
-  }
-  if (TouchInput::getKeyDown(host::packages::KeyCode::Escape)) world().loadScene(0);
+void ShootHandler::update() {
+  if (TouchInput::getMouseButtonDown(0)) pendingShot_ = TouchInput::mousePosition();
+  if (TouchInput::getKeyDown(host::packages::KeyCode::Escape)) pendingEscape_ = true;
 }
 
-void ShootHandler::shoot() {
+void ShootHandler::fixedUpdate() {
+  if (pendingShot_) {
+    const core::Vec2 pointer = *pendingShot_;
+    pendingShot_.reset();
+    shoot(pointer);
+  }
+  if (pendingEscape_) {
+    pendingEscape_ = false;
+    world().loadScene(0);
+  }
+}
+
+void ShootHandler::shoot(const core::Vec2& pointer) {
   const host::Camera* camera = host::Camera::main();
   if (camera == nullptr) {
     host::Log::warning(name() + ": no main camera to shoot from");
     return;
   }
-  const core::Vec2 pointer = TouchInput::mousePosition();
   const host::Ray ray = camera->screenPointToRay({pointer.x, pointer.y, 0.f});
   const auto hit = world().service<host::Physics>().raycast(ray.origin, ray.direction, range);
   if (!hit) return;

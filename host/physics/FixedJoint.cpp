@@ -5,6 +5,7 @@
 #include "host/core/World.hpp"
 #include "host/physics/Physics.hpp"
 #include "host/physics/Rigidbody.hpp"
+#include "host/physics/SolidContacts.hpp"
 
 namespace host {
 
@@ -16,12 +17,13 @@ void FixedJoint::setConnectedBody(Rigidbody* body) {
   relativeRotation_ = transform().rotation().inverse() * held.rotation();
 }
 
-void FixedJoint::hold() {
+void FixedJoint::hold(const std::vector<Collider*>& colliders) {
   Rigidbody* connected = connectedBody_.get();
   if (connected == nullptr) return;
   Rigidbody* own = gameObject().getComponent<Rigidbody>();
   if (!connected->isKinematic) {
     holdConnected(*connected, own);
+    keepOutOfSolids(*connected, own, colliders);
   } else if (own != nullptr && !own->isKinematic) {
     followConnected(*own, *connected);
   }
@@ -35,6 +37,16 @@ void FixedJoint::holdConnected(Rigidbody& connected, const Rigidbody* own) const
   const core::Vec3 lever = position - transform().position();
   connected.velocity = own->velocity + core::Vec3::cross(own->angularVelocity, lever);
   connected.angularVelocity = own->angularVelocity;
+}
+
+void FixedJoint::keepOutOfSolids(Rigidbody& connected, Rigidbody* own, const std::vector<Collider*>& colliders) {
+  const core::Vec3 heldAt = connected.transform().position();
+  const core::Vec3 heldVelocity = connected.velocity;
+  pushOutOfSolids(connected, colliders);
+  if (own == nullptr || own->isKinematic) return;
+  // What stopped the held body stops the pair.
+  own->transform().setPosition(own->transform().position() + (connected.transform().position() - heldAt));
+  own->velocity += connected.velocity - heldVelocity;
 }
 
 void FixedJoint::followConnected(Rigidbody& own, const Rigidbody& connected) const {

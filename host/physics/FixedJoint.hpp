@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Quat.hpp"
 #include "core/Vec3.hpp"
 #include "host/core/Component.hpp"
@@ -7,6 +9,7 @@
 
 namespace host {
 
+class Collider;
 class Rigidbody;
 
 // Keeps a connected rigid body at the placement it had, relative to this
@@ -22,13 +25,16 @@ class FixedJoint : public Component {
   // Connects `body` (nullptr: none) where it is now.
   void setConnectedBody(Rigidbody* body);
 
-  // Puts the pair back in place (the physics step calls it).
-  void hold();
+  // Puts the pair back in place (the physics step calls it, with the live
+  // colliders). Solid colliders that the held body is pushed out of push the
+  // whole pair, so a joined pair comes to rest on the ground together.
+  void hold(const std::vector<Collider*>& colliders);
 
  private:
   void joinFacilities() final;
   void leaveFacilities() final;
   void holdConnected(Rigidbody& connected, const Rigidbody* own) const;
+  static void keepOutOfSolids(Rigidbody& connected, Rigidbody* own, const std::vector<Collider*>& colliders);
   void followConnected(Rigidbody& own, const Rigidbody& connected) const;
 
   Ref<Rigidbody> connectedBody_;

@@ -157,7 +157,7 @@ void Physics::fixedStep() {
     body->integrate(step, gravity2D_);
     pushOutOfSolids(*body, colliders2D);
   }
-  for (FixedJoint* joint : live(joints_)) joint->hold();
+  for (FixedJoint* joint : live(joints_)) joint->hold(colliders);
   report(contacts_.update(colliders));
   report(contacts2D_.update(colliders2D));
 }

@@ -107,6 +107,18 @@ TEST_F(ShootHandlerTest, OnePressIsOneShotEvenInAFrameOfSeveralPhysicsSteps) {
   EXPECT_EQ(part.hits.size(), 1u);
 }
 
+TEST_F(ShootHandlerTest, APressInAFrameWithoutAPhysicsStepIsShotInTheNextStep) {
+  auto& part = target("Torso", {0, 0, 5}).addComponent<HitRecorder>();
+  const float shortFrame = world.time().fixedDeltaTime() * 0.4f;
+  world.input().setPointer(960.f, 540.f);
+  world.input().pressMouse(0);
+  stepWith(shortFrame);
+  world.input().releaseMouse(0);
+  world.input().setPointer(0.f, 0.f);  // moved away before the shot: the press's position counts
+  stepWith(shortFrame, 3);
+  EXPECT_EQ(part.hits.size(), 1u);
+}
+
 TEST_F(ShootHandlerTest, EscapeLoadsTheFirstScene) {
   world.input().pressKey("Escape");
   step(3);

@@ -2,6 +2,7 @@
 
 #include "core/Euler.hpp"
 #include "core/Quat.hpp"
+#include "host/physics/BoxCollider.hpp"
 #include "host/physics/FixedJoint.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "tests/support/WorldFixture.hpp"
@@ -64,6 +65,22 @@ TEST_F(FixedJointTest, AFreeForearmFollowsAKinematicHandAndTwoKinematicBodiesSta
   step();
   EXPECT_EQ(forearm.transform().position(), forearmAt);
   EXPECT_EQ(hand.transform().position(), Vec3::zero());
+}
+
+TEST_F(FixedJointTest, AJoinedPairComesToRestOnTheFloorTogether) {
+  // The hand hangs half a unit below the forearm and reaches the floor first.
+  forearm.transform().setRotation(core::Quat::identity());
+  hand.transform().setPosition({0, 4.5f, 0});
+  hand.transform().setRotation(core::Quat::identity());
+  joint.setConnectedBody(&handBody);
+  forearm.addComponent<host::BoxCollider>().size = {1, 0.2f, 0.2f};
+  hand.addComponent<host::BoxCollider>().size = {0.2f, 0.2f, 0.2f};
+  auto& floor = world.createObject("Floor").addComponent<host::BoxCollider>();
+  floor.size = {20, 1, 20};  // top at y 0.5
+  runFor(3.f);
+  EXPECT_NEAR(hand.transform().position().y, 0.6f, 0.01f);
+  EXPECT_NEAR(forearm.transform().position().y, 1.1f, 0.01f);
+  EXPECT_NEAR(forearmBody.velocity.y, 0.f, 0.01f);
 }
 
 TEST_F(FixedJointTest, NothingIsHeldWhileTheJointIsOffOrAfterTheHandIsGone) {
