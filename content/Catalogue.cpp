@@ -3,6 +3,7 @@
 #include "content/CompleteGameScenes.hpp"
 #include "content/GameFlowScenes.hpp"
 #include "content/HostDemoScene.hpp"
+#include "content/ShootingRangeScene.hpp"
 #include "host/core/World.hpp"
 #include "save/SaveTemplates.hpp"
 
@@ -12,6 +13,7 @@ void registerAll(host::World& world) {
   registerGameFlowScenes(world);  // first: the main menu is build index 0
   registerHostDemo(world);
   registerCompleteGame(world);
+  registerShootingRange(world);
   tlk2::registerTemplates(world.templates());
 }
 
