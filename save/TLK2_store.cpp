@@ -1,25 +1,19 @@
 #include "save/TLK2_store.hpp"
 
+#include "host/platform/Content.hpp"
 #include "host/platform/SettingsAsset.hpp"
 #include "save/SaveError.hpp"
 
 namespace tlk2 {
 
-namespace {
-
-TLK2_store fromLoaded(const std::optional<host::SettingsAsset>& asset, const std::string& what) {
-  if (!asset) throw SetupError("the save settings " + what + " could not be loaded");
-  return TLK2_store::fromAsset(*asset);
-}
-
-}  // namespace
-
-TLK2_store TLK2_store::load() {
-  return fromLoaded(host::SettingsAsset::load(kAssetName), std::string("\"") + kAssetName + "\"");
-}
+TLK2_store TLK2_store::load() { return loadFile(host::Content::settingsAssetFile(kAssetName)); }
 
 TLK2_store TLK2_store::loadFile(const std::filesystem::path& file) {
-  return fromLoaded(host::SettingsAsset::loadFile(file, kAssetName), "\"" + file.string() + "\"");
+  try {
+    return fromAsset(host::SettingsAsset::readFile(file, kAssetName));
+  } catch (const host::SettingsAssetError& error) {
+    throw SetupError(error.what());
+  }
 }
 
 TLK2_store TLK2_store::fromAsset(const host::SettingsAsset& asset) {

@@ -1,4 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -45,6 +48,22 @@ int usageError(const std::string& what, const CLI::App& app) {
   return kUsageError;
 }
 
+// The status of a command whose output has reached standard output: output
+// lost on the way (a full disk) fails the command, reported in one line.
+int delivered(int status) {
+  errno = 0;
+  std::cout.flush();
+  bool written = std::cout.good() && std::fflush(stdout) == 0;
+  int error = errno;
+  if (std::fclose(stdout) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written) return status;
+  std::cerr << "tlk2: cannot write to standard output: " << std::strerror(error != 0 ? error : EIO) << '\n';
+  return kFailure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +75,9 @@ int main(int argc, char** argv) {
                  "Save settings file (default: the packed settings \"store\")")
       ->check(CLI::ExistingFile);
   app.require_subcommand(0, 1);
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return std::string("tlk2: ") + error.what() + " (see --help)\n";
+  });
 
   CLI::App* list =
       app.add_subcommand("list", "List the slots, newest first; [thumbnail] marks those with one");
@@ -93,12 +115,13 @@ int main(int argc, char** argv) {
 
   std::optional<apps::SlotTool> tool = openTool(arguments);
   if (!tool) return kFailure;
-  if (*list) return tool->list();
-  if (*show) return tool->show(arguments.slot);
-  if (*exportCommand) return tool->exportSlot(arguments.slot, arguments.file);
-  if (*importCommand) return tool->importSlot(arguments.file, arguments.slot);
-  if (*verify) return tool->verify(arguments.slots);
-  if (*encrypt) return tool->encrypt(std::cin);
-  if (*decrypt) return tool->decrypt(std::cin);
-  return kUsageError;
+  int status = kUsageError;
+  if (*list) status = tool->list();
+  if (*show) status = tool->show(arguments.slot);
+  if (*exportCommand) status = tool->exportSlot(arguments.slot, arguments.file);
+  if (*importCommand) status = tool->importSlot(arguments.file, arguments.slot);
+  if (*verify) status = tool->verify(arguments.slots);
+  if (*encrypt) status = tool->encrypt(std::cin);
+  if (*decrypt) status = tool->decrypt(std::cin);
+  return delivered(status);
 }

@@ -1,6 +1,12 @@
 #include "host/platform/SettingsAsset.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <pugixml.hpp>
 #include <system_error>
 
@@ -52,6 +58,9 @@ class SettingsAssetReader {
 
 namespace {
 
+// Settings assets are small; a larger file is refused rather than read.
+constexpr std::size_t kLargestFile = std::size_t{16} << 20;
+
 std::string_view trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -82,29 +91,62 @@ std::optional<SettingsAsset> SettingsAsset::load(std::string_view name) {
 
 std::optional<SettingsAsset> SettingsAsset::loadFile(const std::filesystem::path& file,
                                                      std::string_view name) {
+  try {
+    return readFile(file, name);
+  } catch (const SettingsAssetError& error) {
+    Log::error(error.what());
+    return std::nullopt;
+  }
+}
+
+SettingsAsset SettingsAsset::readFile(const std::filesystem::path& file, std::string_view name) {
   const std::string label = "Settings asset '" + std::string(name) + "' ";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    Log::error(label + "not found: " + file.string());
-    return std::nullopt;
+  const auto refused = [&](const std::string& why) {
+    return SettingsAssetError(label + why + ": " + file.string());
+  };
+  // Not blocking, so that a FIFO in the file's place is refused instead of waited on.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0)
+    throw refused(errno == ENOENT ? "not found"
+                                  : "cannot be read (" + std::string(std::strerror(errno)) + ")");
+  std::string text;
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  const bool small = regular && static_cast<std::size_t>(info.st_size) <= kLargestFile;
+  if (small) {
+    text.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    ssize_t got = 0;
+    while (done < text.size() && (got = ::read(fd, text.data() + done, text.size() - done)) > 0)
+      done += static_cast<std::size_t>(got);
+    text.resize(done);
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw refused("cannot be read (" + std::string(std::strerror(error)) + ")");
+    }
   }
+  ::close(fd);
+  if (!regular) throw refused("is not a regular file");
+  if (!small) throw refused("is too large");
+  return parse(text, name, file.string());
+}
+
+SettingsAsset SettingsAsset::parse(std::string_view text, std::string_view name, std::string_view where) {
+  const std::string malformed =
+      "Settings asset '" + std::string(name) + "' is malformed: " + std::string(where) + ": ";
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_file(file.c_str());
-  if (!parsed) {
-    Log::error(label + "is malformed: " + file.string() + ": " + parsed.description() + " at offset " +
-               std::to_string(parsed.offset));
-    return std::nullopt;
-  }
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  if (!parsed)
+    throw SettingsAssetError(malformed + parsed.description() + " at offset " +
+                             std::to_string(parsed.offset));
   const pugi::xml_node root = document.document_element();
-  if (std::string_view(root.name()) != "asset") {
-    Log::error(label + "is malformed: " + file.string() + ": the root element is not <asset>");
-    return std::nullopt;
-  }
+  if (std::string_view(root.name()) != "asset")
+    throw SettingsAssetError(malformed + "the root element is not <asset>");
   try {
     return SettingsAssetReader::read(root, std::string(name));
   } catch (const std::runtime_error& error) {
-    Log::error(label + "is malformed: " + file.string() + ": " + error.what());
-    return std::nullopt;
+    throw SettingsAssetError(malformed + error.what());
   }
 }
 

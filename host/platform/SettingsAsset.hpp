@@ -31,6 +31,12 @@ class SettingsAsset {
   static std::optional<SettingsAsset> load(std::string_view name);
   // The same from a given file; `name` is what error messages call it.
   static std::optional<SettingsAsset> loadFile(const std::filesystem::path& file, std::string_view name);
+  // The same without logging: a file that is missing, unreadable, not a
+  // regular file or malformed throws SettingsAssetError naming it and the cause.
+  static SettingsAsset readFile(const std::filesystem::path& file, std::string_view name);
+  // An asset from the text of its file; `where` names it in the errors that
+  // malformed text throws (SettingsAssetError).
+  static SettingsAsset parse(std::string_view text, std::string_view name, std::string_view where);
 
   // The asset's name; a list item is named like "store.identifiers[2]".
   const std::string& name() const { return name_; }

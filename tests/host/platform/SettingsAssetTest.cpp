@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -135,6 +136,30 @@ TEST_F(SettingsAssetTest, MissingOrMalformedFilesLogAnErrorNamingTheFile) {
     EXPECT_EQ(log.entries()[0].level, LogLevel::Error);
     EXPECT_NE(log.entries()[0].text.find(file.string()), std::string::npos) << log.entries()[0].text;
   }
+}
+
+TEST_F(SettingsAssetTest, ReadingAFileThrowsItsRealCauseWithoutLogging) {
+  std::filesystem::create_directory(dir.path() / "folder.xml");
+  const auto fifo = dir.path() / "fifo.xml";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::filesystem::path file;
+    const char* cause;
+  } cases[] = {
+      {dir.path() / "absent.xml", "not found"},
+      {dir.path() / "folder.xml", "is not a regular file"},
+      {fifo, "is not a regular file"},
+      {write("broken", "<asset><field name=\"a\">1</asset>"), "is malformed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    EXPECT_EQ(errorOf([&] {
+                SettingsAsset::readFile(c.file, "store");
+              }).find("Settings asset 'store' " + std::string(c.cause) + ": " + c.file.string()),
+              0u);
+  }
+  EXPECT_TRUE(log.entries().empty());
+  EXPECT_EQ(SettingsAsset::parse(storeXml, "store", "text").string("path"), "/game.dat");
 }
 
 // Sets an environment variable for the scope, then puts back the old value.

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The slot tool given what a user or an attacker may hand it: missing, folder,
+# FIFO, huge and (unless run as root) unreadable files, a wrong key, names that
+# climb out of the save folder, absolute and very long names, and output that
+# cannot be written. Each must end in time with its documented exit status
+# (1 for a failed operation, 2 for a usage error) and one line on standard
+# error, leaving everything outside the save folder as it was.
+# Usage: front_door_test.sh PATH_TO_TLK2 PACKED_STORE_XML
+set -u
+tool="$1" store="$2"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+data="$dir/data" saves="$dir/data/Saves"
+run() { timeout 10 "$tool" --data-dir "$data" "$@"; }
+
+# expect STATUS DESCRIPTION COMMAND...: the status, and one line on standard error when it fails.
+expect() {
+  local want="$1" what="$2"
+  shift 2
+  "$@" </dev/null >"$dir/out" 2>"$dir/err"
+  local got=$?
+  [ "$got" -eq "$want" ] || { fail "$what: exit $got, expected $want"; cat "$dir/err"; return; }
+  # verify reports each slot on standard output instead.
+  if [ "$want" -ne 0 ] && [ "$(wc -l <"$dir/err")" -ne 1 ] && ! [ -s "$dir/out" ]; then
+    fail "$what: not one line on standard error:"; cat "$dir/err"
+  fi
+}
+
+# Everything below $dir except the save folder, with sizes and times.
+outside() {
+  find "$dir" \( -path "$saves" -o -path "$dir/out" -o -path "$dir/err" \) -prune -o \
+    \( -type d -printf '%p/\n' \) -o -printf '%p %y %s %T@\n' | sort
+}
+
+printf '<TLK2><CustomValuesGL/><LastMap>Farm</LastMap><maps/></TLK2>' >"$dir/slot.xml"
+expect 0 "seed a slot" run import "$dir/slot.xml" Slot1
+
+# Files in a slot's place.
+mkdir "$saves/Folder.sav"
+mkfifo "$saves/Fifo.sav"
+truncate -s 100M "$saves/Huge.sav"
+sed 's/<field name="EncryptionKey">[^<]*</<field name="EncryptionKey">0123456789abcdef</' "$store" >"$dir/other-key.xml"
+printf '<TLK2/>' | "$tool" --store "$dir/other-key.xml" encrypt >"$saves/OtherKey.sav"
+# Files given to import, and names that leave the save folder.
+mkdir "$dir/folder.xml"
+mkfifo "$dir/fifo.xml"
+truncate -s 100M "$dir/huge.xml"
+long="$(printf 'x%.0s' $(seq 300))"
+printf '<asset>' >"$dir/broken-store.xml"
+before="$(outside)"
+
+for slot in Missing Folder Fifo Huge OtherKey ../data/Saves/Slot1 ../slot "$dir/slot" /etc/passwd "$long" ""; do
+  expect 1 "show \"$slot\"" run show "$slot"
+  expect 1 "verify \"$slot\"" run verify "$slot"
+  [ "$(grep -c ': FAILED: ' "$dir/out")" -eq 1 ] || { fail "verify \"$slot\" does not report it in one line"; cat "$dir/out"; }
+  expect 1 "export \"$slot\"" run export "$slot" "$dir/exported.xml"
+done
+for slot in ../escaped "$dir/escaped" /tmp/tlk2-escaped "$long" "" . ..; do
+  expect 1 "import into \"$slot\"" run import "$dir/slot.xml" "$slot"
+done
+for file in "$dir/missing.xml" "$dir/folder.xml" "$dir/fifo.xml" "$dir/huge.xml"; do
+  expect 1 "import from $file" run import "$file" Slot2
+done
+[ -e "$saves/Slot2.sav" ] && fail "a refused import created a slot"
+expect 1 "export onto a folder" run export Slot1 "$dir/folder.xml"
+expect 1 "verify of every slot with damaged ones among them" run verify
+grep -qx "Slot1: ok" "$dir/out" || fail "verify does not report the good slot"
+[ "$(grep -c 'FAILED' "$dir/out")" -eq 2 ] || { fail "verify does not report each damaged slot"; cat "$dir/out"; }
+expect 1 "decrypt under the wrong key" sh -c "timeout 10 \"$tool\" --data-dir \"$data\" decrypt <\"$saves/OtherKey.sav\""
+
+# Settings files.
+expect 2 "a missing settings file" run --store "$dir/missing-store.xml" list
+expect 2 "a folder as settings file" run --store "$dir/folder.xml" list
+expect 1 "a FIFO as settings file" run --store "$dir/fifo.xml" list
+expect 1 "a huge settings file" run --store "$dir/huge.xml" list
+expect 1 "a malformed settings file" run --store "$dir/broken-store.xml" list
+grep -q "broken-store.xml" "$dir/err" || fail "the malformed settings file is not named"
+if [ "$(id -u)" -ne 0 ]; then
+  cp "$store" "$dir/locked-store.xml" && chmod 000 "$dir/locked-store.xml"
+  expect 1 "an unreadable settings file" run --store "$dir/locked-store.xml" list
+  grep -q "Permission denied" "$dir/err" || fail "an unreadable settings file is not said to be unreadable"
+  cp "$saves/Slot1.sav" "$saves/Locked.sav" && chmod 000 "$saves/Locked.sav"
+  expect 1 "show of an unreadable slot" run show Locked
+  rm -f "$saves/Locked.sav" "$dir/locked-store.xml"
+fi
+
+# Output that cannot be written.
+for command in "show Slot1" "list" "verify Slot1"; do
+  # shellcheck disable=SC2086
+  expect 1 "$command to a full disk" sh -c "timeout 10 \"$tool\" --data-dir \"$data\" $command >/dev/full"
+  grep -q "standard output" "$dir/err" || fail "$command to a full disk does not name standard output"
+done
+
+[ "$(outside)" = "$before" ] || { fail "something outside the save folder changed"; diff <(echo "$before") <(outside); }
+exit $((failures > 0))
