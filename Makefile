@@ -23,7 +23,11 @@ test: build
 	@ctest --preset $(PRESET) -j$$(nproc)
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+	@rm -f $(BUILD_DIR)/bench-summary.txt
+	@for b in $(BUILD_DIR)/bench/*_bench; do [ -x "$$b" ] && BENCH_SUMMARY=$(BUILD_DIR)/bench-summary.txt "$$b"; done
+	@printf '\nSummary (time over its floor, measured in the same run)\n'
+	@printf '%-44s %9s %9s %8s\n' ratio size measured goal
+	@cat $(BUILD_DIR)/bench-summary.txt
 
 clean:
 	@rm -rf build

@@ -7,12 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/RatioTable.hpp"
 #include "host/core/World.hpp"
 #include "host/render/SkinnedMeshRenderer.hpp"
 #include "meshcombine/SkinnedMeshCombiner.hpp"
@@ -167,32 +166,6 @@ void Floor(benchmark::State& state) {
   setCounters(state);
 }
 
-// Prints, after the usual table, each size's combine time over its floor time.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      // Names read "Combine/64/real_time": the benchmark, then the mesh count.
-      const std::string name = run.benchmark_name();
-      const std::size_t slash = name.find('/');
-      if (run.error_occurred || slash == std::string::npos) continue;
-      times_[name.substr(0, slash)][std::stoi(name.substr(slash + 1))] = run.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    for (const auto& [meshes, time] : times_["Combine"]) {
-      const auto floor = times_["Floor"].find(meshes);
-      if (floor == times_["Floor"].end() || floor->second <= 0) continue;
-      std::printf("combine / floor at %d meshes: %.2f\n", meshes, time / floor->second);
-    }
-    ConsoleReporter::Finalize();
-  }
-
- private:
-  std::map<std::string, std::map<int, double>> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,10 +174,6 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Combine", Combine)->Arg(meshes)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("Floor", Floor)->Arg(meshes)->Unit(benchmark::kMillisecond)->UseRealTime();
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  bench::reportRatio("Combine", "Floor", 3.0);
+  return bench::runWithRatioTable(argc, argv);
 }

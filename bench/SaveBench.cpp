@@ -3,6 +3,8 @@
 // slot file is (replaced atomically).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,8 +12,11 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "bench/support/RatioTable.hpp"
+#include "host/core/GameObject.hpp"
 #include "host/core/Scenes.hpp"
 #include "host/core/Templates.hpp"
+#include "host/core/Transform.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/platform/Paths.hpp"
@@ -112,6 +117,26 @@ void SaveGame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The durable work of that save: the old slot read, deciphered and parsed,
+// then the new document serialised, enciphered and written the way every slot
+// file is (beside the target, flushed, renamed over it).
+void SaveGame_Floor(benchmark::State& state) {
+  BenchWorld bench(static_cast<int>(state.range(0)));
+  bench.manager().SaveGame("World");
+  const std::string slot = bench.manager().SelectedFilePath;
+  bench.manager().SaveGame("World");
+  pugi::xml_document after;
+  tlk2::SlotDocument::parse(after, tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(slot)));
+  const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
+  for (auto _ : state) {
+    pugi::xml_document old;
+    tlk2::SlotDocument::parse(old, cipher.decrypt(tlk2::FileText::read(slot)));
+    benchmark::DoNotOptimize(old.first_child());
+    tlk2::FileText::replaceAtomically(bench.scratch(), cipher.encrypt(tlk2::SlotDocument::serialise(after)));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void LoaderRestore(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
@@ -126,27 +151,134 @@ void LoaderRestore(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The document a timed save writes: the map saved twice.
-void Floor(benchmark::State& state) {
+float childFloat(pugi::xml_node record, const char* name) { return record.child(name).text().as_float(); }
+
+// The slot read, deciphered and parsed once, and its objects created where it
+// places them.
+void LoaderRestore_Floor(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
-  bench.manager().SaveGame("World");
-  pugi::xml_document document;
-  document.load_string(
-      tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(bench.manager().SelectedFilePath)).c_str());
+  const std::string slot = bench.manager().SelectedFilePath;
   const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
-  // Written the way every slot file is: beside the target, flushed, renamed over it.
   for (auto _ : state) {
-    tlk2::FileText::replaceAtomically(bench.scratch(),
-                                      cipher.encrypt(tlk2::SlotDocument::serialise(document)));
+    state.PauseTiming();
+    bench.open("Blank");
+    state.ResumeTiming();
+    pugi::xml_document document;
+    tlk2::SlotDocument::parse(document, cipher.decrypt(tlk2::FileText::read(slot)));
+    for (const pugi::xpath_node& found : document.select_nodes("//GameObjects/GO")) {
+      const pugi::xml_node record = found.node();
+      host::GameObject& tree = *bench.world().instantiate(record.child("RscName").text().as_string());
+      tree.setName(record.child("ObjName").text().as_string());
+      tree.transform().setPosition({childFloat(record, "PosX"), childFloat(record, "PosY"), childFloat(record, "PosZ")});
+    }
+    bench.world().step(0.02f);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A slot file read, deciphered and parsed.
+void SlotRead(benchmark::State& state) {
+  BenchWorld bench(static_cast<int>(state.range(0)));
+  bench.manager().SaveGame("World");
+  const std::string slot = bench.manager().SelectedFilePath;
+  const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
+  for (auto _ : state) {
+    pugi::xml_document document;
+    tlk2::SlotDocument::parse(document, cipher.decrypt(tlk2::FileText::read(slot)));
+    benchmark::DoNotOptimize(document.first_child());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same document kept as plain XML: read and parsed.
+void SlotRead_PlainParse(benchmark::State& state) {
+  BenchWorld bench(static_cast<int>(state.range(0)));
+  bench.manager().SaveGame("World");
+  const std::string plain = tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(bench.manager().SelectedFilePath));
+  tlk2::FileText::replaceAtomically(bench.scratch(), plain);
+  for (auto _ : state) {
+    pugi::xml_document document;
+    tlk2::SlotDocument::parse(document, tlk2::FileText::read(bench.scratch()));
+    benchmark::DoNotOptimize(document.first_child());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Kibibytes of a /proc/self/status field ("VmRSS", "VmHWM").
+long statusKiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  }
+  return -1;
+}
+
+// The peak of resident memory that `operation` adds, in bytes, measured in a
+// child process so earlier runs do not count; -1 when it cannot be measured.
+template <class Setup, class Operation>
+double peakGrowth(const Setup& setup, const Operation& operation) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    auto prepared = setup();
+    std::ofstream("/proc/self/clear_refs") << "5";  // restarts the peak at the present size
+    const long before = statusKiB("VmRSS");
+    operation(*prepared);
+    const double growth = static_cast<double>(statusKiB("VmHWM") - before) * 1024.0;
+    const ssize_t written = write(pipeEnds[1], &growth, sizeof growth);
+    _exit(written == sizeof growth ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  double growth = -1;
+  if (read(pipeEnds[0], &growth, sizeof growth) != sizeof growth) growth = -1;
+  close(pipeEnds[0]);
+  waitpid(child, nullptr, 0);
+  return growth;
+}
+
+void reportMemory(int objects) {
+  const auto saved = [objects] {
+    auto bench = std::make_unique<BenchWorld>(objects);
+    bench->manager().SaveGame("World");
+    return bench;
+  };
+  double plainBytes = 0;
+  {
+    auto bench = saved();
+    plainBytes = static_cast<double>(
+        tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(bench->manager().SelectedFilePath)).size());
+  }
+  const double save = peakGrowth(saved, [](BenchWorld& bench) { bench.manager().SaveGame("World"); });
+  const double restore = peakGrowth(saved, [](BenchWorld& bench) {
+    bench.open("Blank");
+    bench.manager().SelectOrCreateFile("Slot1");
+    bench.manager().LoadGame();
+    bench.world().step(0.02f);
+  });
+  const std::string size = std::to_string(objects);
+  bench::reportMeasured("SaveGame peak memory / plain document", size, save / plainBytes, 4.0);
+  bench::reportMeasured("LoaderRestore peak memory / plain document", size, restore / plainBytes, 4.0);
 }
 
 }  // namespace
 
 BENCHMARK(SaveGame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveGame_Floor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoaderRestore)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Floor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoaderRestore_Floor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlotRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlotRead_PlainParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench::reportRatio("SaveGame", "SaveGame_Floor", 1.3);
+  bench::reportRatio("LoaderRestore", "LoaderRestore_Floor", 1.5);
+  bench::reportGrowth("SaveGame", 10000, 100000, 11.0);
+  bench::reportGrowth("LoaderRestore", 10000, 100000, 11.0);
+  bench::reportRatio("SlotRead", "SlotRead_PlainParse", 1.15);
+  reportMemory(100000);
+  return bench::runWithRatioTable(argc, argv);
+}

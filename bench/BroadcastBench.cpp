@@ -1,0 +1,56 @@
+// A broadcast by name to every object of a scene, against a direct virtual
+// call per receiver.
+#include <benchmark/benchmark.h>
+
+#include <any>
+#include <vector>
+
+#include "bench/support/RatioTable.hpp"
+#include "host/core/Component.hpp"
+#include "host/core/GameObject.hpp"
+#include "host/core/Operations.hpp"
+#include "host/core/World.hpp"
+#include "save/Tallykeep2.hpp"
+
+namespace {
+
+class Receiver : public host::Component {
+ public:
+  virtual void OnSaved() { ++heard; }
+  const host::Operations& operations() const override {
+    static const host::OperationTable<Receiver> table{{{"OnSaved", &Receiver::OnSaved}}};
+    return table;
+  }
+  long heard = 0;
+};
+
+void BroadcastAll(benchmark::State& state) {
+  host::World world;
+  for (long i = 0; i < state.range(0); ++i) world.createObject("Listener").addComponent<Receiver>();
+  world.step(0.02f);
+  for (auto _ : state) tlk2::Tallykeep2::BroadcastAll("OnSaved");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BroadcastAll_DirectCalls(benchmark::State& state) {
+  host::World world;
+  std::vector<Receiver*> receivers;
+  for (long i = 0; i < state.range(0); ++i)
+    receivers.push_back(&world.createObject("Listener").addComponent<Receiver>());
+  world.step(0.02f);
+  for (auto _ : state) {
+    for (Receiver* receiver : receivers) receiver->OnSaved();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(BroadcastAll)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BroadcastAll_DirectCalls)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  bench::reportRatio("BroadcastAll", "BroadcastAll_DirectCalls", 2.0);
+  return bench::runWithRatioTable(argc, argv);
+}

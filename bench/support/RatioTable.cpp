@@ -1,0 +1,140 @@
+#include "bench/support/RatioTable.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace bench {
+namespace {
+
+struct Ratio {
+  std::string subject;
+  std::string floor;
+  double goal;
+};
+
+struct Growth {
+  std::string subject;
+  long from;
+  long to;
+  double goal;
+};
+
+struct Measured {
+  std::string what;
+  std::string size;
+  double value;
+  double goal;
+};
+
+std::vector<Measured>& measured() {
+  static std::vector<Measured> all;
+  return all;
+}
+
+std::vector<Ratio>& ratios() {
+  static std::vector<Ratio> all;
+  return all;
+}
+
+std::vector<Growth>& growths() {
+  static std::vector<Growth> all;
+  return all;
+}
+
+// Remembers the real time per iteration of every run, by name and size, and
+// also reports to the console as usual.
+class CollectingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const std::string name = run.benchmark_name();
+      const auto slash = name.find('/');
+      if (slash == std::string::npos) continue;
+      times_[{name.substr(0, slash), std::stol(name.substr(slash + 1))}] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  const double* time(const std::string& benchmarkName, long size) const {
+    const auto found = times_.find({benchmarkName, size});
+    return found == times_.end() ? nullptr : &found->second;
+  }
+
+  std::vector<long> sizesOf(const std::string& benchmarkName) const {
+    std::vector<long> sizes;
+    for (const auto& [key, seconds] : times_) {
+      if (key.first == benchmarkName) sizes.push_back(key.second);
+    }
+    return sizes;
+  }
+
+ private:
+  std::map<std::pair<std::string, long>, double> times_;
+};
+
+// The table goes to standard output and, when BENCH_SUMMARY names a file, is
+// appended there too, so that several programs make one summary.
+void printLine(const std::string& what, const std::string& size, double value, double goal) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%-44s %9s %8.2fx %7.2fx  %s\n", what.c_str(), size.c_str(), value, goal,
+                value <= goal ? "met" : "NOT MET");
+  std::fputs(line, stdout);
+  if (const char* summary = std::getenv("BENCH_SUMMARY"); summary != nullptr && *summary != '\0') {
+    if (std::FILE* file = std::fopen(summary, "a")) {
+      std::fputs(line, file);
+      std::fclose(file);
+    }
+  }
+}
+
+void printTable(const CollectingReporter& reporter) {
+  std::printf("\n%-44s %9s %9s %8s\n", "ratio", "size", "measured", "goal");
+  for (const Ratio& ratio : ratios()) {
+    for (long size : reporter.sizesOf(ratio.subject)) {
+      const double* subject = reporter.time(ratio.subject, size);
+      const double* floor = reporter.time(ratio.floor, size);
+      if (subject != nullptr && floor != nullptr && *floor > 0)
+        printLine(ratio.subject + " / " + ratio.floor, std::to_string(size), *subject / *floor, ratio.goal);
+    }
+  }
+  for (const Growth& growth : growths()) {
+    const double* from = reporter.time(growth.subject, growth.from);
+    const double* to = reporter.time(growth.subject, growth.to);
+    if (from != nullptr && to != nullptr && *from > 0)
+      printLine(growth.subject + " growth", std::to_string(growth.from) + "->" + std::to_string(growth.to),
+                *to / *from, growth.goal);
+  }
+  for (const Measured& figure : measured()) printLine(figure.what, figure.size, figure.value, figure.goal);
+}
+
+}  // namespace
+
+void reportRatio(std::string subject, std::string floor, double goal) {
+  ratios().push_back({std::move(subject), std::move(floor), goal});
+}
+
+void reportMeasured(std::string what, std::string size, double value, double goal) {
+  measured().push_back({std::move(what), std::move(size), value, goal});
+}
+
+void reportGrowth(std::string subject, long from, long to, double goal) {
+  growths().push_back({std::move(subject), from, to, goal});
+}
+
+int runWithRatioTable(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  CollectingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  printTable(reporter);
+  return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace bench {
+
+// A ratio the program reports after its benchmarks: the time of `subject`
+// over the time of `floor` at each size both ran with (benchmark names
+// "<subject>/<size>" and "<floor>/<size>"), against the goal.
+void reportRatio(std::string subject, std::string floor, double goal);
+// The growth of `subject`'s time from one size to another, against the goal.
+void reportGrowth(std::string subject, long from, long to, double goal);
+
+// A figure measured outside the benchmarks (a memory peak, say), printed with the table.
+void reportMeasured(std::string what, std::string size, double value, double goal);
+
+// Runs the benchmarks selected on the command line, then prints the table of
+// the ratios whose benchmarks ran. Answers the exit status.
+int runWithRatioTable(int argc, char** argv);
+
+}  // namespace bench
