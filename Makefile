@@ -1,9 +1,13 @@
-# make run   - build and run the game runner on its default scene
+# make run   - build and play the save system's example game by its input script
 # make test  - build and run every test through CTest
 # PRESET selects the CMake preset (default, ci, asan).
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
-RUN_SECONDS ?= 5
+# The example game's playthrough: its menu scene, its script, and fresh data
+# and cache folders for every run (the script creates a new slot).
+PLAYTHROUGH_SCENE := TLK2_CompleteGame_Menu_Learn
+PLAYTHROUGH_SCRIPT := content/scripts/CompleteGame.input
+PLAYTHROUGH_DIR := $(BUILD_DIR)/playthrough
 
 .PHONY: run test build configure deps bench clean
 
@@ -17,7 +21,9 @@ build: configure
 	@cmake --build --preset $(PRESET)
 
 run: build
-	@$(BUILD_DIR)/apps/game --seconds $(RUN_SECONDS)
+	@rm -rf $(PLAYTHROUGH_DIR)
+	@$(BUILD_DIR)/apps/game $(PLAYTHROUGH_SCENE) --input $(PLAYTHROUGH_SCRIPT) --seconds 300 \
+	  --data-dir $(PLAYTHROUGH_DIR)/data --cache-dir $(PLAYTHROUGH_DIR)/cache
 
 test: build
 	@ctest --preset $(PRESET) -j$$(nproc)
