@@ -3,6 +3,7 @@
 #include "content/CompleteGameScenes.hpp"
 #include "content/GameFlowScenes.hpp"
 #include "content/HostDemoScene.hpp"
+#include "content/NarrationDemoScenes.hpp"
 #include "content/ShootingRangeScene.hpp"
 #include "host/core/World.hpp"
 #include "save/SaveTemplates.hpp"
@@ -14,6 +15,7 @@ void registerAll(host::World& world) {
   registerHostDemo(world);
   registerCompleteGame(world);
   registerShootingRange(world);
+  registerNarrationDemo(world);
   tlk2::registerTemplates(world.templates());
 }
 

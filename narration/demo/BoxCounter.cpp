@@ -36,7 +36,7 @@ void BoxCounter::start() {
 }
 
 void BoxCounter::BoxCollected() {
-  if (boredTrig && boredTrig->enabled()) boredTrig->ResetClock();
+  if (boredTrig && boredTrig->isActiveAndEnabled()) boredTrig->ResetClock();
   ++count;
   if (countElem) countElem->Increment(1.f);
   ShowCount();

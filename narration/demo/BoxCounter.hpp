@@ -11,7 +11,8 @@
 namespace Voxtale {
 
 // Counts the boxes found and shows "<count> of <total> found". Each box found
-// raises the narration count element and restarts the bored timer's countdown.
+// raises the narration count element and restarts the bored timer's countdown
+// while that timer runs (enabled on an active object: not while its scene ends).
 // The first counter created is the single instance; a second one disables itself.
 class BoxCounter : public host::Component {
  public:

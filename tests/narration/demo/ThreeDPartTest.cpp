@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Scenes.hpp"
 #include "host/physics/BoxCollider.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/SphereCollider.hpp"
@@ -136,6 +137,17 @@ TEST_F(ThreeDPart, ABoxCountsAsFoundWhenDisabledForAnyReason) {
   world.destroy(box);
   step();
   EXPECT_EQ(counter.count, 1) << "a disabled box is not counted again when destroyed";
+}
+
+TEST_F(ThreeDPart, BoxesEndingWithTheirSceneCountQuietly) {
+  world.scenes().add("Empty", [](host::World&) {});
+  makeCounter(5);
+  makeBox("Box1", {5, 0, 0});
+  makeBox("Box2", {6, 0, 0});
+  step();
+  world.loadScene("Empty");
+  step();
+  for (const auto& entry : log.entries()) EXPECT_EQ(entry.level, host::LogLevel::Info) << entry.text;
 }
 
 // --- the key ------------------------------------------------------------------------------

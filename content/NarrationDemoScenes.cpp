@@ -1,0 +1,438 @@
+#include "content/NarrationDemoScenes.hpp"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content/NarrationTimeline.hpp"
+#include "content/SceneExit2D.hpp"
+#include "core/InvariantText.hpp"
+#include "host/animation/Animator.hpp"
+#include "host/audio/AudioClip.hpp"
+#include "host/audio/AudioSource.hpp"
+#include "host/core/Scenes.hpp"
+#include "host/core/World.hpp"
+#include "host/physics/BoxCollider.hpp"
+#include "host/physics/BoxCollider2D.hpp"
+#include "host/physics/Rigidbody.hpp"
+#include "host/physics/Rigidbody2D.hpp"
+#include "host/physics/SphereCollider.hpp"
+#include "host/ui/LayoutRect.hpp"
+#include "host/ui/ScrollView.hpp"
+#include "host/ui/Text.hpp"
+#include "narration/CollisionNarrationTrigger.hpp"
+#include "narration/CountingNarrationTrigger.hpp"
+#include "narration/InteractiveNarrationTrigger.hpp"
+#include "narration/NarrationCountElement.hpp"
+#include "narration/NarrationManager.hpp"
+#include "narration/OnEnableNarrationTrigger.hpp"
+#include "narration/ProximityNarrationTrigger.hpp"
+#include "narration/SubtitleManager.hpp"
+#include "narration/TimerNarrationTrigger.hpp"
+#include "narration/demo/BoxCounter.hpp"
+#include "narration/demo/CharacterController.hpp"
+#include "narration/demo/Elevator.hpp"
+#include "narration/demo/Generator.hpp"
+#include "narration/demo/GeneratorManager.hpp"
+#include "narration/demo/KeyChecker.hpp"
+#include "narration/demo/KeyEnabler.hpp"
+#include "narration/demo/MovementController.hpp"
+#include "narration/demo/ObjRotate.hpp"
+#include "narration/demo/OnDisableBox.hpp"
+#include "narration/demo/SimpleTranslate.hpp"
+#include "narration/demo/TheEnd.hpp"
+
+namespace content {
+namespace {
+
+using core::Vec2;
+using core::Vec3;
+using host::GameObject;
+using host::World;
+using Voxtale::Narration;
+using Voxtale::NarrationTrigger;
+using Reaction = Voxtale::NarrationTrigger::Reaction;
+
+constexpr const char* kSideViewScene = "NarrationDemo2D";
+constexpr const char* kThreeDScene = "NarrationDemo3D";
+constexpr float kDegreesPerRadian = 57.29578f;
+
+// --- narrations -------------------------------------------------------------------
+
+// One spoken line: its clip, its subtitle, and how long it is shown (the clip's length).
+struct Line {
+  const char* clip;
+  float seconds;
+  const char* text;
+};
+
+std::shared_ptr<Narration> spoken(std::vector<Line> lines,
+                                  Narration::BusyBehavior behavior = Narration::BusyBehavior::Queue) {
+  auto narration = std::make_shared<Narration>();
+  narration->busyBehavior = behavior;
+  for (const Line& line : lines) {
+    narration->phrases.push_back({host::AudioClip::make(line.clip, line.seconds), line.text, line.seconds});
+  }
+  return narration;
+}
+
+// Gives the trigger its narration and names it on the timeline.
+template <class Trigger>
+Trigger& speaking(Trigger& trigger, NarrationTimeline& timeline, const std::string& name,
+                  std::shared_ptr<Narration> narration) {
+  trigger.theNarration = narration;
+  timeline.nameNarration(std::move(narration), name);
+  return trigger;
+}
+
+// --- the narrator ---------------------------------------------------------------------
+
+// The narration manager with its audio source and, as children so that they
+// come along across scene loads, the subtitle panel and display and the
+// timeline. Answers the timeline of the registered manager: a later scene's
+// narrator stands aside for the one that came along.
+NarrationTimeline& makeNarrator(World& world) {
+  Voxtale::NarrationManager* cameAlong = Voxtale::NarrationManager::instance();
+  GameObject& narrator = world.createObject("Narrator");
+  narrator.addComponent<host::AudioSource>();
+  auto& manager = narrator.addComponent<Voxtale::NarrationManager>();
+  GameObject& panel = world.createObject("SubtitlePanel", &narrator);
+  panel.addComponent<host::ui::LayoutRect>().setSize(800.f, 120.f);
+  auto& text = panel.addComponent<host::ui::Text>();
+  auto& scroll = panel.addComponent<host::ui::ScrollView>();
+  auto& subtitles = world.createObject("Subtitles", &narrator).addComponent<Voxtale::SubtitleManager>();
+  subtitles.displayArea = panel;
+  subtitles.textUI = text;
+  subtitles.scrollRect = scroll;
+  subtitles.timePadding = 0.5f;
+  manager.subManager = subtitles;
+  auto& timeline = world.createObject("Timeline", &narrator).addComponent<NarrationTimeline>();
+  if (cameAlong == nullptr) return timeline;
+  return *cameAlong->gameObject().getComponentInChildren<NarrationTimeline>();
+}
+
+// --- the side-view part -------------------------------------------------------------
+
+// A solid 2D box; `degrees` turns it about z.
+GameObject& solid2D(World& world, const std::string& name, Vec3 center, Vec2 size, float degrees = 0.f) {
+  GameObject& object = world.createObject(name);
+  object.transform().setPosition(center);
+  object.transform().setEulerAngles({0.f, 0.f, degrees});
+  object.addComponent<host::BoxCollider2D>().size = size;
+  return object;
+}
+
+host::BoxCollider2D& volume2D(GameObject& object, Vec2 offset, Vec2 size) {
+  auto& volume = object.addComponent<host::BoxCollider2D>();
+  volume.setTrigger(true);
+  volume.offset = offset;
+  volume.size = size;
+  return volume;
+}
+
+// Ground at height 0 up to x = 9, a ramp rising 10 degrees to a plateau at
+// x = 15.88, and a ledge above the lift shaft from x = 27 on.
+struct Terrain {
+  static constexpr float rampDegrees = 10.f;
+  static constexpr float rampLength = 8.f;
+  float plateau = 0.f;  // height of the plateau's top
+  static constexpr float ledge = 5.5f;
+};
+
+Terrain makeTerrain(World& world) {
+  Terrain terrain;
+  solid2D(world, "Ground", {1.5f, -0.5f, 0.f}, {15.f, 1.f});
+  const float radians = Terrain::rampDegrees / kDegreesPerRadian;
+  const Vec3 along{std::cos(radians), std::sin(radians), 0.f};
+  const Vec3 normal{-along.y, along.x, 0.f};
+  const Vec3 foot{8.f, 0.f, 0.f};
+  solid2D(world, "Ramp", foot + along * (Terrain::rampLength / 2.f) - normal * 0.5f,
+          {Terrain::rampLength, 1.f}, Terrain::rampDegrees);
+  const Vec3 top = foot + along * Terrain::rampLength;
+  terrain.plateau = top.y;
+  solid2D(world, "Plateau", {(top.x + 24.f) / 2.f, top.y - 0.5f, 0.f}, {24.f - top.x, 1.f});
+  solid2D(world, "Ledge", {32.f, Terrain::ledge - 0.5f, 0.f}, {10.f, 1.f});
+  solid2D(world, "FarWall", {37.5f, Terrain::ledge + 5.f, 0.f}, {1.f, 10.f});
+  return terrain;
+}
+
+// The player: a 0.5 x 1 box whose feet stand out on either side, a little
+// above its bottom, so their ground rays never meet the player itself.
+GameObject& makeSideViewPlayer(World& world) {
+  GameObject& player = world.createObject("Player");
+  player.setTag("Player");
+  player.transform().setPosition({0.f, 0.5f, 0.f});
+  player.addComponent<host::BoxCollider2D>().size = {0.5f, 1.f};
+  player.addComponent<host::Rigidbody2D>();
+  GameObject& left = world.createObject("LeftFoot", &player);
+  left.transform().setLocalPosition({-0.4f, -0.45f, 0.f});
+  GameObject& right = world.createObject("RightFoot", &player);
+  right.transform().setLocalPosition({0.4f, -0.45f, 0.f});
+  auto& mover = player.addComponent<Voxtale::MovementController>();
+  mover.leftFoot = left;
+  mover.rightFoot = right;
+  mover.anim = player.addComponent<host::Animator>();
+  mover.rotateToSlope = true;
+  mover.JumpForceVector = {2.f, 9.f};
+  return player;
+}
+
+// A lift platform 3 wide whose top starts at `top`, with its passenger volume above it.
+Voxtale::Elevator& makeLift(World& world, const std::string& name, float x, float top, float rise) {
+  GameObject& lift = solid2D(world, name, {x, top - 0.25f, 0.f}, {3.f, 0.5f});
+  volume2D(lift, {0.f, 1.25f}, {2.4f, 1.5f});
+  auto& elevator = lift.addComponent<Voxtale::Elevator>();
+  elevator.upperLim = rise;
+  elevator.mvmtSpeed = 2.f;
+  return elevator;
+}
+
+struct GeneratorSite {
+  const char* name;
+  float x;
+  Line line;
+};
+
+Voxtale::Generator& makeGenerator(World& world, NarrationTimeline& timeline, const GeneratorSite& site,
+                                  float ground, GameObject& player, Voxtale::GeneratorManager& manager) {
+  GameObject& object = world.createObject(site.name);
+  object.transform().setPosition({site.x, ground + 0.5f, 0.f});
+  auto& trigger = object.addComponent<Voxtale::InteractiveNarrationTrigger>();
+  trigger.is2D = true;
+  trigger.triggeredBy = player;
+  trigger.proximity = 1.5f;
+  speaking(trigger, timeline, site.name, spoken({site.line}));
+  auto& generator = object.addComponent<Voxtale::Generator>();
+  generator.manager = manager;
+  generator.onLight = world.createObject(std::string(site.name) + "LightOn", &object);
+  generator.offLight = world.createObject(std::string(site.name) + "LightOff", &object);
+  timeline.watch([g = host::Ref<Voxtale::Generator>(generator), name = std::string(site.name)] {
+    return g && g->on ? name + " on" : std::string();
+  });
+  return generator;
+}
+
+void watchLift(NarrationTimeline& timeline, Voxtale::Elevator& lift) {
+  timeline.watch([lift = host::Ref<Voxtale::Elevator>(lift), last = lift.transform().position().y]() mutable {
+    if (!lift) return std::string();
+    const float now = lift->transform().position().y;
+    const float moved = now - last;
+    last = now;
+    const std::string name = lift->gameObject().name();
+    if (moved > 0.f) return name + " rising";
+    if (moved < 0.f) return name + " sinking";
+    return name + " stopped at height " + core::formatFloat(std::round(now * 10.f) / 10.f);
+  });
+}
+
+void buildSideView(World& world) {
+  NarrationTimeline& timeline = makeNarrator(world);
+  const Terrain terrain = makeTerrain(world);
+  GameObject& player = makeSideViewPlayer(world);
+  timeline.watch([anim = host::Ref<host::Animator>(player.getComponent<host::Animator>())] {
+    return anim && anim->integer("State") ? "Animator State " + std::to_string(*anim->integer("State"))
+                                          : std::string();
+  });
+
+  auto& intro = world.createObject("Intro").addComponent<Voxtale::OnEnableNarrationTrigger>();
+  speaking(intro, timeline, "Intro",
+           spoken({{"intro_1", 3.f, "The power is out again. Three generators, three switches."},
+                   {"intro_2", 2.5f, "Walk up to each one and press the button."}}));
+
+  auto& hint = world.createObject("Hint").addComponent<Voxtale::TimerNarrationTrigger>();
+  hint.time = 45.f;
+  hint.OnSuccess = hint.OnFailure = Reaction::Reset;
+  hint.ResetCooldown = 45.f;
+  speaking(hint, timeline, "Hint", spoken({{"hint", 2.f, "The generators will not switch themselves on."}}));
+
+  GameObject& viewpoint = world.createObject("Viewpoint");
+  viewpoint.transform().setPosition({15.f, terrain.plateau + 0.5f, 0.f});
+  auto& view = viewpoint.addComponent<Voxtale::ProximityNarrationTrigger>();
+  view.is2D = true;
+  view.triggeredBy = player;
+  view.proximity = 2.f;
+  speaking(view, timeline, "Viewpoint", spoken({{"view", 2.f, "Nice view from up here. Keep going."}}));
+
+  Voxtale::Elevator& lift = makeLift(world, "Lift", 25.5f, terrain.plateau, Terrain::ledge - terrain.plateau);
+  auto& liftSign = lift.gameObject().addComponent<Voxtale::CollisionNarrationTrigger>();
+  liftSign.onCollision = false;
+  liftSign.TriggeredBy = {"Player"};
+  speaking(liftSign, timeline, "Lift", spoken({{"lift", 2.f, "It only goes up while you stand on it."}}));
+  watchLift(timeline, lift);
+
+  Voxtale::Elevator& finalLift = makeLift(world, "FinalLift", 35.5f, Terrain::ledge, 5.f);
+  finalLift.setEnabled(false);
+  watchLift(timeline, finalLift);
+  GameObject& blockers = solid2D(world, "FinalLiftBlockers", {33.7f, Terrain::ledge + 6.f, 0.f}, {0.4f, 9.f});
+  blockers.setActive(false);
+  GameObject& exit = world.createObject("TopOfTheShaft");
+  exit.transform().setPosition({35.5f, Terrain::ledge + 6.3f, 0.f});
+  volume2D(exit, Vec2::zero(), {2.f, 1.f});
+  auto& leave = exit.addComponent<SceneExit2D>();
+  leave.target = kThreeDScene;
+  leave.delay = 2.f;
+
+  GameObject& lobster = world.createObject("Lobster");
+  lobster.transform().setPosition({-4.f, 0.3f, 0.f});
+  timeline.watch([lobster = host::Ref<GameObject>(lobster), lift = host::Ref<Voxtale::Elevator>(finalLift),
+                  top = finalLift.transform().position().y + finalLift.upperLim] {
+    if (!lobster || !lift || lobster->parent() != &lift->gameObject()) return std::string();
+    return lift->transform().position().y >= top ? std::string("The Lobster reached the top")
+                                                 : std::string("The Lobster rides the FinalLift");
+  });
+
+  auto& ending = world.createObject("Ending").addComponent<Voxtale::OnEnableNarrationTrigger>();
+  ending.setEnabled(false);
+  speaking(ending, timeline, "Ending",
+           spoken({{"ending_1", 3.f, "All three are humming. Listen to that."},
+                   {"ending_2", 3.f, "The lobster has a seat on the last lift. Up you go."}}));
+
+  auto& generators = world.createObject("Generators").addComponent<Voxtale::GeneratorManager>();
+  generators.ending = ending;
+  generators.toDisable = hint;
+  generators.lobster = lobster;
+  generators.lobsterFinalPos = {36.f, Terrain::ledge + 0.3f, 0.f};
+  const GeneratorSite sites[] = {
+      {"Generator1", 4.f, {"generator_1", 2.5f, "One down. It coughs, then it hums."}},
+      {"Generator2", 19.f, {"generator_2", 2.5f, "Two. The lift should have power now."}},
+      {"Generator3", 30.f, {"generator_3", 2.f, "And three."}},
+  };
+  const float grounds[] = {0.f, terrain.plateau, Terrain::ledge};
+  for (std::size_t i = 0; i < 3; ++i)
+    makeGenerator(world, timeline, sites[i], grounds[i], player, generators);
+  timeline.watch([ending = host::Ref<NarrationTrigger>(ending)] {
+    return !ending || ending->enabled() ? std::string("Ending enabled") : std::string();
+  });
+
+  auto& end = world.createObject("TheEnd").addComponent<Voxtale::TheEnd>();
+  end.finalLift = finalLift;
+  end.finalNarration = ending;
+  end.finalLiftBlockers = blockers;
+  end.lobster = lobster;
+}
+
+// --- the 3D part --------------------------------------------------------------------
+
+GameObject& makeWalker(World& world) {
+  GameObject& player = world.createObject("Player");
+  player.setTag("Player");
+  player.setLayer(8);  // off "Default", so the walker is not its own ground
+  player.transform().setPosition({0.f, 0.5f, 0.f});
+  player.addComponent<host::SphereCollider>().radius = 0.5f;
+  player.addComponent<host::Rigidbody>().drag = 1.f;
+  player.addComponent<Voxtale::CharacterController>();
+  return player;
+}
+
+GameObject& makeBox(World& world, const std::string& name, Vec3 at) {
+  GameObject& box = world.createObject(name);
+  box.transform().setPosition(at);
+  box.addComponent<host::BoxCollider>().setTrigger(true);
+  box.addComponent<Voxtale::OnDisableBox>();
+  box.addComponent<Voxtale::ObjRotate>();
+  return box;
+}
+
+// A counting trigger on the box tally.
+Voxtale::CountingNarrationTrigger& countTrigger(World& world, const std::string& name,
+                                                Voxtale::NarrationCountElement& tally, float target,
+                                                Voxtale::CountingNarrationTrigger::Relation relation) {
+  return world.construct([&]() -> Voxtale::CountingNarrationTrigger& {
+    auto& trigger = world.createObject(name).addComponent<Voxtale::CountingNarrationTrigger>();
+    trigger.counter = tally;
+    trigger.targetValue = target;
+    trigger.relation = relation;
+    return trigger;
+  });
+}
+
+// The box course: in a line ahead of the start, then past a turn to the right.
+const Vec3 boxPlaces[] = {{0, 0.5f, 5}, {0, 0.5f, 10}, {0, 0.5f, 15}, {6, 0.5f, 22.8f}, {12, 0.5f, 22.8f}};
+
+void buildThreeD(World& world) {
+  NarrationTimeline& timeline = makeNarrator(world);
+  GameObject& floor = world.createObject("Floor");
+  floor.transform().setPosition({0.f, -0.5f, 0.f});
+  floor.addComponent<host::BoxCollider>().size = {80.f, 1.f, 80.f};
+  makeWalker(world);
+
+  auto& welcome = world.createObject("Welcome").addComponent<Voxtale::OnEnableNarrationTrigger>();
+  speaking(
+      welcome, timeline, "Welcome",
+      spoken({{"welcome", 3.f, "Five boxes are hidden here. Find them all and the key will show itself."}}));
+
+  auto& tally = world.createObject("BoxTally").addComponent<Voxtale::NarrationCountElement>();
+  auto& bored = world.createObject("Bored").addComponent<Voxtale::TimerNarrationTrigger>();
+  bored.time = 20.f;
+  bored.OnSuccess = bored.OnFailure = Reaction::Reset;
+  bored.ResetCooldown = 20.f;
+  speaking(bored, timeline, "Bored",
+           spoken({{"bored", 2.5f, "Still there? The boxes will not find themselves."}}));
+
+  auto& display = world.createObject("BoxDisplay").addComponent<host::ui::Text>();
+  auto& counter = world.createObject("BoxCounter").addComponent<Voxtale::BoxCounter>();
+  counter.display = display;
+  counter.totalBoxes = static_cast<int>(std::size(boxPlaces));
+  counter.countElem = tally;
+  counter.boredTrig = bored;
+  timeline.watch([display = host::Ref<host::ui::Text>(display)] {
+    return display ? "Box display: " + display->text() : std::string();
+  });
+
+  using Relation = Voxtale::CountingNarrationTrigger::Relation;
+  speaking(countTrigger(world, "Halfway", tally, 2.f, Relation::GreaterThan), timeline, "Halfway",
+           spoken({{"halfway", 2.f, "Three boxes. More than halfway there."}}));
+  auto& allFound = countTrigger(world, "AllFound", tally, 5.f, Relation::GreaterThanOrEqualTo);
+  allFound.OnSuccess = allFound.OnFailure = Reaction::Disable;
+  speaking(allFound, timeline, "AllFound",
+           spoken({{"all_found", 2.5f, "That is all of them. There is the key."}}));
+  for (std::size_t i = 0; i < std::size(boxPlaces); ++i)
+    makeBox(world, "Box" + std::to_string(i + 1), boxPlaces[i]);
+
+  GameObject& gate = world.createObject("Gate");
+  gate.transform().setPosition({26.f, 1.5f, 22.8f});
+  auto& opening = gate.addComponent<Voxtale::SimpleTranslate>();
+  opening.moveBy = {0.f, 3.f, 0.f};
+  opening.duration = 2.f;
+  opening.setEnabled(false);
+  auto& unlocked = gate.addComponent<Voxtale::OnEnableNarrationTrigger>();
+  unlocked.setEnabled(false);
+  speaking(unlocked, timeline, "Unlocked",
+           spoken({{"unlocked", 3.f, "Click. The gate opens. That is the end of the demo."}}));
+  timeline.watch([opening = host::Ref<Voxtale::SimpleTranslate>(opening)] {
+    if (!opening || !opening->active) return std::string();
+    return opening->enabled() ? std::string("Gate opening") : std::string("Gate open");
+  });
+
+  // The key stands on its own stand, which the key enabler brings out; the key
+  // then hides only itself when it unlocks.
+  GameObject& stand = world.createObject("KeyStand");
+  stand.transform().setPosition({20.f, 0.5f, 22.8f});
+  stand.setActive(false);
+  GameObject& keyObject = world.createObject("Key", &stand);
+  keyObject.transform().setLocalPosition(Vec3::zero());
+  keyObject.addComponent<Voxtale::ObjRotate>();
+  auto& key = keyObject.addComponent<Voxtale::KeyChecker>();
+  key.counter = counter;
+  key.prox = 1.5f;
+  key.enableOnUnlock = {host::Ref<host::Component>(opening), host::Ref<host::Component>(unlocked)};
+  key.bored = bored;
+  auto& enabler = world.createObject("KeyEnabler").addComponent<Voxtale::KeyEnabler>();
+  enabler.waitingOn = allFound;
+  enabler.keysToEnable = {host::Ref<GameObject>(stand)};
+  timeline.watch([stand = host::Ref<GameObject>(stand), key = host::Ref<GameObject>(keyObject)] {
+    if (!stand || !stand->activeSelf()) return std::string();
+    return key && key->activeSelf() ? std::string("The key appears") : std::string("Key unlocked");
+  });
+}
+
+}  // namespace
+
+void registerNarrationDemo(World& world) {
+  world.scenes().add(kSideViewScene, buildSideView);
+  world.scenes().add(kThreeDScene, buildThreeD);
+}
+
+}  // namespace content
