@@ -36,6 +36,7 @@ void AudioSource::advance(float seconds) {
     time_ = std::fmod(time_, length);
   } else {
     stop();
+    if (removeWhenDone_) world().destroy(gameObject());
   }
 }
 
@@ -47,8 +48,8 @@ void AudioSource::playClipAtPoint(const AudioClip::Ref& clip, const core::Vec3& 
   auto& source = speaker.addComponent<AudioSource>();
   source.setClip(clip);
   source.setVolume(volume);
+  source.removeWhenDone_ = true;
   source.play();
-  here.destroy(speaker, clip->length());
 }
 
 }  // namespace host

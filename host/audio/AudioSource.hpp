@@ -32,7 +32,9 @@ class AudioSource : public Component {
   // Moves the playback on by `seconds` (the audio service calls it).
   void advance(float seconds);
 
-  // Plays `clip` once at `position` on a temporary object that is destroyed when the clip ends.
+  // Plays `clip` once at `position` on a temporary object that is destroyed
+  // when the clip ends, in real time like the playback (so also while the
+  // game is paused or slowed).
   static void playClipAtPoint(const AudioClip::Ref& clip, const core::Vec3& position, float volume = 1.f);
 
  private:
@@ -43,6 +45,7 @@ class AudioSource : public Component {
   bool loop_ = false;
   float time_ = 0.f;
   float volume_ = 1.f;
+  bool removeWhenDone_ = false;  // a one-shot source: its object goes when the clip ends
 };
 
 }  // namespace host

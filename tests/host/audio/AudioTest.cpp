@@ -70,4 +70,19 @@ TEST_F(Audio, ClipAtPointPlaysOnATemporaryObjectRemovedWhenItEnds) {
   EXPECT_EQ(world.find("One shot audio"), nullptr);
 }
 
+class ClipAtPointTimeScale : public Audio, public testing::WithParamInterface<float> {};
+
+TEST_P(ClipAtPointTimeScale, TheTemporaryObjectGoesWhenTheClipEndsInRealTime) {
+  world.time().setTimeScale(GetParam());
+  frameTime = 0.25f;
+  host::AudioSource::playClipAtPoint(host::AudioClip::make("thud", 1.f), {1, 2, 3});
+  step(3);
+  EXPECT_NE(world.find("One shot audio"), nullptr);
+  step();
+  EXPECT_EQ(world.find("One shot audio"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, ClipAtPointTimeScale, testing::Values(0.f, 0.5f, 1.f, 2.f),
+                         [](const auto& param) { return "Scale" + std::to_string(static_cast<int>(param.param * 10)); });
+
 }  // namespace
