@@ -20,7 +20,9 @@
 #include "host/physics/Rigidbody.hpp"
 #include "host/platform/Log.hpp"
 #include "host/render/Camera.hpp"
+#include "host/render/Material.hpp"
 #include "host/render/Mesh.hpp"
+#include "host/render/Renderer.hpp"
 #include "host/render/SkinnedMeshRenderer.hpp"
 #include "impact/BloodySoundSFX.hpp"
 #include "impact/BloodySpurtSFX.hpp"
@@ -97,13 +99,31 @@ GameObject& placed(World& w, const std::string& name, const Vec3& position, Game
   return object;
 }
 
+// A material of one colour, shared by the objects drawn in it.
+std::shared_ptr<host::Material> paint(const char* name, core::RgbaF colour) {
+  return std::make_shared<host::Material>(name, colour);
+}
+
+const std::shared_ptr<host::Material>& intactPaint() {
+  static const auto material = paint("Skin", {0.87f, 0.68f, 0.55f, 1.f});
+  return material;
+}
+
+const std::shared_ptr<host::Material>& woundedPaint() {
+  static const auto material = paint("Wound", {0.55f, 0.08f, 0.08f, 1.f});
+  return material;
+}
+
+// A skin: a unit box scaled to the part, so its mesh and the drawn box agree.
 host::SkinnedMeshRenderer& skin(World& w, const std::string& name, const Vec3& position, const Vec3& size,
-                                GameObject& character, bool shown = true) {
+                                GameObject& character, bool wounded = false) {
   GameObject& object = placed(w, name, position, &character);
+  object.transform().setLocalScale(size);
   auto& renderer = object.addComponent<host::SkinnedMeshRenderer>();
-  renderer.sharedMesh = boxMesh(name, size);
+  renderer.sharedMesh = boxMesh(name, Vec3::one());
+  renderer.sharedMaterials = {wounded ? woundedPaint() : intactPaint()};
   renderer.rootBone = &character;
-  object.setActive(shown);
+  object.setActive(!wounded);
   return renderer;
 }
 
@@ -122,7 +142,7 @@ template <class Handler>
 Handler& skinnedPart(World& w, const std::string& name, const Vec3& position, const Vec3& size,
                      GameObject& character) {
   auto& healthy = skin(w, name + "Skin", position, size, character);
-  auto& damaged = skin(w, name + "SkinDamaged", position, size, character, false);
+  auto& damaged = skin(w, name + "SkinDamaged", position, size, character, true);
   auto& handler = bodyPart<Handler>(w, name, position, size, character);
   handler.healthySkin = &healthy.gameObject();
   handler.damagedSkin = &damaged.gameObject();
@@ -135,6 +155,7 @@ GameObject& armPiece(World& w, const std::string& name, const Vec3& size) {
   GameObject& piece = w.createObject(name);
   piece.addComponent<host::BoxCollider>().size = size;
   piece.addComponent<host::Rigidbody>();
+  piece.addComponent<host::Renderer>().sharedMaterials = {woundedPaint()};
   piece.addComponent<LandingReport>();
   piece.setActive(false);
   return piece;
@@ -149,8 +170,8 @@ void buildRightArm(World& w, GameObject& character) {
 
   auto& armSkin = skin(w, "ArmSkin", upperArmAt, upperArmSize, character);
   auto& forearmSkin = skin(w, "ForearmSkin", forearmAt, forearmSize, character);
-  auto& damagedArm = skin(w, "ArmSkinDamaged", upperArmAt, upperArmSize, character, false);
-  auto& damagedForearm = skin(w, "ForearmSkinDamaged", forearmAt, forearmSize, character, false);
+  auto& damagedArm = skin(w, "ArmSkinDamaged", upperArmAt, upperArmSize, character, true);
+  auto& damagedForearm = skin(w, "ForearmSkinDamaged", forearmAt, forearmSize, character, true);
   auto& handSkin = skin(w, "HandSkin", handAt, handSize, character);
 
   GameObject& forearmBone = placed(w, "RightForearm", forearmAt, &character);
@@ -221,6 +242,8 @@ void registerEffectTemplates(World& world) {
   for (const std::string& effect : effects) {
     world.templates().add(effect, [effect](World& w) -> GameObject& {
       GameObject& object = w.createObject(effect);
+      object.transform().setLocalScale(Vec3::one() * 0.06f);
+      object.addComponent<host::Renderer>().sharedMaterials = {woundedPaint()};
       object.addComponent<EffectLifetimeReport>();
       return object;
     });
@@ -233,8 +256,8 @@ void registerShootingRange(World& world) {
   registerEffectTemplates(world);
   world.scenes().add("ShootingRange", [](World& w) {
     auto& floor = w.createObject("Floor").addComponent<host::BoxCollider>();
-    floor.center = {0, -0.05f, 0};
-    floor.size = {20, 0.1f, 20};
+    floor.center = {0, -0.05f, 1};  // in front of the camera
+    floor.size = {6, 0.1f, 8};
     buildCharacter(w);
     buildShooter(w);
     host::Log::info("ShootingRange built: click a body part to shoot it");
