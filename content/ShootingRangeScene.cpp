@@ -24,9 +24,9 @@
 #include "host/render/Mesh.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/render/SkinnedMeshRenderer.hpp"
+#include "impact/BloodyHoleSFX.hpp"
 #include "impact/BloodySoundSFX.hpp"
 #include "impact/BloodySpurtSFX.hpp"
-#include "impact/BloodyHoleSFX.hpp"
 #include "impact/BodyHandler.hpp"
 #include "impact/ElbowHandler.hpp"
 #include "impact/HealthBar.hpp"
@@ -68,8 +68,8 @@ class LandingReport : public host::Component {
     landed_ = true;
     const Vec3 at = transform().position();
     char where[96];
-    std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", static_cast<double>(at.x), static_cast<double>(at.y),
-                  static_cast<double>(at.z));
+    std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", static_cast<double>(at.x),
+                  static_cast<double>(at.y), static_cast<double>(at.z));
     host::Log::info(name() + " landed at " + where);
   }
 
@@ -82,8 +82,14 @@ class LandingReport : public host::Component {
 std::shared_ptr<host::Mesh> boxMesh(const std::string& name, const Vec3& size) {
   auto mesh = std::make_shared<host::Mesh>(name);
   const Vec3 h = size * 0.5f;
-  mesh->setVertices({{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z},
-                     {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}});
+  mesh->setVertices({{-h.x, -h.y, -h.z},
+                     {h.x, -h.y, -h.z},
+                     {h.x, h.y, -h.z},
+                     {-h.x, h.y, -h.z},
+                     {-h.x, -h.y, h.z},
+                     {h.x, -h.y, h.z},
+                     {h.x, h.y, h.z},
+                     {-h.x, h.y, h.z}});
   mesh->setSubMeshCount(1);
   mesh->setTriangles({0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
                       3, 6, 2, 3, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5},
@@ -130,7 +136,8 @@ host::SkinnedMeshRenderer& skin(World& w, const std::string& name, const Vec3& p
 // A shootable part: its collider is its skin's mesh, and it has the kinematic
 // body that the rag doll would free.
 template <class Handler>
-Handler& bodyPart(World& w, const std::string& name, const Vec3& position, const Vec3& size, GameObject& character) {
+Handler& bodyPart(World& w, const std::string& name, const Vec3& position, const Vec3& size,
+                  GameObject& character) {
   GameObject& part = placed(w, name, position, &character);
   part.addComponent<host::MeshCollider>().sharedMesh = boxMesh(name, size);
   part.addComponent<host::Rigidbody>().isKinematic = true;

@@ -19,7 +19,8 @@ BaseHandler::HealthStates BaseHandler::HealthProcessing() {
 }
 
 void BaseHandler::ImpactHandler(core::Vec3 pos, core::Vec3 hitDirection, core::Vec3 hitNormal, bool isFatal) {
-  if (BloodyHoleSFX* hub = hubOrReport("the hit makes no blood")) hub->ImpactHandler(pos, hitDirection, hitNormal, skinsToCheckImpact, isFatal);
+  if (BloodyHoleSFX* hub = hubOrReport("the hit makes no blood"))
+    hub->ImpactHandler(pos, hitDirection, hitNormal, skinsToCheckImpact, isFatal);
 }
 
 void BaseHandler::Fatality() {

@@ -25,8 +25,8 @@ void BloodyHoleSFX::ImpactHandler(core::Vec3 pos, core::Vec3 hitDirection, core:
   if (sound) sound->ImpactHandler(pos, hitDirection, hitNormal, isFatal);
 }
 
-void BloodyHoleSFX::markHole(host::SkinnedMeshRenderer& mesh, const core::Vec3& pos, const core::Vec3& hitDirection,
-                             const core::Vec3& hitNormal) {
+void BloodyHoleSFX::markHole(host::SkinnedMeshRenderer& mesh, const core::Vec3& pos,
+                             const core::Vec3& hitDirection, const core::Vec3& hitNormal) {
   host::GameObject& object = mesh.gameObject();
   auto* holes = object.getComponent<BloodHoles>();
   if (holes == nullptr) holes = &object.addComponent<BloodHoles>();

@@ -1,7 +1,7 @@
 #include "impact/BloodySpurtSFX.hpp"
 
-#include "host/core/World.hpp"
 #include "core/InvariantText.hpp"
+#include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "impact/detail/NoRepeatChoice.hpp"
 #include "impact/detail/VectorText.hpp"
@@ -23,7 +23,8 @@ std::int32_t BloodySpurtSFX::getRandom(std::int32_t min, std::int32_t max) {
 void BloodySpurtSFX::spawn(const std::vector<std::string>& templates, const core::Vec3& pos,
                            const core::Quat& rotation, float lifetime) {
   if (templates.empty()) return;
-  const std::string& chosen = templates[static_cast<std::size_t>(getRandom(0, static_cast<std::int32_t>(templates.size())))];
+  const std::string& chosen =
+      templates[static_cast<std::size_t>(getRandom(0, static_cast<std::int32_t>(templates.size())))];
   host::GameObject* effect = world().instantiate(chosen, pos, rotation);
   if (effect == nullptr) return;
   world().destroy(*effect, lifetime);

@@ -16,7 +16,8 @@ void HealthBar::start() {
 
 void HealthBar::update() {
   host::GameObject* player = world().find(playerName);
-  auto* controller = player == nullptr ? nullptr : player->getComponent<host::packages::FirstPersonController>();
+  auto* controller =
+      player == nullptr ? nullptr : player->getComponent<host::packages::FirstPersonController>();
   if (controller == nullptr) {
     host::Log::warning(name() + ": no \"" + std::string(playerName) +
                        "\" with a first-person player in the scene; the health bar is not updated");

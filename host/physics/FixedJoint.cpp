@@ -39,7 +39,8 @@ void FixedJoint::holdConnected(Rigidbody& connected, const Rigidbody* own) const
   connected.angularVelocity = own->angularVelocity;
 }
 
-void FixedJoint::keepOutOfSolids(Rigidbody& connected, Rigidbody* own, const std::vector<Collider*>& colliders) {
+void FixedJoint::keepOutOfSolids(Rigidbody& connected, Rigidbody* own,
+                                 const std::vector<Collider*>& colliders) {
   const core::Vec3 heldAt = connected.transform().position();
   const core::Vec3 heldVelocity = connected.velocity;
   pushOutOfSolids(connected, colliders);

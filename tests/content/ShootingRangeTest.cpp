@@ -39,7 +39,8 @@ class ShootingRangeTest : public testing_support::WorldTest {
   }
   bool shown(const char* object) {
     const auto objects = world.activeObjects();
-    return std::any_of(objects.begin(), objects.end(), [&](const host::GameObject* o) { return o->name() == object; });
+    return std::any_of(objects.begin(), objects.end(),
+                       [&](const host::GameObject* o) { return o->name() == object; });
   }
   // The log lines, in order, that start with any of `prefixes`.
   std::vector<std::string> story(const std::vector<std::string>& prefixes) const {
@@ -62,9 +63,11 @@ TEST_F(ShootingRangeTest, TheScriptCutsTheArmOffAndDestroysTheBody) {
   EXPECT_EQ(healthOf("RightLeg"), 4);
   EXPECT_EQ(healthOf("RightElbow"), 0);
   EXPECT_EQ(healthOf("Body"), -1);
-  for (const char* gone : {"ArmSkin", "ForearmSkin", "ArmSkinDamaged", "HandSkin", "BodySkin", "BodySkinDamaged"})
+  for (const char* gone :
+       {"ArmSkin", "ForearmSkin", "ArmSkinDamaged", "HandSkin", "BodySkin", "BodySkinDamaged"})
     EXPECT_FALSE(shown(gone)) << gone;
-  for (const char* still : {"LeftLegSkin", "RightLegSkin", "ForearmPhys", "HandPhys"}) EXPECT_TRUE(shown(still)) << still;
+  for (const char* still : {"LeftLegSkin", "RightLegSkin", "ForearmPhys", "HandPhys"})
+    EXPECT_TRUE(shown(still)) << still;
   const host::GameObject* forearm = world.find("ForearmPhys");
   const host::GameObject* hand = world.find("HandPhys");
   ASSERT_TRUE(forearm != nullptr && hand != nullptr);
@@ -80,9 +83,10 @@ TEST_F(ShootingRangeTest, TheScriptCutsTheArmOffAndDestroysTheBody) {
             (std::vector<std::string>{
                 "You selected the LeftLeg", "You selected the RightLeg", "You selected the Body",
                 "You selected the RightElbow", "You selected the RightElbow", "You selected the RightElbow",
-                "You selected the RightElbow", "RightElbow: damaged (health 1)", "You selected the RightElbow",
-                "RightElbow: destroyed (health 0)", "ForearmPhys released with HandPhys joined to it",
-                "You selected the Body", "You selected the Body", "You selected the Body", "Body: damaged (health 1)",
+                "You selected the RightElbow", "RightElbow: damaged (health 1)",
+                "You selected the RightElbow", "RightElbow: destroyed (health 0)",
+                "ForearmPhys released with HandPhys joined to it", "You selected the Body",
+                "You selected the Body", "You selected the Body", "Body: damaged (health 1)",
                 "You selected the Body", "Body: destroyed (health 0)", "You selected the Body"}));
   EXPECT_EQ(story({"ForearmPhys landed", "HandPhys landed"}).size(), 2u);
 }
@@ -92,7 +96,8 @@ TEST_F(ShootingRangeTest, EveryEffectGoesOnTimeAndEscapeReturnsToTheFirstScene) 
   EXPECT_EQ(story({"Spawned"}).size(), 13u);  // one per hit
   EXPECT_EQ(story({"Playing"}).size(), 13u);
   EXPECT_EQ(story({"BulletImpact"}).size(), 9u);  // the ordinary hits
-  for (const std::string& line : story({"BulletImpact"})) EXPECT_TRUE(line.ends_with("gone after 2 s")) << line;
+  for (const std::string& line : story({"BulletImpact"}))
+    EXPECT_TRUE(line.ends_with("gone after 2 s")) << line;
   EXPECT_EQ(story({"BloodSpurt"}).size(), 4u);  // the damaging ones
   for (const std::string& line : story({"BloodSpurt"})) EXPECT_TRUE(line.ends_with("gone after 4 s")) << line;
   EXPECT_EQ(world.find("BloodSpurt 1"), nullptr);

@@ -17,7 +17,9 @@ class BloodyHoleSFXTest : public impact_tests::CharacterTest {
     back.transform().setPosition({0, 1, 0.5f});
   }
 
-  void hit(bool isFatal) { hub.ImpactHandler({0.1f, 1.2f, -0.2f}, {0, 0, 1}, {0, 0, -1}, {&chest, &back}, isFatal); }
+  void hit(bool isFatal) {
+    hub.ImpactHandler({0.1f, 1.2f, -0.2f}, {0, 0, 1}, {0, 0, -1}, {&chest, &back}, isFatal);
+  }
   static std::size_t holesOn(const host::SkinnedMeshRenderer& mesh) {
     const auto* holes = mesh.gameObject().getComponent<impact::BloodHoles>();
     return holes == nullptr ? 0 : holes->holes().size();

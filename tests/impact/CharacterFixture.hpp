@@ -8,9 +8,9 @@
 #include "host/core/GameObject.hpp"
 #include "host/physics/BoxCollider.hpp"
 #include "host/render/SkinnedMeshRenderer.hpp"
+#include "impact/BloodyHoleSFX.hpp"
 #include "impact/BloodySoundSFX.hpp"
 #include "impact/BloodySpurtSFX.hpp"
-#include "impact/BloodyHoleSFX.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace impact_tests {

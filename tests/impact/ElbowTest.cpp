@@ -84,7 +84,8 @@ TEST_F(ElbowTest, TheDestroyingHitReleasesTheForearmWithTheHandJoinedAndSpinning
   EXPECT_TRUE(core::approxEqual(forearmPhys.transform().position(), forearmBone.transform().position()));
   EXPECT_TRUE(core::approxEqual(forearmPhys.transform().rotation(), forearmBone.transform().rotation()));
   EXPECT_TRUE(core::approxEqual(body(forearmPhys).angularVelocity, {0, 0, 10}, 1e-4f));
-  for (host::GameObject* gone : {&armSkin, &sleeveSkin, &damagedArm}) EXPECT_FALSE(gone->activeSelf()) << gone->name();
+  for (host::GameObject* gone : {&armSkin, &sleeveSkin, &damagedArm})
+    EXPECT_FALSE(gone->activeSelf()) << gone->name();
 
   // DestroyPalm: the hand's skins hidden and its stand-in active.
   EXPECT_FALSE(palmSkin.activeSelf());
@@ -92,7 +93,8 @@ TEST_F(ElbowTest, TheDestroyingHitReleasesTheForearmWithTheHandJoinedAndSpinning
   EXPECT_TRUE(palmPhys.activeSelf());
   // ... placed a quarter unit along the forearm, facing back along it.
   const host::Transform& forearm = forearmPhys.transform();
-  EXPECT_TRUE(core::approxEqual(palmPhys.transform().position(), forearm.position() - forearm.right() * 0.25f));
+  EXPECT_TRUE(
+      core::approxEqual(palmPhys.transform().position(), forearm.position() - forearm.right() * 0.25f));
   EXPECT_TRUE(core::approxEqual(palmPhys.transform().forward(), -forearm.forward()));
   EXPECT_TRUE(core::approxEqual(palmPhys.transform().up(), -forearm.up()));
   // ... and joined to the forearm.
@@ -115,8 +117,8 @@ TEST_F(ElbowTest, TheReleasedForearmAndHandFallUnderGravityAndStayJoined) {
   runFor(1.f);
   EXPECT_LT(forearmPhys.transform().position().y, startHeight - 4.f);
   EXPECT_LT(palmPhys.transform().position().y, startHeight - 4.f);
-  EXPECT_TRUE(core::approxEqual(forearmPhys.transform().inverseTransformPoint(palmPhys.transform().position()),
-                                handInForearm, 1e-4f));
+  EXPECT_TRUE(core::approxEqual(
+      forearmPhys.transform().inverseTransformPoint(palmPhys.transform().position()), handInForearm, 1e-4f));
 }
 
 TEST_F(ElbowTest, WithTheHandAlreadyOffTheForearmIsReleasedAndSpunAlone) {

@@ -41,18 +41,26 @@ constexpr State fatal = State::fatal;
 
 INSTANTIATE_TEST_SUITE_P(
     BaseHandlerTest, HealthProcessing,
-    testing::Values(
-        HealthCase{"DefaultsDamageOnTheFourthAndDestroyOnTheFifthThenHoldAtMinusOne",
-                   5,
-                   1,
-                   {none, none, none, damaged, fatal, none, none, none},
-                   {4, 3, 2, 1, 0, -1, -1, -1}},
-        HealthCase{"DamagedAtZeroIsNeverDestroyed", 5, 0, {none, none, none, none, damaged, none, none},
-                   {4, 3, 2, 1, 0, -1, -1}},
-        HealthCase{"DamagedAtTheStartingHealthIsDestroyedWithoutBeingDamaged", 5, 5,
-                   {none, none, none, none, fatal, none}, {4, 3, 2, 1, 0, -1}},
-        HealthCase{"DamagedAboveTheStartingHealthIsDestroyedWithoutBeingDamaged", 3, 7, {none, none, fatal, none},
-                   {2, 1, 0, -1}}),
+    testing::Values(HealthCase{"DefaultsDamageOnTheFourthAndDestroyOnTheFifthThenHoldAtMinusOne",
+                               5,
+                               1,
+                               {none, none, none, damaged, fatal, none, none, none},
+                               {4, 3, 2, 1, 0, -1, -1, -1}},
+                    HealthCase{"DamagedAtZeroIsNeverDestroyed",
+                               5,
+                               0,
+                               {none, none, none, none, damaged, none, none},
+                               {4, 3, 2, 1, 0, -1, -1}},
+                    HealthCase{"DamagedAtTheStartingHealthIsDestroyedWithoutBeingDamaged",
+                               5,
+                               5,
+                               {none, none, none, none, fatal, none},
+                               {4, 3, 2, 1, 0, -1}},
+                    HealthCase{"DamagedAboveTheStartingHealthIsDestroyedWithoutBeingDamaged",
+                               3,
+                               7,
+                               {none, none, fatal, none},
+                               {2, 1, 0, -1}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BaseHandlerTest, HasTheDefaultsOfANewPart) {

@@ -40,7 +40,8 @@ TEST_P(BarScale, FollowsThePlayersHitPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HealthBarTest, BarScale,
-                         testing::Values(BarCase{"Full", 100.f, {1, 1, 0}}, BarCase{"Half", 50.f, {0.5f, 1, 0}},
+                         testing::Values(BarCase{"Full", 100.f, {1, 1, 0}},
+                                         BarCase{"Half", 50.f, {0.5f, 1, 0}},
                                          BarCase{"Dead", 0.f, {0, 1, 0}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
@@ -58,8 +59,10 @@ TEST_F(HealthBarTest, WithoutThePlayerTheBarStaysAndEveryFrameReportsIt) {
   bar.transform().setLocalScale({0.7f, 1, 1});
   step(3);
   EXPECT_EQ(bar.transform().localScale(), (Vec3{0.7f, 1, 1}));
-  EXPECT_EQ(log.count("HUD: no \"FPS Player\" with a first-person player in the scene; the health bar is not updated"),
-            3u);
+  EXPECT_EQ(
+      log.count(
+          "HUD: no \"FPS Player\" with a first-person player in the scene; the health bar is not updated"),
+      3u);
 }
 
 TEST(HealthBarWithoutBarTest, ABarlessHealthBarSaysSoAndTurnsItselfOff) {

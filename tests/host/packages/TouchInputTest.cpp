@@ -22,6 +22,15 @@ TEST(TouchInputKeyNames, KeyCodesNameTheHostKeys) {
 
 class TouchInputTest : public testing_support::WorldTest {};
 
+TEST_F(TouchInputTest, ThePointerPositionIsTheOneLatchedForThisFrame) {
+  world.input().setPointer(120.f, 45.f);
+  step();
+  world.input().setPointer(300.f, 10.f);  // fed during the frame: counts from the next one
+  EXPECT_EQ(TouchInput::mousePosition(), (core::Vec2{120.f, 45.f}));
+  step();
+  EXPECT_EQ(TouchInput::mousePosition(), (core::Vec2{300.f, 10.f}));
+}
+
 TEST_F(TouchInputTest, PressesCountOnlyInTheFrameTheyHappen) {
   world.input().pressKey("A");
   world.input().pressMouse(0);

@@ -24,7 +24,9 @@ class FixedJointTest : public testing_support::WorldTest {
 
   // The hand's placement in the forearm's frame.
   Vec3 handOffset() const { return forearm.transform().inverseTransformPoint(hand.transform().position()); }
-  core::Quat handTurn() const { return forearm.transform().rotation().inverse() * hand.transform().rotation(); }
+  core::Quat handTurn() const {
+    return forearm.transform().rotation().inverse() * hand.transform().rotation();
+  }
 
   host::GameObject& forearm = world.createObject("Forearm");
   host::Rigidbody& forearmBody = forearm.addComponent<host::Rigidbody>();
