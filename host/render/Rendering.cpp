@@ -52,6 +52,14 @@ void Rendering::renderFrame() {
 }
 
 void Rendering::postProcess(Camera& camera) {
+  // A hook may add components: walk a copy of the list (destroys wait for the
+  // end of the frame, so every pointer stays valid).
+  std::vector<Component*> effects;
+  for (const auto& component : camera.gameObject().components()) {
+    if (component.get() != &camera) effects.push_back(component.get());
+  }
+  if (effects.empty()) return;  // the framebuffer stays untouched
+
   Texture& screen = world().service<Framebuffer>().pixels();
   if (scratch_.width() != screen.width() || scratch_.height() != screen.height())
     scratch_ = Texture(screen.width(), screen.height());
@@ -59,14 +67,10 @@ void Rendering::postProcess(Camera& camera) {
   RenderTexture offScreen(scratch_);
   RenderTexture* source = &onScreen;
   RenderTexture* destination = &offScreen;
-  // A hook may add components: walk a copy of the list (destroys wait for the
-  // end of the frame, so every pointer stays valid).
-  std::vector<Component*> components;
-  for (const auto& component : camera.gameObject().components()) components.push_back(component.get());
-  for (Component* component : components) {
-    if (!component->started() || !component->isActiveAndEnabled()) continue;
+  for (Component* effect : effects) {
+    if (!effect->started() || !effect->isActiveAndEnabled()) continue;
     destination->resetWritten();
-    world().call(*component, "onRenderImage", [&] { component->onRenderImage(*source, *destination); });
+    world().call(*effect, "onRenderImage", [&] { effect->onRenderImage(*source, *destination); });
     if (destination->written()) std::swap(source, destination);
   }
   if (source == &offScreen) copyPixels(scratch_, screen);

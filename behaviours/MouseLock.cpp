@@ -1,0 +1,10 @@
+#include "behaviours/MouseLock.hpp"
+
+#include "host/core/World.hpp"
+#include "host/input/Cursor.hpp"
+
+namespace behaviours {
+
+void MouseLock::update() { world().service<host::Cursor>().setVisible(false); }
+
+}  // namespace behaviours

@@ -1,0 +1,33 @@
+#include "behaviours/UVAnim.hpp"
+
+#include "behaviours/detail/MissingReference.hpp"
+#include "host/core/World.hpp"
+#include "host/render/Renderer.hpp"
+
+namespace behaviours {
+
+host::Material* UVAnim::ownMaterial() const {
+  auto* renderer = gameObject().getComponent<host::Renderer>();
+  return renderer ? renderer->material() : nullptr;
+}
+
+void UVAnim::start() {
+  const host::Material* material = ownMaterial();
+  if (material == nullptr) {
+    detail::disableForMissing(*this, "UVAnim", "renderer with a material");
+    return;
+  }
+  curx = material->mainTextureOffset().x;
+  cury = material->mainTextureOffset().y;
+}
+
+void UVAnim::update() {
+  host::Material* material = ownMaterial();
+  if (material == nullptr) return;  // the renderer went away since the first frame
+  const float frameTime = world().time().deltaTime();
+  curx += frameTime * speedx;
+  cury += frameTime * speedy;
+  material->setTextureOffset(host::Material::kMainTexture, {curx, cury});
+}
+
+}  // namespace behaviours

@@ -1,0 +1,26 @@
+#include "behaviours/vr_billboard.hpp"
+
+#include "host/core/StaticState.hpp"
+#include "host/render/Camera.hpp"
+
+namespace behaviours {
+
+host::Ref<host::GameObject> vr_billboard::tCam;
+
+namespace {
+const bool cameraResetRegistered = [] {
+  host::registerStaticReset([] { vr_billboard::tCam.reset(); });
+  return true;
+}();
+}  // namespace
+
+void vr_billboard::update() {
+  if (!tCam) {
+    host::Camera* camera = host::Camera::main();
+    if (camera == nullptr) return;
+    tCam = camera->gameObject();
+  }
+  transform().lookAt(tCam->transform().position(), core::Vec3::up());
+}
+
+}  // namespace behaviours
