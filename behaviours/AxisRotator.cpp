@@ -1,5 +1,6 @@
 #include "behaviours/AxisRotator.hpp"
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 
 namespace behaviours {

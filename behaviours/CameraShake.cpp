@@ -1,6 +1,8 @@
 #include "behaviours/CameraShake.hpp"
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Random.hpp"
 
 namespace behaviours {
 
@@ -20,8 +22,8 @@ void CameraShake::update() {
   const float smallX = noiseSmallX->next(frameTime);
   const float bigY = noiseBigY->next(frameTime);
   const float smallY = noiseSmallY->next(frameTime);
-  myTransform->setPosition(
-      initPos + core::Vec3{bigX * bigRadius + smallX * smallRadius, bigY * bigRadius + smallY * smallRadius, 0.f});
+  myTransform->setPosition(initPos + core::Vec3{bigX * bigRadius + smallX * smallRadius,
+                                                bigY * bigRadius + smallY * smallRadius, 0.f});
 }
 
 }  // namespace behaviours

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/render/Gui.hpp"
 #include "host/render/Screen.hpp"
@@ -31,8 +32,8 @@ void FpsDisplay::onGUI() {
   const host::Screen& screen = world().service<host::Screen>();
   const int h = screen.height() / 10;
   const host::GuiStyle style{host::TextAnchor::UpperLeft, h, core::RgbaF::white()};
-  world().service<host::Gui>().label({0.f, static_cast<float>(screen.height() - h), static_cast<float>(screen.width()),
-                                      static_cast<float>(h)},
+  world().service<host::Gui>().label({0.f, static_cast<float>(screen.height() - h),
+                                      static_cast<float>(screen.width()), static_cast<float>(h)},
                                      "FPS:" + std::to_string(fps), style);
 }
 

@@ -1,6 +1,7 @@
 #include "behaviours/RoatateCamera.hpp"
 
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
 
 namespace behaviours {
 

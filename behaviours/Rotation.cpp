@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 
 namespace behaviours {

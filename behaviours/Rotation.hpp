@@ -10,9 +10,9 @@ namespace behaviours {
 // rotLengthX and rotLengthZ seconds each way) and turned steadily about y.
 class Rotation : public host::Component {
  public:
-  float rotSpeedX = 0.5f;  // degrees per second of the x swing
+  float rotSpeedX = 0.5f;   // degrees per second of the x swing
   float rotLengthX = 40.f;  // seconds each way of the x swing
-  float rotSpeedY = 2.5f;  // degrees per second about y
+  float rotSpeedY = 2.5f;   // degrees per second about y
   float rotSpeedZ = 0.4f;
   float rotLengthZ = 80.f;
   host::Transform* tr = nullptr;  // own placement, set when created

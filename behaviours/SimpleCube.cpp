@@ -1,6 +1,8 @@
 #include "behaviours/SimpleCube.hpp"
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
+#include "host/input/Input.hpp"
 #include "host/packages/InputUtility.hpp"
 
 namespace behaviours {

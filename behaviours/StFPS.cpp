@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "host/core/StaticState.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 
 namespace behaviours {

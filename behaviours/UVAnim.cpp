@@ -1,6 +1,7 @@
 #include "behaviours/UVAnim.hpp"
 
 #include "behaviours/detail/MissingReference.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/render/Renderer.hpp"
 

@@ -1,5 +1,6 @@
 #include "behaviours/WASD.hpp"
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/TouchInput.hpp"
 
@@ -13,8 +14,9 @@ void WASD::update() {
     core::Vec3 direction;
   };
   static constexpr KeyMove moves[] = {
-      {KeyCode::D, core::Vec3::right()}, {KeyCode::A, core::Vec3::left()},    {KeyCode::E, core::Vec3::down()},
-      {KeyCode::Q, core::Vec3::up()},    {KeyCode::S, core::Vec3::back()}, {KeyCode::W, core::Vec3::forward()},
+      {KeyCode::D, core::Vec3::right()}, {KeyCode::A, core::Vec3::left()},
+      {KeyCode::E, core::Vec3::down()},  {KeyCode::Q, core::Vec3::up()},
+      {KeyCode::S, core::Vec3::back()},  {KeyCode::W, core::Vec3::forward()},
   };
   const float step = speed * world().time().deltaTime();
   for (const KeyMove& move : moves) {

@@ -1,6 +1,7 @@
 #include "behaviours/causticsProjector.hpp"
 
 #include "behaviours/detail/MissingReference.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/render/Shaders.hpp"

@@ -9,8 +9,8 @@ namespace {
 
 constexpr double kHalfSqrt2 = 0.70710678118654752;
 // Unit gradients at every eighth of a turn.
-constexpr double kGradients[8][2] = {{1, 0},           {kHalfSqrt2, kHalfSqrt2},   {0, 1},  {-kHalfSqrt2, kHalfSqrt2},
-                                     {-1, 0},          {-kHalfSqrt2, -kHalfSqrt2}, {0, -1}, {kHalfSqrt2, -kHalfSqrt2}};
+constexpr double kGradients[8][2] = {{1, 0},  {kHalfSqrt2, kHalfSqrt2},   {0, 1},  {-kHalfSqrt2, kHalfSqrt2},
+                                     {-1, 0}, {-kHalfSqrt2, -kHalfSqrt2}, {0, -1}, {kHalfSqrt2, -kHalfSqrt2}};
 // With unit gradients two-dimensional gradient noise stays within this bound.
 constexpr double kBound = kHalfSqrt2;
 

@@ -24,7 +24,9 @@ InputUtility* InputUtility::instance() { return current().get(); }
 
 void InputUtility::awake() { current().reset(this); }
 
-void InputUtility::bindAxis(std::string name, KeyPair keys) { axes_.insert_or_assign(std::move(name), std::move(keys)); }
+void InputUtility::bindAxis(std::string name, KeyPair keys) {
+  axes_.insert_or_assign(std::move(name), std::move(keys));
+}
 
 float InputUtility::getAxis(std::string_view name) const {
   auto it = axes_.find(name);

@@ -20,7 +20,8 @@ class Graphics : public Service {
 
   // Copies `source` over the whole of `destination`, stretched to its size,
   // each pixel turned by the material's shader (unchanged without a material).
-  static void blit(const RenderTexture& source, RenderTexture& destination, const Material* material = nullptr);
+  static void blit(const RenderTexture& source, RenderTexture& destination,
+                   const Material* material = nullptr);
 
  private:
   bool supportsImageEffects_ = true;

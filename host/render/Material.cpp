@@ -25,7 +25,9 @@ bool Material::hasProperty(std::string_view property) const {
 
 float Material::getFloat(std::string_view property) const { return valueOr(floats_, property, 0.f); }
 
-void Material::setFloat(std::string_view property, float value) { floats_.insert_or_assign(std::string(property), value); }
+void Material::setFloat(std::string_view property, float value) {
+  floats_.insert_or_assign(std::string(property), value);
+}
 
 core::RgbaF Material::getColor(std::string_view property) const {
   return valueOr(colors_, property, core::RgbaF::clear());

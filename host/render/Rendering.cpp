@@ -6,8 +6,8 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/World.hpp"
 #include "host/render/Camera.hpp"
-#include "host/render/Framebuffer.hpp"
 #include "host/render/FrameDrawer.hpp"
+#include "host/render/Framebuffer.hpp"
 #include "host/render/RenderTexture.hpp"
 
 namespace host {
@@ -34,7 +34,8 @@ std::vector<Camera*> Rendering::cameras() const {
   for (const Ref<Camera>& entry : cameras_) {
     if (entry && entry->isActiveAndEnabled()) live.push_back(entry.get());
   }
-  std::stable_sort(live.begin(), live.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(live.begin(), live.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return live;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "behaviours/RoatateCamera.hpp"
 #include "behaviours/Rotation.hpp"
 #include "core/Euler.hpp"
+#include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
+#include "host/platform/Random.hpp"
 #include "host/render/Camera.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -67,10 +71,11 @@ TEST_F(CameraRigTest, RotationPingPongIsATriangleWaveAndFlatForALengthOfZero) {
   struct Case {
     float time, length, expected;
   };
-  const Case cases[] = {{0.f, 40.f, 0.f},  {10.f, 40.f, 10.f}, {40.f, 40.f, 40.f},
+  const Case cases[] = {{0.f, 40.f, 0.f},   {10.f, 40.f, 10.f}, {40.f, 40.f, 40.f},
                         {60.f, 40.f, 20.f}, {80.f, 40.f, 0.f},  {5.f, 0.f, 0.f}};
   for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(behaviours::Rotation::pingPong(c.time, c.length), c.expected) << c.time << " / " << c.length;
+    EXPECT_FLOAT_EQ(behaviours::Rotation::pingPong(c.time, c.length), c.expected)
+        << c.time << " / " << c.length;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "behaviours/FpsDisplay.hpp"
 #include "behaviours/StFPS.hpp"
+#include "host/core/Time.hpp"
 #include "host/render/Gui.hpp"
 #include "host/render/Screen.hpp"
 #include "tests/support/WorldFixture.hpp"

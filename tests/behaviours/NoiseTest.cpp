@@ -17,7 +17,8 @@ TEST(PerlinNoiseTest, StaysWithinZeroToOneAndUsesMostOfThatRange) {
   float highest = 0.f;
   for (int i = 0; i < 400; ++i) {
     for (int j = 0; j < 400; ++j) {
-      const float value = noise.at(static_cast<float>(i) * 0.037f - 5.f, static_cast<float>(j) * 0.041f + 3.f);
+      const float value =
+          noise.at(static_cast<float>(i) * 0.037f - 5.f, static_cast<float>(j) * 0.041f + 3.f);
       lowest = std::min(lowest, value);
       highest = std::max(highest, value);
     }

@@ -48,10 +48,11 @@ class VisualEffectsTest : public testing_support::WorldTest {
   }
 
   static std::shared_ptr<host::Shader> brightnessShader() {
-    return std::make_shared<host::Shader>("Hidden/Brightness", [](const core::RgbaF& p, const host::Material& m) {
-      const float k = m.getFloat("_Brightness");
-      return core::RgbaF{p.r * k, p.g * k, p.b * k, p.a};
-    });
+    return std::make_shared<host::Shader>("Hidden/Brightness",
+                                          [](const core::RgbaF& p, const host::Material& m) {
+                                            const float k = m.getFloat("_Brightness");
+                                            return core::RgbaF{p.r * k, p.g * k, p.b * k, p.a};
+                                          });
   }
 };
 
@@ -64,7 +65,8 @@ TEST_F(VisualEffectsTest, BrightnessScalesTheCameraImageThroughItsHiddenMaterial
   framebuffer.clear({0.4f, 0.2f, 0.f, 1.f});
   step();
   EXPECT_TRUE(effect.enabled());
-  EXPECT_EQ(framebuffer.pixels().getPixel(2, 1), (core::Rgba32{153, 76, 0, 255}));  // 51 / 255 * 1.5 is 76.5, to even
+  EXPECT_EQ(framebuffer.pixels().getPixel(2, 1),
+            (core::Rgba32{153, 76, 0, 255}));  // 51 / 255 * 1.5 is 76.5, to even
   EXPECT_EQ(framebuffer.pixels().getPixel(0, 0), (core::Rgba32{153, 76, 0, 255}));
   ASSERT_NE(effect.m_Material, nullptr);
   EXPECT_EQ(&effect.material(), effect.m_Material.get());
@@ -136,7 +138,8 @@ TEST_F(VisualEffectsTest, UvAnimWithoutARendererWarnsAndSwitchesOff) {
   auto& scroll = world.createObject("Bare").addComponent<behaviours::UVAnim>();
   step();
   EXPECT_FALSE(scroll.enabled());
-  EXPECT_EQ(logTexts(), (std::vector<std::string>{"UVAnim on Bare has no renderer with a material; it is disabled"}));
+  EXPECT_EQ(logTexts(),
+            (std::vector<std::string>{"UVAnim on Bare has no renderer with a material; it is disabled"}));
 }
 
 TEST_F(VisualEffectsTest, BillboardsFaceTheSharedCameraKeepingWorldUp) {
@@ -182,7 +185,7 @@ class CausticsTest : public VisualEffectsTest {
     return -1;
   }
 
-  std::shared_ptr<host::Shader> shader = 
+  std::shared_ptr<host::Shader> shader =
       std::make_shared<host::Shader>(std::string(behaviours::causticsProjector::kShaderName));
   host::Projector* projector = nullptr;
   behaviours::causticsProjector* caustics = nullptr;
@@ -258,8 +261,9 @@ TEST_F(CausticsTest, NoImagesOrAnImageIndexOutOfRange) {
   caustics->images.clear();
   step();
   EXPECT_FALSE(caustics->enabled());
-  EXPECT_EQ(logTexts(),
-            (std::vector<std::string>{"causticsProjector on Caustics has no caustics images; it is disabled"}));
+  EXPECT_EQ(
+      logTexts(),
+      (std::vector<std::string>{"causticsProjector on Caustics has no caustics images; it is disabled"}));
 }
 
 TEST_F(VisualEffectsTest, WindZoneRotFacesTheWaterFlowTurnedFortyDegreesLeft) {
@@ -271,7 +275,8 @@ TEST_F(VisualEffectsTest, WindZoneRotFacesTheWaterFlowTurnedFortyDegreesLeft) {
     float nx, nz;
     float yaw;  // of the expected forward axis, degrees from +z towards +x
   };
-  const Case cases[] = {{"flow along +x", 1.f, 0.f, 50.f}, {"flow along -z", 0.f, -1.f, 140.f},
+  const Case cases[] = {{"flow along +x", 1.f, 0.f, 50.f},
+                        {"flow along -z", 0.f, -1.f, 140.f},
                         {"flow along +z", 0.f, 1.f, -40.f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

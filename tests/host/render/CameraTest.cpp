@@ -123,8 +123,10 @@ class Tint : public host::Component {
     for (int y = 0; y < destination.height(); ++y) {
       for (int x = 0; x < destination.width(); ++x) {
         const core::Rgba32 in = source.getPixel(x, y);
-        destination.setPixel(x, y, {static_cast<std::uint8_t>(in.r + add.r), static_cast<std::uint8_t>(in.g + add.g),
-                                    static_cast<std::uint8_t>(in.b + add.b), in.a});
+        destination.setPixel(
+            x, y,
+            {static_cast<std::uint8_t>(in.r + add.r), static_cast<std::uint8_t>(in.g + add.g),
+             static_cast<std::uint8_t>(in.b + add.b), in.a});
       }
     }
   }

@@ -29,10 +29,11 @@ TEST(MaterialTest, TexturesAndTheirOffsetsAreKeptPerProperty) {
 }
 
 TEST(MaterialTest, AMaterialOfAShaderIsNamedAfterItAndShadesThroughIt) {
-  auto darken = std::make_shared<host::Shader>("Hidden/Darken", [](const core::RgbaF& pixel, const host::Material& m) {
-    const float k = m.getFloat("_Amount");
-    return core::RgbaF{pixel.r * k, pixel.g * k, pixel.b * k, pixel.a};
-  });
+  auto darken =
+      std::make_shared<host::Shader>("Hidden/Darken", [](const core::RgbaF& pixel, const host::Material& m) {
+        const float k = m.getFloat("_Amount");
+        return core::RgbaF{pixel.r * k, pixel.g * k, pixel.b * k, pixel.a};
+      });
   host::Material material(darken);
   EXPECT_EQ(material.name(), "Hidden/Darken");
   EXPECT_EQ(material.shader(), darken);
