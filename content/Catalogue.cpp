@@ -1,5 +1,7 @@
 #include "content/Catalogue.hpp"
 
+#include "content/BehaviourShaders.hpp"
+#include "content/BehavioursScene.hpp"
 #include "content/CompleteGameScenes.hpp"
 #include "content/GameFlowScenes.hpp"
 #include "content/HostDemoScene.hpp"
@@ -16,6 +18,8 @@ void registerAll(host::World& world) {
   registerCompleteGame(world);
   registerShootingRange(world);
   registerNarrationDemo(world);
+  registerBehaviourShaders(world);
+  registerBehavioursScene(world);
   tlk2::registerTemplates(world.templates());
 }
 
