@@ -51,6 +51,7 @@ namespace {
 
 using behaviours::demo::BehaviourReport;
 using behaviours::demo::fixed;
+using core::Vec3;
 using host::GameObject;
 using host::Ref;
 using host::World;
@@ -88,7 +89,17 @@ float yawOf(const core::Vec3& direction) { return std::atan2(direction.x, direct
 
 std::string stillThere(const Ref<GameObject>& object) { return object ? "still there" : "gone"; }
 
-// The objects the report watches, and what it says of each.
+// A watch of one component of a watched object; "gone" once either is.
+template <class T, class Describe>
+BehaviourReport::Watch watch(std::string behaviour, Ref<GameObject> object, Describe describe) {
+  return {std::move(behaviour), [object, describe]() -> std::string {
+            T* component = object ? object->getComponent<T>() : nullptr;
+            if (component == nullptr) return "gone";
+            return describe(*component);
+          }};
+}
+
+// The objects the report watches.
 struct Stage {
   Ref<GameObject> camera, sway, leader, follower, spinner, simpleCube, utility, spark, climbVolume, frameRate,
       wind, billboard, caustics, standIn, river, particles;
@@ -96,19 +107,21 @@ struct Stage {
 
 std::vector<BehaviourReport::Watch> cameraWatches(World& world, const Stage& s) {
   return {
-      {"RoatateCamera", [s] { return "camera turned to " + fixed(s.camera->transform().eulerAngles(), 1); }},
-      {"CameraShake",
-       [s] {
-         const auto* shake = s.camera->getComponent<behaviours::CameraShake>();
-         return "camera at " + fixed(s.camera->transform().position()) + " around " + fixed(shake->initPos);
-       }},
-      {"Brightness",
-       [s, &world] {
-         const auto* effect = s.camera->getComponent<behaviours::Brightness>();
-         const core::Rgba32 centre = world.service<host::Framebuffer>().pixels().getPixel(400, 300);
-         return "x" + fixed(effect->brightness) + ", screen centre red " + std::to_string(centre.r) +
-                " (the backdrop paints 102)";
-       }},
+      watch<host::Camera>(
+          "RoatateCamera", s.camera,
+          [](const host::Camera& c) { return "camera turned to " + fixed(c.transform().eulerAngles(), 1); }),
+      watch<behaviours::CameraShake>("CameraShake", s.camera,
+                                     [](const behaviours::CameraShake& shake) {
+                                       return "camera at " + fixed(shake.transform().position()) +
+                                              " around " + fixed(shake.initPos);
+                                     }),
+      watch<behaviours::Brightness>("Brightness", s.camera,
+                                    [&world](const behaviours::Brightness& effect) {
+                                      const core::Rgba32 centre =
+                                          world.service<host::Framebuffer>().pixels().getPixel(400, 300);
+                                      return "x" + fixed(effect.brightness) + ", screen centre red " +
+                                             std::to_string(centre.r) + " (the backdrop paints 102)";
+                                    }),
       {"MouseLock",
        [&world] { return world.service<host::Cursor>().visible() ? "cursor shown" : "cursor hidden"; }},
       {"ExampleScript",
@@ -122,86 +135,101 @@ std::vector<BehaviourReport::Watch> cameraWatches(World& world, const Stage& s) 
 
 std::vector<BehaviourReport::Watch> motionWatches(const Stage& s) {
   return {
-      {"Rotation", [s] { return "sway at " + fixed(s.sway->transform().eulerAngles(), 1); }},
-      {"WASD", [s] { return "cube at " + fixed(s.leader->transform().position()); }},
-      {"FollowTarget",
-       [s] {
-         return "follower at " + fixed(s.follower->transform().position()) + ", " +
-                fixed(s.follower->transform().position().x - s.leader->transform().position().x) +
-                " to the right of the cube";
-       }},
-      {"AxisRotator",
-       [s] { return "spinner faces " + fixed(yawOf(s.spinner->transform().forward()), 1) + " deg"; }},
-      {"SimpleCube",
-       [s] {
-         return "cube at " + fixed(s.simpleCube->transform().position()) +
-                (s.utility ? ", driven by the input utility" : ", driven by the host's axes");
-       }},
+      watch<behaviours::Rotation>(
+          "Rotation", s.sway,
+          [](const behaviours::Rotation& r) { return "sway at " + fixed(r.transform().eulerAngles(), 1); }),
+      watch<behaviours::WASD>(
+          "WASD", s.leader,
+          [](const behaviours::WASD& w) { return "cube at " + fixed(w.transform().position()); }),
+      watch<behaviours::FollowTarget>(
+          "FollowTarget", s.follower,
+          [](const behaviours::FollowTarget& follow) {
+            const Vec3 own = follow.transform().position();
+            const Vec3 target = follow.target ? follow.target->transform().position() : own;
+            return "follower at " + fixed(own) + ", " + fixed(own.x - target.x) + " to the right of the cube";
+          }),
+      watch<behaviours::AxisRotator>("AxisRotator", s.spinner,
+                                     [](const behaviours::AxisRotator& r) {
+                                       return "spinner faces " + fixed(yawOf(r.transform().forward()), 1) +
+                                              " deg";
+                                     }),
+      watch<behaviours::SimpleCube>("SimpleCube", s.simpleCube,
+                                    [utility = s.utility](const behaviours::SimpleCube& cube) {
+                                      return "cube at " + fixed(cube.transform().position()) +
+                                             (utility ? ", driven by the input utility"
+                                                      : ", driven by the host's axes");
+                                    }),
       {"SelfDestroy",
        [s] { return "spark " + stillThere(s.spark) + ", input utility " + stillThere(s.utility); }},
-      {"EdgeClimbTriggerActivate",
-       [s] {
-         const auto* volume = s.climbVolume->getComponent<host::BoxCollider>();
-         return std::string("climb volume ") + (volume->enabled() ? "enabled" : "disabled");
-       }},
+      watch<host::BoxCollider>("EdgeClimbTriggerActivate", s.climbVolume,
+                               [](const host::BoxCollider& volume) {
+                                 return std::string("climb volume ") +
+                                        (volume.enabled() ? "enabled" : "disabled");
+                               }),
   };
 }
 
 std::vector<BehaviourReport::Watch> displayWatches(World& world, const Stage& s) {
   return {
-      {"FpsDisplay",
-       [s, &world] {
-         const auto& drawn = world.service<host::Gui>().drawn();
-         const auto& label = drawn.empty() ? std::string("nothing") : "\"" + drawn.front().text + "\"";
-         const auto* display = s.frameRate->getComponent<behaviours::FpsDisplay>();
-         return "label " + label + ", refreshed at " + fixed(display->startTime) + " s";
-       }},
+      watch<behaviours::FpsDisplay>("FpsDisplay", s.frameRate,
+                                    [&world](const behaviours::FpsDisplay& display) {
+                                      const auto& drawn = world.service<host::Gui>().drawn();
+                                      const std::string label = drawn.empty()
+                                                                    ? std::string("nothing")
+                                                                    : "\"" + drawn.front().text + "\"";
+                                      return "label " + label + ", refreshed at " + fixed(display.startTime) +
+                                             " s";
+                                    }),
       {"StFPS", [] { return "average " + std::to_string(behaviours::StFPS::fps) + " frames a second"; }},
-      {"vr_billboard",
-       [s] {
-         const core::Vec3 towards =
-             (s.camera->transform().position() - s.billboard->transform().position()).normalized();
-         return "facing the camera within " +
-                fixed(core::Vec3::angle(s.billboard->transform().forward(), towards), 1) + " deg";
-       }},
-      {"causticsProjector",
-       [s] {
-         const auto* projector = s.caustics->getComponent<host::Projector>();
-         const auto* effect = s.caustics->getComponent<behaviours::causticsProjector>();
-         if (!projector->material) return std::string("no material yet");
-         const auto shown = projector->material->getTexture("_Caustic");
-         for (std::size_t i = 0; i < effect->images.size(); ++i) {
-           if (effect->images[i] == shown)
-             return "\"" + projector->material->name() + "\" shows image " + std::to_string(i);
-         }
-         return std::string("shows no image");
-       }},
-      {"WindZoneRot",
-       [s, &world] {
-         const host::ShaderGlobals& globals = world.service<host::ShaderGlobals>();
-         const core::Vec3 flow{globals.getFloat("_WaterLocalUvNX"), 0.f, globals.getFloat("_WaterLocalUvNZ")};
-         return "wind faces " + fixed(yawOf(s.wind->transform().forward()), 1) + " deg, water flows to " +
-                fixed(yawOf(flow), 1) + " deg";
-       }},
-      {"ZRK_StandInGeo_Fade",
-       [s] {
-         auto* renderer = s.standIn->getComponent<host::Renderer>();
-         return "stand-in " +
-                fixed(core::Vec3::distance(s.camera->transform().position(),
-                                           s.standIn->transform().position())) +
-                " away, _Fade " + fixed(renderer->material()->getFloat("_Fade"));
-       }},
-      {"UVAnim",
-       [s] {
-         return "offset " +
-                fixed(s.river->getComponent<host::Renderer>()->material()->mainTextureOffset().x) + ", " +
-                fixed(s.river->getComponent<host::Renderer>()->material()->mainTextureOffset().y);
-       }},
-      {"FPSParticleSystemScaler",
-       [s] {
-         return "remembers scale " +
-                fixed(s.particles->getComponent<behaviours::FPSParticleSystemScaler>()->oldScale);
-       }},
+      watch<behaviours::vr_billboard>(
+          "vr_billboard", s.billboard,
+          [camera = s.camera](const behaviours::vr_billboard& board) {
+            if (!camera) return std::string("no camera");
+            const Vec3 towards = (camera->transform().position() - board.transform().position()).normalized();
+            return "facing the camera within " + fixed(Vec3::angle(board.transform().forward(), towards), 1) +
+                   " deg";
+          }),
+      watch<behaviours::causticsProjector>("causticsProjector", s.caustics,
+                                           [](const behaviours::causticsProjector& effect) {
+                                             const host::Projector* projector = effect.p.get();
+                                             if (projector == nullptr || !projector->material)
+                                               return std::string("no material yet");
+                                             const auto shown = projector->material->getTexture("_Caustic");
+                                             for (std::size_t i = 0; i < effect.images.size(); ++i) {
+                                               if (effect.images[i] == shown)
+                                                 return "\"" + projector->material->name() +
+                                                        "\" shows image " + std::to_string(i);
+                                             }
+                                             return std::string("shows no image");
+                                           }),
+      watch<behaviours::WindZoneRot>(
+          "WindZoneRot", s.wind,
+          [&world](const behaviours::WindZoneRot& wind) {
+            const host::ShaderGlobals& globals = world.service<host::ShaderGlobals>();
+            const Vec3 flow{globals.getFloat("_WaterLocalUvNX"), 0.f, globals.getFloat("_WaterLocalUvNZ")};
+            return "wind faces " + fixed(yawOf(wind.transform().forward()), 1) + " deg, water flows to " +
+                   fixed(yawOf(flow), 1) + " deg";
+          }),
+      watch<host::Renderer>("ZRK_StandInGeo_Fade", s.standIn,
+                            [camera = s.camera](host::Renderer& renderer) {
+                              const host::Material* material = renderer.material();
+                              if (!camera || material == nullptr) return std::string("nothing to fade");
+                              return "stand-in " +
+                                     fixed(Vec3::distance(camera->transform().position(),
+                                                          renderer.transform().position())) +
+                                     " away, _Fade " + fixed(material->getFloat("_Fade"));
+                            }),
+      watch<host::Renderer>("UVAnim", s.river,
+                            [](host::Renderer& renderer) {
+                              const host::Material* material = renderer.material();
+                              if (material == nullptr) return std::string("no material");
+                              const core::Vec2 offset = material->mainTextureOffset();
+                              return "offset " + fixed(offset.x) + ", " + fixed(offset.y);
+                            }),
+      watch<behaviours::FPSParticleSystemScaler>("FPSParticleSystemScaler", s.particles,
+                                                 [](const behaviours::FPSParticleSystemScaler& scaler) {
+                                                   return "remembers scale " + fixed(scaler.oldScale);
+                                                 }),
   };
 }
 
