@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "host/input/Input.hpp"
+#include "host/input/KeyNames.hpp"
 
 namespace host {
 
@@ -70,12 +72,16 @@ std::vector<std::string> splitWords(std::string_view line) {
   return words;
 }
 
+// A whole word as a number; "nan" and "inf" are refused, as no time,
+// value or position can be one.
 template <typename Number>
 Number parseNumber(const std::string& word, std::string_view what) {
   Number value{};
   const char* end = word.data() + word.size();
   const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-  if (ec != std::errc() || ptr != end)
+  bool finite = true;
+  if constexpr (std::is_floating_point_v<Number>) finite = std::isfinite(value);
+  if (ec != std::errc() || ptr != end || !finite)
     throw std::invalid_argument("bad " + std::string(what) + " '" + word + "'");
   return value;
 }
@@ -83,7 +89,7 @@ Number parseNumber(const std::string& word, std::string_view what) {
 InputScript::Event parseEvent(const std::vector<std::string>& words) {
   InputScript::Event event;
   event.time = parseNumber<double>(words[0], "time");
-  if (!(event.time >= 0.0)) throw std::invalid_argument("negative time '" + words[0] + "'");
+  if (event.time < 0.0) throw std::invalid_argument("negative time '" + words[0] + "'");
   if (words.size() < 2) throw std::invalid_argument("missing action");
 
   const auto spelling = std::find_if(actionSpellings.begin(), actionSpellings.end(),
@@ -100,12 +106,16 @@ InputScript::Event parseEvent(const std::vector<std::string>& words) {
     case Action::ButtonDown:
     case Action::ButtonUp:
     case Action::ButtonTap:
-    case Action::KeyDown:
-    case Action::KeyUp:
-    case Action::KeyTap:
     case Action::Click:
       expect(1, "one name");
       if (words[2].empty()) throw std::invalid_argument("empty name");
+      event.name = words[2];
+      break;
+    case Action::KeyDown:
+    case Action::KeyUp:
+    case Action::KeyTap:
+      expect(1, "one key name");
+      if (!isKeyName(words[2])) throw std::invalid_argument("unknown key '" + words[2] + "'");
       event.name = words[2];
       break;
     case Action::Type:
