@@ -24,6 +24,9 @@ class Service {
   virtual void renderFrame() {}
   // Before a scene load replaces the objects that do not survive it.
   virtual void sceneUnloading() {}
+  // Once those objects are gone, before the new scene is built; the world's
+  // active scene is already the new one.
+  virtual void sceneLoading() {}
 
  private:
   World& world_;

@@ -303,6 +303,7 @@ void World::applyPendingSceneLoad() {
 
   activeSceneIndex_ = index;
   activeSceneName_ = scenes().nameOf(index);
+  for (Service* service : facilities_->serviceOrder) service->sceneLoading();
   construct([&] { scenes().builderOf(index)(*this); });
 
   const std::size_t count = components_.size();
