@@ -1,3 +1,4 @@
+# make       - build, then name the two commands below
 # make run   - build and play the save system's example game by its input script
 # make test  - build and run every test through CTest
 # PRESET selects the CMake preset (default, ci, asan).
@@ -9,7 +10,14 @@ PLAYTHROUGH_SCENE := TLK2_CompleteGame_Menu_Learn
 PLAYTHROUGH_SCRIPT := content/scripts/CompleteGame.input
 PLAYTHROUGH_DIR := $(BUILD_DIR)/playthrough
 
-.PHONY: run test build configure deps bench clean
+.PHONY: all run test build configure deps bench clean
+
+# Plain `make`: build, then name the two commands to go on with.
+all: build
+	@echo
+	@echo "Built in $(BUILD_DIR). Next:"
+	@echo "  make run     # plays the example game by its input script"
+	@echo "  make test    # runs every test through CTest"
 
 deps:
 	@./scripts/install-deps

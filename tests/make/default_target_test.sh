@@ -1,0 +1,11 @@
+#!/bin/sh
+# Plain `make` builds (with the default preset) and then prints the set-up
+# commands of the README. Dry run: nothing is installed or built.
+# Usage: default_target_test.sh SOURCE_DIR
+source_dir="$1"
+plan=$(env -u PRESET make -n --no-print-directory -C "$source_dir") || { echo "make -n failed"; exit 1; }
+echo "$plan" | grep -q "cmake --build --preset default" || { echo "plain make does not build:"; echo "$plan"; exit 1; }
+for command in "make run" "make test"; do
+  grep -q "^$command " "$source_dir/README.md" || { echo "README has no '$command'"; exit 1; }
+  echo "$plan" | grep -q "echo .*$command" || { echo "plain make does not print '$command':"; echo "$plan"; exit 1; }
+done
