@@ -16,9 +16,8 @@ struct Parsed {
   std::string err;
 };
 
-Parsed parse(std::vector<std::string> words) {
-  words.insert(words.begin(), "game");
-  std::vector<const char*> argv;
+Parsed parse(const std::vector<std::string>& words) {
+  std::vector<const char*> argv{"game"};
   for (const std::string& word : words) argv.push_back(word.c_str());
   std::ostringstream out, err;
   CommandLine line = apps::parseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
