@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "content/NarrationTimeline.hpp"
@@ -132,25 +132,25 @@ host::BoxCollider2D& volume2D(GameObject& object, Vec2 offset, Vec2 size) {
   return volume;
 }
 
-// Ground at height 0 up to x = 9, a ramp rising 10 degrees to a plateau at
-// x = 15.88, and a ledge above the lift shaft from x = 27 on.
+// Ground at height 0 up to x = 9, a ramp rising 10 degrees from x = 8 to a
+// plateau that ends at the lift shaft (x = 24), and a ledge above the shaft
+// from x = 27 on, walled in at x = 37.
 struct Terrain {
-  static constexpr float rampDegrees = 10.f;
-  static constexpr float rampLength = 8.f;
-  float plateau = 0.f;  // height of the plateau's top
-  static constexpr float ledge = 5.5f;
+  static constexpr float ledge = 5.5f;  // height of the ledge's top
+  float plateau = 0.f;                  // height of the plateau's top
 };
 
 Terrain makeTerrain(World& world) {
+  constexpr float rampDegrees = 10.f;
+  constexpr float rampLength = 8.f;
   Terrain terrain;
   solid2D(world, "Ground", {1.5f, -0.5f, 0.f}, {15.f, 1.f});
-  const float radians = Terrain::rampDegrees / kDegreesPerRadian;
+  const float radians = rampDegrees / kDegreesPerRadian;
   const Vec3 along{std::cos(radians), std::sin(radians), 0.f};
   const Vec3 normal{-along.y, along.x, 0.f};
   const Vec3 foot{8.f, 0.f, 0.f};
-  solid2D(world, "Ramp", foot + along * (Terrain::rampLength / 2.f) - normal * 0.5f,
-          {Terrain::rampLength, 1.f}, Terrain::rampDegrees);
-  const Vec3 top = foot + along * Terrain::rampLength;
+  solid2D(world, "Ramp", foot + along * (rampLength / 2.f) - normal * 0.5f, {rampLength, 1.f}, rampDegrees);
+  const Vec3 top = foot + along * rampLength;
   terrain.plateau = top.y;
   solid2D(world, "Plateau", {(top.x + 24.f) / 2.f, top.y - 0.5f, 0.f}, {24.f - top.x, 1.f});
   solid2D(world, "Ledge", {32.f, Terrain::ledge - 0.5f, 0.f}, {10.f, 1.f});
@@ -227,25 +227,21 @@ void watchLift(NarrationTimeline& timeline, Voxtale::Elevator& lift) {
   });
 }
 
-void buildSideView(World& world) {
-  NarrationTimeline& timeline = makeNarrator(world);
-  const Terrain terrain = makeTerrain(world);
-  GameObject& player = makeSideViewPlayer(world);
+void watchAnimatorState(NarrationTimeline& timeline, GameObject& player) {
   timeline.watch([anim = host::Ref<host::Animator>(player.getComponent<host::Animator>())] {
-    return anim && anim->integer("State") ? "Animator State " + std::to_string(*anim->integer("State"))
-                                          : std::string();
+    const std::optional<int> state = anim ? anim->integer("State") : std::nullopt;
+    return state ? "Animator State " + std::to_string(*state) : std::string();
   });
+}
 
+// The narrations beside the generators': the intro, a repeating hint (answered)
+// and a view from the top of the ramp.
+Voxtale::TimerNarrationTrigger& makeAsides(World& world, NarrationTimeline& timeline, const Terrain& terrain,
+                                           GameObject& player) {
   auto& intro = world.createObject("Intro").addComponent<Voxtale::OnEnableNarrationTrigger>();
   speaking(intro, timeline, "Intro",
            spoken({{"intro_1", 3.f, "The power is out again. Three generators, three switches."},
                    {"intro_2", 2.5f, "Walk up to each one and press the button."}}));
-
-  auto& hint = world.createObject("Hint").addComponent<Voxtale::TimerNarrationTrigger>();
-  hint.time = 45.f;
-  hint.OnSuccess = hint.OnFailure = Reaction::Reset;
-  hint.ResetCooldown = 45.f;
-  speaking(hint, timeline, "Hint", spoken({{"hint", 2.f, "The generators will not switch themselves on."}}));
 
   GameObject& viewpoint = world.createObject("Viewpoint");
   viewpoint.transform().setPosition({15.f, terrain.plateau + 0.5f, 0.f});
@@ -255,16 +251,35 @@ void buildSideView(World& world) {
   view.proximity = 2.f;
   speaking(view, timeline, "Viewpoint", spoken({{"view", 2.f, "Nice view from up here. Keep going."}}));
 
-  Voxtale::Elevator& lift = makeLift(world, "Lift", 25.5f, terrain.plateau, Terrain::ledge - terrain.plateau);
-  auto& liftSign = lift.gameObject().addComponent<Voxtale::CollisionNarrationTrigger>();
-  liftSign.onCollision = false;
-  liftSign.TriggeredBy = {"Player"};
-  speaking(liftSign, timeline, "Lift", spoken({{"lift", 2.f, "It only goes up while you stand on it."}}));
-  watchLift(timeline, lift);
+  auto& hint = world.createObject("Hint").addComponent<Voxtale::TimerNarrationTrigger>();
+  hint.time = 45.f;
+  hint.OnSuccess = hint.OnFailure = Reaction::Reset;
+  hint.ResetCooldown = 45.f;
+  return speaking(hint, timeline, "Hint",
+                  spoken({{"hint", 2.f, "The generators will not switch themselves on."}}));
+}
 
-  Voxtale::Elevator& finalLift = makeLift(world, "FinalLift", 35.5f, Terrain::ledge, 5.f);
-  finalLift.setEnabled(false);
-  watchLift(timeline, finalLift);
+// The lift up from the plateau, with a sign that speaks when the player steps on.
+void makeShaftLift(World& world, NarrationTimeline& timeline, const Terrain& terrain) {
+  Voxtale::Elevator& lift = makeLift(world, "Lift", 25.5f, terrain.plateau, Terrain::ledge - terrain.plateau);
+  auto& sign = lift.gameObject().addComponent<Voxtale::CollisionNarrationTrigger>();
+  sign.onCollision = false;
+  sign.TriggeredBy = {"Player"};
+  speaking(sign, timeline, "Lift", spoken({{"lift", 2.f, "It only goes up while you stand on it."}}));
+  watchLift(timeline, lift);
+}
+
+// The final lift, switched off until the end; the blocker that keeps the
+// player on it as it rises; the way out at the top of the shaft.
+struct FinalLift {
+  Voxtale::Elevator& lift;
+  GameObject& blockers;
+};
+
+FinalLift makeFinalLift(World& world, NarrationTimeline& timeline) {
+  Voxtale::Elevator& lift = makeLift(world, "FinalLift", 35.5f, Terrain::ledge, 5.f);
+  lift.setEnabled(false);
+  watchLift(timeline, lift);
   GameObject& blockers = solid2D(world, "FinalLiftBlockers", {33.7f, Terrain::ledge + 6.f, 0.f}, {0.4f, 9.f});
   blockers.setActive(false);
   GameObject& exit = world.createObject("TopOfTheShaft");
@@ -273,7 +288,11 @@ void buildSideView(World& world) {
   auto& leave = exit.addComponent<SceneExit2D>();
   leave.target = kThreeDScene;
   leave.delay = 2.f;
+  return {lift, blockers};
+}
 
+// The prop that the generators' manager puts on the final lift at the end.
+GameObject& makeLobster(World& world, NarrationTimeline& timeline, Voxtale::Elevator& finalLift) {
   GameObject& lobster = world.createObject("Lobster");
   lobster.transform().setPosition({-4.f, 0.3f, 0.f});
   timeline.watch([lobster = host::Ref<GameObject>(lobster), lift = host::Ref<Voxtale::Elevator>(finalLift),
@@ -282,34 +301,52 @@ void buildSideView(World& world) {
     return lift->transform().position().y >= top ? std::string("The Lobster reached the top")
                                                  : std::string("The Lobster rides the FinalLift");
   });
+  return lobster;
+}
 
-  auto& ending = world.createObject("Ending").addComponent<Voxtale::OnEnableNarrationTrigger>();
-  ending.setEnabled(false);
-  speaking(ending, timeline, "Ending",
-           spoken({{"ending_1", 3.f, "All three are humming. Listen to that."},
-                   {"ending_2", 3.f, "The lobster has a seat on the last lift. Up you go."}}));
-
-  auto& generators = world.createObject("Generators").addComponent<Voxtale::GeneratorManager>();
-  generators.ending = ending;
-  generators.toDisable = hint;
-  generators.lobster = lobster;
-  generators.lobsterFinalPos = {36.f, Terrain::ledge + 0.3f, 0.f};
+// The three generators and their manager, which at the end enables `ending`,
+// silences `hint` and puts `lobster` on the final lift.
+void makeGenerators(World& world, NarrationTimeline& timeline, const Terrain& terrain, GameObject& player,
+                    NarrationTrigger& ending, NarrationTrigger& hint, GameObject& lobster) {
+  auto& manager = world.createObject("Generators").addComponent<Voxtale::GeneratorManager>();
+  manager.ending = ending;
+  manager.toDisable = hint;
+  manager.lobster = lobster;
+  manager.lobsterFinalPos = {36.f, Terrain::ledge + 0.3f, 0.f};
   const GeneratorSite sites[] = {
       {"Generator1", 4.f, {"generator_1", 2.5f, "One down. It coughs, then it hums."}},
       {"Generator2", 19.f, {"generator_2", 2.5f, "Two. The lift should have power now."}},
       {"Generator3", 30.f, {"generator_3", 2.f, "And three."}},
   };
   const float grounds[] = {0.f, terrain.plateau, Terrain::ledge};
-  for (std::size_t i = 0; i < 3; ++i)
-    makeGenerator(world, timeline, sites[i], grounds[i], player, generators);
+  for (std::size_t i = 0; i < std::size(sites); ++i)
+    makeGenerator(world, timeline, sites[i], grounds[i], player, manager);
   timeline.watch([ending = host::Ref<NarrationTrigger>(ending)] {
     return !ending || ending->enabled() ? std::string("Ending enabled") : std::string();
   });
+}
+
+void buildSideView(World& world) {
+  NarrationTimeline& timeline = makeNarrator(world);
+  const Terrain terrain = makeTerrain(world);
+  GameObject& player = makeSideViewPlayer(world);
+  watchAnimatorState(timeline, player);
+  Voxtale::TimerNarrationTrigger& hint = makeAsides(world, timeline, terrain, player);
+  makeShaftLift(world, timeline, terrain);
+  const FinalLift finalLift = makeFinalLift(world, timeline);
+  GameObject& lobster = makeLobster(world, timeline, finalLift.lift);
+
+  auto& ending = world.createObject("Ending").addComponent<Voxtale::OnEnableNarrationTrigger>();
+  ending.setEnabled(false);
+  speaking(ending, timeline, "Ending",
+           spoken({{"ending_1", 3.f, "All three are humming. Listen to that."},
+                   {"ending_2", 3.f, "The lobster has a seat on the last lift. Up you go."}}));
+  makeGenerators(world, timeline, terrain, player, ending, hint, lobster);
 
   auto& end = world.createObject("TheEnd").addComponent<Voxtale::TheEnd>();
-  end.finalLift = finalLift;
+  end.finalLift = finalLift.lift;
   end.finalNarration = ending;
-  end.finalLiftBlockers = blockers;
+  end.finalLiftBlockers = finalLift.blockers;
   end.lobster = lobster;
 }
 
@@ -351,18 +388,15 @@ Voxtale::CountingNarrationTrigger& countTrigger(World& world, const std::string&
 // The box course: in a line ahead of the start, then past a turn to the right.
 const Vec3 boxPlaces[] = {{0, 0.5f, 5}, {0, 0.5f, 10}, {0, 0.5f, 15}, {6, 0.5f, 22.8f}, {12, 0.5f, 22.8f}};
 
-void buildThreeD(World& world) {
-  NarrationTimeline& timeline = makeNarrator(world);
-  GameObject& floor = world.createObject("Floor");
-  floor.transform().setPosition({0.f, -0.5f, 0.f});
-  floor.addComponent<host::BoxCollider>().size = {80.f, 1.f, 80.f};
-  makeWalker(world);
+// The box tally with its display and the narrations that count along: one
+// past halfway, one when all are found, and a bored one while none are.
+struct BoxCourse {
+  Voxtale::BoxCounter& counter;
+  Voxtale::CountingNarrationTrigger& allFound;
+  Voxtale::TimerNarrationTrigger& bored;
+};
 
-  auto& welcome = world.createObject("Welcome").addComponent<Voxtale::OnEnableNarrationTrigger>();
-  speaking(
-      welcome, timeline, "Welcome",
-      spoken({{"welcome", 3.f, "Five boxes are hidden here. Find them all and the key will show itself."}}));
-
+BoxCourse makeBoxCourse(World& world, NarrationTimeline& timeline) {
   auto& tally = world.createObject("BoxTally").addComponent<Voxtale::NarrationCountElement>();
   auto& bored = world.createObject("Bored").addComponent<Voxtale::TimerNarrationTrigger>();
   bored.time = 20.f;
@@ -390,7 +424,16 @@ void buildThreeD(World& world) {
            spoken({{"all_found", 2.5f, "That is all of them. There is the key."}}));
   for (std::size_t i = 0; i < std::size(boxPlaces); ++i)
     makeBox(world, "Box" + std::to_string(i + 1), boxPlaces[i]);
+  return {counter, allFound, bored};
+}
 
+// The gate that the key opens, with its narration; both wait switched off.
+struct Gate {
+  Voxtale::SimpleTranslate& opening;
+  Voxtale::OnEnableNarrationTrigger& unlocked;
+};
+
+Gate makeGate(World& world, NarrationTimeline& timeline) {
   GameObject& gate = world.createObject("Gate");
   gate.transform().setPosition({26.f, 1.5f, 22.8f});
   auto& opening = gate.addComponent<Voxtale::SimpleTranslate>();
@@ -405,27 +448,43 @@ void buildThreeD(World& world) {
     if (!opening || !opening->active) return std::string();
     return opening->enabled() ? std::string("Gate opening") : std::string("Gate open");
   });
+  return {opening, unlocked};
+}
 
-  // The key stands on its own stand, which the key enabler brings out; the key
-  // then hides only itself when it unlocks.
+// The key stands on its own stand, which the key enabler brings out once all
+// boxes are found; unlocking, the key hides only itself.
+void makeKey(World& world, NarrationTimeline& timeline, const BoxCourse& course, const Gate& gate) {
   GameObject& stand = world.createObject("KeyStand");
   stand.transform().setPosition({20.f, 0.5f, 22.8f});
   stand.setActive(false);
   GameObject& keyObject = world.createObject("Key", &stand);
-  keyObject.transform().setLocalPosition(Vec3::zero());
   keyObject.addComponent<Voxtale::ObjRotate>();
   auto& key = keyObject.addComponent<Voxtale::KeyChecker>();
-  key.counter = counter;
+  key.counter = course.counter;
   key.prox = 1.5f;
-  key.enableOnUnlock = {host::Ref<host::Component>(opening), host::Ref<host::Component>(unlocked)};
-  key.bored = bored;
+  key.enableOnUnlock = {host::Ref<host::Component>(gate.opening), host::Ref<host::Component>(gate.unlocked)};
+  key.bored = course.bored;
   auto& enabler = world.createObject("KeyEnabler").addComponent<Voxtale::KeyEnabler>();
-  enabler.waitingOn = allFound;
+  enabler.waitingOn = course.allFound;
   enabler.keysToEnable = {host::Ref<GameObject>(stand)};
   timeline.watch([stand = host::Ref<GameObject>(stand), key = host::Ref<GameObject>(keyObject)] {
     if (!stand || !stand->activeSelf()) return std::string();
     return key && key->activeSelf() ? std::string("The key appears") : std::string("Key unlocked");
   });
+}
+
+void buildThreeD(World& world) {
+  NarrationTimeline& timeline = makeNarrator(world);
+  GameObject& floor = world.createObject("Floor");
+  floor.transform().setPosition({0.f, -0.5f, 0.f});
+  floor.addComponent<host::BoxCollider>().size = {80.f, 1.f, 80.f};
+  makeWalker(world);
+  auto& welcome = world.createObject("Welcome").addComponent<Voxtale::OnEnableNarrationTrigger>();
+  speaking(
+      welcome, timeline, "Welcome",
+      spoken({{"welcome", 3.f, "Five boxes are hidden here. Find them all and the key will show itself."}}));
+  const BoxCourse course = makeBoxCourse(world, timeline);
+  makeKey(world, timeline, course, makeGate(world, timeline));
 }
 
 }  // namespace

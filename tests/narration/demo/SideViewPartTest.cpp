@@ -138,8 +138,12 @@ class Generators : public SideViewPart {
 
   // The manager, its ending (disabled), the trigger it disables and the prop it moves.
   GeneratorManager& makeManager(int total) {
-    ending =
-        &make<OnEnableNarrationTrigger>("Ending", [](OnEnableNarrationTrigger& t) { t.setEnabled(false); });
+    // The ending re-arms instead of destroying itself, so it stays to be looked at.
+    ending = &make<OnEnableNarrationTrigger>("Ending", [](OnEnableNarrationTrigger& t) {
+      t.OnSuccess = t.OnFailure = NarrationTrigger::Reaction::Reset;
+      t.ResetCooldown = 100.f;
+      t.setEnabled(false);
+    });
     hint = &make<NarrationTrigger>("Hint", [](NarrationTrigger&) {});
     prop = &world.createObject("Lobster");
     return make<GeneratorManager>("Generators", [&](GeneratorManager& m) {

@@ -97,8 +97,8 @@ TEST_F(ThreeDPart, TheDisplayCountsTheBoxesThePlayerTouches) {
 TEST_F(ThreeDPart, EachBoxFoundRestartsTheBoredCountdownAndRaisesTheCountElement) {
   makeManager();
   auto& counter = makeCounter(3);
-  auto& allFound =
-      make<Voxtale::CountingNarrationTrigger>("AllFound", [&](Voxtale::CountingNarrationTrigger& t) {
+  const host::Ref<Voxtale::CountingNarrationTrigger> allFound =
+      &make<Voxtale::CountingNarrationTrigger>("AllFound", [&](Voxtale::CountingNarrationTrigger& t) {
         t.counter = element;
         t.targetValue = 3.f;
         t.relation = Voxtale::CountingNarrationTrigger::Relation::GreaterThanOrEqualTo;
@@ -114,9 +114,9 @@ TEST_F(ThreeDPart, EachBoxFoundRestartsTheBoredCountdownAndRaisesTheCountElement
   counter.BoxCollected();
   step();
   EXPECT_EQ(display->text(), "3 of 3 found");
-  EXPECT_EQ(world.find("AllFound"), &allFound.gameObject());
   EXPECT_EQ(NarrationManager::instance()->clipQueue.size(), 1u)
       << "the counting trigger offered its narration";
+  EXPECT_FALSE(allFound) << "and then destroyed itself";
   runFor(11.f);
   EXPECT_FALSE(boredTimer) << "the bored timer ran out at last and its trigger reacted";
 }
