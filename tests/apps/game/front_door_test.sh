@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The game runner given what a user may hand it: scene names that climb out
+# of a folder, absolute or very long; data and cache folders that are files;
+# input scripts that are missing, folders or huge. Each must end in time with
+# a failing status and, where the runner reports it itself, one line on
+# standard error, creating nothing outside its data and cache folders.
+# Usage: game_front_door_test.sh PATH_TO_GAME
+set -u
+game="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+export GAME_DATA_DIR="$dir/data" GAME_CACHE_DIR="$dir/cache"
+run() { timeout 20 "$game" "$@" </dev/null >"$dir/out" 2>"$dir/err"; }
+
+# expect STATUS DESCRIPTION ARGUMENTS...: that status and one line on standard error.
+expect() {
+  local want="$1" what="$2"
+  shift 2
+  run "$@"
+  local got=$?
+  [ "$got" -eq "$want" ] || { fail "$what: exit $got, expected $want"; cat "$dir/err"; return; }
+  [ "$(wc -l <"$dir/err")" -eq 1 ] || { fail "$what: not one line on standard error:"; cat "$dir/err"; }
+}
+
+# expect_refused DESCRIPTION ARGUMENTS...: a failing status in time (the exact
+# status and message of option errors belong to the option parsing).
+expect_refused() {
+  local what="$1"
+  shift
+  run "$@"
+  local got=$?
+  if [ "$got" -eq 0 ] || [ "$got" -eq 124 ]; then fail "$what: exit $got"; cat "$dir/err"; fi
+}
+
+printf 'x' >"$dir/file"
+mkdir "$dir/folder"
+truncate -s 100M "$dir/huge.input"
+long="$(printf 'x%.0s' $(seq 300))"
+outside() { find "$dir" \( -path "$dir/data" -o -path "$dir/cache" -o -name out -o -name err \) -prune -o -print | sort; }
+before="$(outside)"
+
+for scene in ../x ../../etc/passwd /etc/passwd "$long" ""; do
+  expect 2 "the scene \"$scene\"" "$scene" --frames 1
+done
+expect 1 "a data folder that is a file" HostDemo --frames 1 --data-dir "$dir/file"
+expect 1 "a cache folder that is a file" HostDemo --frames 1 --cache-dir "$dir/file"
+expect 1 "a huge input script" HostDemo --frames 1 --input "$dir/huge.input"
+expect_refused "a missing input script" HostDemo --frames 1 --input "$dir/missing.input"
+expect_refused "a folder as input script" HostDemo --frames 1 --input "$dir/folder"
+
+[ "$(outside)" = "$before" ] || { fail "something outside the data and cache folders changed"; diff <(echo "$before") <(outside); }
+exit $((failures > 0))
