@@ -2,8 +2,9 @@
 # The game runner given what a user may hand it: scene names that climb out
 # of a folder, absolute or very long; data and cache folders that are files;
 # input scripts that are missing, folders or huge. Each must end in time with
-# a failing status and, where the runner reports it itself, one line on
-# standard error, creating nothing outside its data and cache folders.
+# its status (2 for what the user asked wrongly, 1 for a failed run) and, where
+# the runner reports it itself, one line on standard error, creating nothing
+# outside its data and cache folders.
 # Usage: game_front_door_test.sh PATH_TO_GAME
 set -u
 game="$1"
@@ -25,14 +26,14 @@ expect() {
   [ "$(wc -l <"$dir/err")" -eq 1 ] || { fail "$what: not one line on standard error:"; cat "$dir/err"; }
 }
 
-# expect_refused DESCRIPTION ARGUMENTS...: a failing status in time (the exact
-# status and message of option errors belong to the option parsing).
-expect_refused() {
+# expect_usage_error DESCRIPTION ARGUMENTS...: exit 2, in time (the wording of
+# option errors belongs to the option parsing).
+expect_usage_error() {
   local what="$1"
   shift
   run "$@"
   local got=$?
-  if [ "$got" -eq 0 ] || [ "$got" -eq 124 ]; then fail "$what: exit $got"; cat "$dir/err"; fi
+  [ "$got" -eq 2 ] || { fail "$what: exit $got, expected 2"; cat "$dir/err"; }
 }
 
 printf 'x' >"$dir/file"
@@ -47,9 +48,9 @@ for scene in ../x ../../etc/passwd /etc/passwd "$long" ""; do
 done
 expect 1 "a data folder that is a file" HostDemo --frames 1 --data-dir "$dir/file"
 expect 1 "a cache folder that is a file" HostDemo --frames 1 --cache-dir "$dir/file"
-expect 1 "a huge input script" HostDemo --frames 1 --input "$dir/huge.input"
-expect_refused "a missing input script" HostDemo --frames 1 --input "$dir/missing.input"
-expect_refused "a folder as input script" HostDemo --frames 1 --input "$dir/folder"
+expect 2 "a huge input script" HostDemo --frames 1 --input "$dir/huge.input"
+expect_usage_error "a missing input script" HostDemo --frames 1 --input "$dir/missing.input"
+expect_usage_error "a folder as input script" HostDemo --frames 1 --input "$dir/folder"
 
 [ "$(outside)" = "$before" ] || { fail "something outside the data and cache folders changed"; diff <(echo "$before") <(outside); }
 exit $((failures > 0))
