@@ -18,10 +18,14 @@ class Input;
 //     TIME ACTION ARGUMENTS
 //
 // TIME     seconds since the start in real time (pauses do not stop it),
-//          a non-negative decimal number ("0", "1.25").
+//          a non-negative decimal number ("0", "1.25"); "inf" and "nan"
+//          are refused, as are axis values and pointer positions that are not
+//          finite.
 // ACTION and its ARGUMENTS:
 //     down NAME        / up NAME        / tap NAME        named button
-//     key-down KEY     / key-up KEY     / key-tap KEY     key
+//     key-down KEY     / key-up KEY     / key-tap KEY     key, by one of the host's
+//                                                         key names (KeyNames.hpp);
+//                                                         others are refused
 //     mouse-down N     / mouse-up N     / mouse-tap N     pointer button N (0, 1, 2, ...)
 //     axis NAME VALUE                                      named axis to VALUE (decimal)
 //     pointer X Y                                          pointer position (decimals)
