@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/core/Scenes.hpp"
+#include "host/core/Service.hpp"
 #include "host/core/World.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -176,9 +177,35 @@ TEST_F(Lifecycle, AHookReachingThroughAnEmptiedRefIsLoggedAndTheFrameGoesOn) {
   step();
   journal.clear();
   step();
-  EXPECT_TRUE(logged("Exception in update of Follower: The object of this reference has been destroyed or was "
-                     "never assigned"));
+  EXPECT_TRUE(
+      logged("Exception in update of Follower: The object of this reference has been destroyed or was "
+             "never assigned"));
   EXPECT_EQ(journal.back(), "f.gui");
+}
+
+// Notes the scene changes a world's services hear.
+class SceneListener : public host::Service {
+ public:
+  explicit SceneListener(host::World& world) : Service(world) {}
+  Journal* journal = nullptr;
+  void sceneUnloading() override { journal->push_back("unloading " + world().activeSceneName()); }
+  void sceneLoading() override { journal->push_back("loading " + world().activeSceneName()); }
+};
+
+TEST_F(Lifecycle, ServicesHearTheOldSceneGoAndTheNewOneComeBeforeItsObjectsAreBuilt) {
+  world.scenes().add("First",
+                     [&](host::World& w) { w.createObject("Old").addComponent<Recorder>(journal, "old"); });
+  world.scenes().add("Second",
+                     [&](host::World& w) { w.createObject("New").addComponent<Recorder>(journal, "new"); });
+  world.service<SceneListener>().journal = &journal;
+  world.loadScene("First");
+  step();
+  journal.clear();
+  world.loadScene("Second");
+  step();
+  journal.resize(5);
+  EXPECT_EQ(journal,
+            (Journal{"unloading First", "old.disable", "old.destroy", "loading Second", "new.awake"}));
 }
 
 TEST_F(Lifecycle, SceneLoadKeepsSurvivorsAndReportsLevelLoadedBeforeStart) {
