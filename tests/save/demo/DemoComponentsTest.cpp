@@ -290,7 +290,9 @@ TEST_F(MinigameTest, SpawnedObjectsLandInTheAreaUnderPropsInColoursOfTheirOwn) {
 
   tap("B");
   ASSERT_EQ(props.childCount(), 2u);
-  for (const host::GameObject* sphere : props.child(1)->children()) {
+  const host::GameObject& cluster = testing_support::required(props.child(1), "the cluster");
+  ASSERT_EQ(cluster.childCount(), 25u);
+  for (const host::GameObject* sphere : cluster.children()) {
     const host::Renderer& part = testing_support::componentOf<host::Renderer>(*sphere);
     EXPECT_NE(const_cast<host::Renderer&>(part).material(), shared.get()) << sphere->name();
   }
