@@ -6,6 +6,7 @@
 #include "content/GameFlowScenes.hpp"
 #include "content/HostDemoScene.hpp"
 #include "content/NarrationDemoScenes.hpp"
+#include "content/SaveDemoScenes.hpp"
 #include "content/ShootingRangeScene.hpp"
 #include "host/core/World.hpp"
 #include "save/SaveTemplates.hpp"
@@ -16,6 +17,7 @@ void registerAll(host::World& world) {
   registerGameFlowScenes(world);  // first: the main menu is build index 0
   registerHostDemo(world);
   registerCompleteGame(world);
+  registerSaveDemos(world);
   registerShootingRange(world);
   registerNarrationDemo(world);
   registerBehaviourShaders(world);
