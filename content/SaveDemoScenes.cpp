@@ -117,15 +117,15 @@ void buildConsole(World& world) {
   canvas.addComponent<SaveDemoTimeline>().valueRows = &values.gameObject();
 }
 
-// The mini-game: keys 1 and 2 spawn cubes and sphere clusters, S saves the
+// The mini-game: keys Z and X spawn cubes and sphere clusters, S saves the
 // map "Huge_01", L loads it back; two senders answer every save with a value.
 void buildHugeObjects(World& world) {
   GameObject& canvas = addCanvas(world);
   world.createObject(tlk2::TK_DemoScene_Minigame::kPropsName);
   auto& game = world.createObject("Minigame").addComponent<tlk2::TK_DemoScene_Minigame>();
   using Key = host::packages::KeyCode;
-  game.SpawnKey = static_cast<Key>('1');
-  game.SpawnKey2 = static_cast<Key>('2');
+  game.SpawnKey = Key::Z;
+  game.SpawnKey2 = static_cast<Key>('x');
   game.SpawnKey3 = Key::S;
   game.SpawnKey4 = static_cast<Key>('l');
   game.ws_minX = -10.f;

@@ -238,7 +238,7 @@ class MinigameTest : public DemoComponentsTest {
       world.createObject("Props");
       host::GameObject& object = world.createObject("Minigame");
       game = &object.addComponent<tlk2::TK_DemoScene_Minigame>();
-      game->SpawnKey = KeyCode::Alpha0;
+      game->SpawnKey = KeyCode::Q;
       game->SpawnKey2 = KeyCode::B;
       game->SpawnKey3 = KeyCode::S;
       game->SpawnKey4 = KeyCode::Return;
@@ -270,7 +270,7 @@ class MinigameTest : public DemoComponentsTest {
 };
 
 TEST_F(MinigameTest, ItsTextsNameTheKeysAndTheSlotHugeObjectsIsSelected) {
-  EXPECT_EQ(game->sw_keyText->text(), "Press 0 to spawn a Cube");
+  EXPECT_EQ(game->sw_keyText->text(), "Press Q to spawn a Cube");
   EXPECT_EQ(game->bs_keyText->text(), "Press B to spawn a Cluster");
   EXPECT_EQ(game->svr_Text->text(), "Press S to save");
   EXPECT_EQ(game->ldr_Text->text(), "Press Return to load the save \n(reload the saved scene)");
@@ -279,7 +279,7 @@ TEST_F(MinigameTest, ItsTextsNameTheKeysAndTheSlotHugeObjectsIsSelected) {
 
 TEST_F(MinigameTest, SpawnedObjectsLandInTheAreaUnderPropsInColoursOfTheirOwn) {
   world.random().script({0.f, 1.f, 1.f, 0.f, 0.5f, 0.f});  // x, z, then r, g, b, a
-  tap("0");
+  tap("Q");
   const host::GameObject& props = testing_support::objectNamed(world, "Props");
   ASSERT_EQ(props.childCount(), 1u);
   const host::GameObject& cube = *props.child(0);
@@ -300,11 +300,11 @@ TEST_F(MinigameTest, SpawnedObjectsLandInTheAreaUnderPropsInColoursOfTheirOwn) {
 }
 
 TEST_F(MinigameTest, TheSaveKeySavesTheMapHuge01AndTheLoadKeyBringsItBack) {
-  tap("0");
-  tap("0");
+  tap("Q");
+  tap("Q");
   tap("S");
   EXPECT_TRUE(TLK2::CheckIfMapExists("Huge_01"));
-  tap("0");
+  tap("Q");
   tap("Return");
   step();
   EXPECT_TRUE(logged("Loaded in a new scene"));
