@@ -134,7 +134,7 @@ host::BoxCollider2D& volume2D(GameObject& object, Vec2 offset, Vec2 size) {
 
 // Ground at height 0 up to x = 9, a ramp rising 10 degrees from x = 8 to a
 // plateau that ends at the lift shaft (x = 24), and a ledge above the shaft
-// from x = 27 on, walled in at x = 37.
+// from x = 27 to the final lift's shaft (x = 34), walled in at x = 37.
 struct Terrain {
   static constexpr float ledge = 5.5f;  // height of the ledge's top
   float plateau = 0.f;                  // height of the plateau's top
@@ -153,7 +153,7 @@ Terrain makeTerrain(World& world) {
   const Vec3 top = foot + along * rampLength;
   terrain.plateau = top.y;
   solid2D(world, "Plateau", {(top.x + 24.f) / 2.f, top.y - 0.5f, 0.f}, {24.f - top.x, 1.f});
-  solid2D(world, "Ledge", {32.f, Terrain::ledge - 0.5f, 0.f}, {10.f, 1.f});
+  solid2D(world, "Ledge", {30.45f, Terrain::ledge - 0.5f, 0.f}, {6.9f, 1.f});
   solid2D(world, "FarWall", {37.5f, Terrain::ledge + 5.f, 0.f}, {1.f, 10.f});
   return terrain;
 }
