@@ -93,6 +93,19 @@ TEST_F(Bodies, AKinematicPlatformLiftsTheBodyOnIt) {
   EXPECT_NEAR(crate.transform().position().y, 1.5f, 0.05f);
 }
 
+TEST_F(Bodies, TriggerVolumesAndOtherMovingBodiesDoNotStopABody) {
+  auto& zone = floor2D({0, -0.5f, 0}, {20, 1});
+  zone.setTrigger(true);
+  auto& carrier = crate2D({0, -5, 0});
+  carrier.gravityScale = 0.f;
+  auto& crate = crate2D({0, 3, 0});
+  runFor(1.f);
+  EXPECT_LT(crate.transform().position().y, -0.5f) << "fell through the trigger volume";
+  runFor(0.5f);
+  EXPECT_LT(crate.transform().position().y, -5.5f) << "and through the other moving body";
+  EXPECT_EQ(carrier.transform().position().y, -5.f);
+}
+
 TEST_F(Bodies, TwoDimensionalRayCastsReportTheNearestHitAndItsDistance) {
   floor2D({0, -0.5f, 0}, {20, 1});
   host::GameObject& ball = world.createObject("Ball");
