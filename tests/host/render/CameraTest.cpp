@@ -113,6 +113,23 @@ TEST_F(CameraTest, ImagePostProcessingRunsOncePerFrameAfterTheLateStageOnlyOnLiv
   EXPECT_EQ(journal, (std::vector<std::string>{"Eye late", "Prop late", "Eye gui", "Prop gui"}));
 }
 
+TEST_F(CameraTest, CamerasPostProcessInIncreasingDepthThenInTheOrderTheyWereEnabled) {
+  std::vector<std::string> journal;
+  host::Camera& late = addCamera("Overlay", false);
+  late.depth = 1.f;
+  late.gameObject().addComponent<StageRecorder>().journal = &journal;
+  host::Camera& first = addCamera("First", false);
+  first.gameObject().addComponent<StageRecorder>().journal = &journal;
+  host::Camera& second = addCamera("Second", false);
+  second.gameObject().addComponent<StageRecorder>().journal = &journal;
+  step();
+  std::vector<std::string> images;
+  for (const std::string& entry : journal) {
+    if (entry.ends_with(" image")) images.push_back(entry);
+  }
+  EXPECT_EQ(images, (std::vector<std::string>{"First image", "Second image", "Overlay image"}));
+}
+
 // Replaces every pixel with a colour derived from the source pixel.
 class Tint : public host::Component {
  public:
