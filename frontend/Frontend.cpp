@@ -8,14 +8,13 @@
 #include "host/render/Framebuffer.hpp"
 #include "host/render/ImageCodec.hpp"
 #include "host/render/Rendering.hpp"
-#include "host/render/Screen.hpp"
 
 namespace frontend {
 
 Frontend::Frontend(host::World& world, const FrontendOptions& options) : world_(world), options_(options) {
-  if (options_.window) window_ = std::make_unique<Window>("Narrative adventure", options_.width, options_.height);
+  if (options_.window)
+    window_ = std::make_unique<Window>("Narrative adventure", options_.windowWidth, options_.windowHeight);
   if (options_.record) std::filesystem::create_directories(*options_.record);
-  world_.service<host::Screen>().setResolution(options_.width, options_.height);
   world_.service<host::Rendering>().setFrameDrawer(this);
 }
 

@@ -20,15 +20,16 @@ struct FrontendOptions {
   bool window = false;                          // show the game in a window and play it there
   std::optional<std::filesystem::path> record;  // folder for PNG frames
   int recordEvery = 10;                         // every Nth frame is written
-  int width = 960;                              // the screen's size in pixels
-  int height = 540;
+  int windowWidth = 960;                        // the window's size; the picture is scaled to it
+  int windowHeight = 540;
 };
 
 // Draws every frame of a world from its state alone: the scene, the user
 // interface and the immediate-mode GUI, into the framebuffer (so screen
 // captures show what the player saw); shows it in a window and feeds the
-// window's input, and records frames as PNG files. It sets the world's screen
-// to the options' size and installs itself as the world's frame drawer.
+// window's input, and records frames as PNG files. The picture has the size of
+// the world's screen (so scripted pointer positions mean the same with and
+// without it). It installs itself as the world's frame drawer.
 class Frontend : public host::FrameDrawer {
  public:
   // Throws std::runtime_error when the window cannot be opened or the record

@@ -26,9 +26,7 @@ int ceilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 Raster::Raster(host::Texture& target)
     : target_(target),
       width_(target.width()),
-      height_(target.height()),
-      depth_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
-             std::numeric_limits<float>::infinity()) {}
+      height_(target.height()) {}
 
 void Raster::clear(core::Rgba32 colour) {
   for (int y = 0; y < height_; ++y) {
@@ -40,6 +38,9 @@ void Raster::clear(core::Rgba32 colour) {
 void Raster::fillTriangle(const core::Vec3& a, const core::Vec3& b, const core::Vec3& c, core::Rgba32 colour) {
   const float area = edge(a, b, c.x, c.y);
   if (std::abs(area) < 1e-6f) return;
+  if (depth_.empty())
+    depth_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                  std::numeric_limits<float>::infinity());
   const int minX = std::max(0, floorToInt(std::min({a.x, b.x, c.x})));
   const int maxX = std::min(width_ - 1, ceilToInt(std::max({a.x, b.x, c.x})));
   const int minY = std::max(0, floorToInt(std::min({a.y, b.y, c.y})));

@@ -43,7 +43,7 @@ class Raster {
   host::Texture& target_;
   int width_;
   int height_;
-  std::vector<float> depth_;
+  std::vector<float> depth_;  // made on the first triangle: the interface needs none
 };
 
 }  // namespace frontend

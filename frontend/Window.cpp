@@ -95,7 +95,8 @@ Window::Window(const std::string& title, int width, int height) {
   }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  // The picture is drawn in memory already: the software renderer only copies it.
+  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
     const std::string why = SDL_GetError();
     if (window_ != nullptr) SDL_DestroyWindow(window_);

@@ -21,6 +21,7 @@
 #include "host/render/ImageCodec.hpp"
 #include "host/render/Material.hpp"
 #include "host/render/Renderer.hpp"
+#include "host/render/Screen.hpp"
 #include "host/render/ScreenCapture.hpp"
 #include "host/render/Texture.hpp"
 #include "host/ui/Button.hpp"
@@ -39,12 +40,9 @@ class FrontendTest : public WorldTest {
   static constexpr int kWidth = 320;
   static constexpr int kHeight = 180;
 
-  frontend::FrontendOptions options() const {
-    frontend::FrontendOptions chosen;
-    chosen.width = kWidth;
-    chosen.height = kHeight;
-    return chosen;
-  }
+  FrontendTest() { world.service<host::Screen>().setResolution(kWidth, kHeight); }
+
+  frontend::FrontendOptions options() const { return {}; }
 
   host::Camera& addCamera() {
     host::GameObject& eye = world.createObject("Main Camera");
@@ -139,8 +137,8 @@ TEST_F(FrontendTest, AScreenshotAfterDrawingHoldsTheDrawnFrame) {
 }
 
 TEST_F(FrontendTest, AClickInTheWindowOnAButtonsRectangleFiresIt) {
-  // No display is needed: the window system draws off screen.
-  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // No display is needed: the window system's dummy driver shows nothing.
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   frontend::FrontendOptions windowed = options();
   windowed.window = true;
   frontend::Frontend display(world, windowed);
