@@ -89,8 +89,7 @@ std::optional<Hit> ballRaycast(const Ball& ball, const Vector& origin, const Vec
 
 }  // namespace
 
-bool overlaps(const OrientedBox& a, const OrientedBox& b) {
-  // Separating axes: the faces of both boxes and the cross products of their edges.
+std::vector<Vec3> separatingAxes(const OrientedBox& a, const OrientedBox& b) {
   std::vector<Vec3> axes(a.axes.begin(), a.axes.end());
   axes.insert(axes.end(), b.axes.begin(), b.axes.end());
   for (const Vec3& edgeA : a.axes) {
@@ -99,6 +98,11 @@ bool overlaps(const OrientedBox& a, const OrientedBox& b) {
       if (cross.sqrMagnitude() > parallelEpsilon) axes.push_back(cross.normalized());
     }
   }
+  return axes;
+}
+
+bool overlaps(const OrientedBox& a, const OrientedBox& b) {
+  const std::vector<Vec3> axes = separatingAxes(a, b);
   const Vec3 between = b.center - a.center;
   return std::all_of(axes.begin(), axes.end(), [&](const Vec3& axis) {
     return std::abs(Vec3::dot(between, axis)) <= projectedRadius(a, axis) + projectedRadius(b, axis);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/Vec2.hpp"
 #include "core/Vec3.hpp"
@@ -43,6 +44,10 @@ struct RayHit2D {
   float distance = 0.f;
   core::Vec2 normal;
 };
+
+// The axes that may separate two boxes: the faces of both and the cross
+// products of their edges (parallel edges give none).
+std::vector<core::Vec3> separatingAxes(const OrientedBox& a, const OrientedBox& b);
 
 bool overlaps(const OrientedBox& a, const OrientedBox& b);
 bool overlaps(const OrientedBox& box, const Sphere& sphere);

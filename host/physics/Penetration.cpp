@@ -13,8 +13,6 @@ using core::Vec3;
 
 namespace {
 
-constexpr float parallelEpsilon = 1e-6f;
-
 float component(const Vec3& v, std::size_t axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 float component(const Vec2& v, std::size_t axis) { return axis == 0 ? v.x : v.y; }
 float dot(const Vec3& a, const Vec3& b) { return Vec3::dot(a, b); }
@@ -111,15 +109,7 @@ std::optional<Penetration3D> penetration(const OrientedBox& a, const Sphere& b) 
 }
 
 std::optional<Penetration3D> penetration(const OrientedBox& a, const OrientedBox& b) {
-  std::vector<Vec3> axes(a.axes.begin(), a.axes.end());
-  axes.insert(axes.end(), b.axes.begin(), b.axes.end());
-  for (const Vec3& edgeA : a.axes) {
-    for (const Vec3& edgeB : b.axes) {
-      const Vec3 cross = Vec3::cross(edgeA, edgeB);
-      if (cross.sqrMagnitude() > parallelEpsilon) axes.push_back(cross.normalized());
-    }
-  }
-  return boxOutOfBox(a, b, axes);
+  return boxOutOfBox(a, b, separatingAxes(a, b));
 }
 
 std::optional<Penetration2D> penetration(const Circle& a, const Circle& b) {
