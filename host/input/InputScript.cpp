@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -240,6 +241,10 @@ InputScript InputScript::parse(std::string_view text) {
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {
+  // Opening a FIFO or a device would wait on it, or read without end.
+  std::error_code unknown;
+  if (std::filesystem::exists(file, unknown) && !std::filesystem::is_regular_file(file, unknown))
+    throw InputScriptError(0, "input script " + file.string() + ": not a regular file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw InputScriptError(0, "input script " + file.string() + ": cannot be read");
   std::ostringstream text;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game runner given what a user may hand it: scene names that climb out
 # of a folder, absolute or very long; data and cache folders that are files;
-# input scripts that are missing, folders or huge. Each must end in time with
+# input scripts that are missing, folders, FIFOs or huge. Each must end in time with
 # its status (2 for what the user asked wrongly, 1 for a failed run) and, where
 # the runner reports it itself, one line on standard error, creating nothing
 # outside its data and cache folders.
@@ -38,6 +38,7 @@ expect_usage_error() {
 
 printf 'x' >"$dir/file"
 mkdir "$dir/folder"
+mkfifo "$dir/fifo.input"
 truncate -s 100M "$dir/huge.input"
 long="$(printf 'x%.0s' $(seq 300))"
 outside() { find "$dir" \( -path "$dir/data" -o -path "$dir/cache" -o -name out -o -name err \) -prune -o -print | sort; }
@@ -51,6 +52,7 @@ expect 1 "a cache folder that is a file" HostDemo --frames 1 --cache-dir "$dir/f
 expect 2 "a huge input script" HostDemo --frames 1 --input "$dir/huge.input"
 expect_usage_error "a missing input script" HostDemo --frames 1 --input "$dir/missing.input"
 expect_usage_error "a folder as input script" HostDemo --frames 1 --input "$dir/folder"
+expect 2 "a FIFO as input script" HostDemo --frames 1 --input "$dir/fifo.input"
 
 [ "$(outside)" = "$before" ] || { fail "something outside the data and cache folders changed"; diff <(echo "$before") <(outside); }
 exit $((failures > 0))

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -233,6 +235,21 @@ TEST(InputScriptFileTest, LoadReadsAFileAndNamesItInErrors) {
   } catch (const InputScriptError& error) {
     EXPECT_EQ(error.line(), 0);
     EXPECT_NE(std::string(error.what()).find("missing.input"), std::string::npos) << error.what();
+  }
+}
+
+TEST(InputScriptFileTest, OnlyRegularFilesAreRead) {
+  testing_support::TempDir dir;
+  const auto fifo = dir.path() / "fifo.input";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& file : {fifo, dir.path(), std::filesystem::path("/dev/zero")}) {
+    SCOPED_TRACE(file.string());
+    try {
+      InputScript::load(file);
+      ADD_FAILURE() << "loaded";
+    } catch (const InputScriptError& error) {
+      EXPECT_EQ(std::string(error.what()), "input script " + file.string() + ": not a regular file");
+    }
   }
 }
 
