@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
