@@ -14,7 +14,8 @@ void CompleteGameMenuTimeline::start() {
     setEnabled(false);
     return;
   }
-  menu->IF_Name->addEndEditListener([](const std::string& typed) { host::Log::info("Typed slot name: " + typed); });
+  menu->IF_Name->addEndEditListener(
+      [](const std::string& typed) { host::Log::info("Typed slot name: " + typed); });
   startRoutine(describeMenuOnceListed());
 }
 
@@ -31,14 +32,16 @@ host::Routine CompleteGameMenuTimeline::describeMenuOnceListed() {
     for (const host::GameObject* row : content->children()) {
       const host::GameObject* thumbnail = row->findChild("ThumbMask/Thumbnail");
       const auto* image = thumbnail != nullptr ? thumbnail->getComponent<host::ui::Image>() : nullptr;
-      rows += (rows.empty() ? "" : ", ") + rowName(*row) + (image != nullptr && image->sprite ? " (thumbnail)" : "");
+      rows += (rows.empty() ? "" : ", ") + rowName(*row) +
+              (image != nullptr && image->sprite ? " (thumbnail)" : "");
     }
   }
   if (!menu) co_return;
   char sound[16];
   std::snprintf(sound, sizeof sound, "%.2f", static_cast<double>(menu->Sound));
-  host::Log::info("Sees: the menu with quality " + (menu->DD_Quality ? menu->DD_Quality->captionText() : "?") +
-                  ", sound " + sound + "; slot rows: " + (rows.empty() ? "none" : rows));
+  host::Log::info("Sees: the menu with quality " +
+                  (menu->DD_Quality ? menu->DD_Quality->captionText() : "?") + ", sound " + sound +
+                  "; slot rows: " + (rows.empty() ? "none" : rows));
 }
 
 void CompleteGameMenuTimeline::update() {

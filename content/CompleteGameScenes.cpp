@@ -14,10 +14,10 @@
 #include "host/core/Scenes.hpp"
 #include "host/core/Templates.hpp"
 #include "host/core/World.hpp"
-#include "host/platform/Application.hpp"
 #include "host/packages/FirstPersonController.hpp"
 #include "host/physics/BoxCollider.hpp"
 #include "host/physics/Terrain.hpp"
+#include "host/platform/Application.hpp"
 #include "host/render/Quality.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/ui/Button.hpp"
@@ -63,7 +63,8 @@ host::ui::Text& addText(World& world, GameObject& parent, const char* name, std:
   return widget;
 }
 
-host::ui::Button& addButton(World& world, GameObject& parent, const char* name, std::function<void()> onClick) {
+host::ui::Button& addButton(World& world, GameObject& parent, const char* name,
+                            std::function<void()> onClick) {
   auto& button = world.createObject(name, &parent).addComponent<host::ui::Button>();
   button.addClickListener(std::move(onClick));
   return button;
@@ -95,7 +96,8 @@ void registerTemplates(World& world) {
   world.templates().add(kSlotRowTemplate, [](World& w) -> GameObject& {
     GameObject& row = w.createObject(kSlotRowTemplate);
     auto& choose = row.addComponent<tlk2::TLK2_CG_MainMenu_SaveButton>();
-    row.addComponent<host::ui::Button>().addClickListener(choose, &tlk2::TLK2_CG_MainMenu_SaveButton::selectSave);
+    row.addComponent<host::ui::Button>().addClickListener(choose,
+                                                          &tlk2::TLK2_CG_MainMenu_SaveButton::selectSave);
     addText(w, row, "Name");
     addText(w, row, "Path");
     GameObject& mask = w.createObject("ThumbMask", &row);
@@ -207,8 +209,8 @@ void buildTree(World& world, const host::Terrain& terrain, const Placed& placed,
   auto& collider = part.addComponent<host::BoxCollider>();
   collider.size = isTree ? core::Vec3{0.8f, 4.f, 0.8f} : core::Vec3{1.5f, 2.2f, 1.5f};
   collider.center = {0.f, collider.size.y / 2.f, 0.f};
-  addRenderer(part, isTree ? "Bark" : "Stone", isTree ? core::RgbaF{0.4f, 0.3f, 0.2f, 1.f}
-                                                      : core::RgbaF{0.5f, 0.5f, 0.5f, 1.f});
+  addRenderer(part, isTree ? "Bark" : "Stone",
+              isTree ? core::RgbaF{0.4f, 0.3f, 0.2f, 1.f} : core::RgbaF{0.5f, 0.5f, 0.5f, 1.f});
   part.addComponent<tlk2::TLK2_CG_Game_Tree>().isTree = isTree;
 }
 
@@ -249,10 +251,14 @@ struct Hud {
 Hud buildHud(World& world, tlk2::TLK2_CG_Game_Manager& manager) {
   world.createObject("EventSystem").addComponent<host::ui::EventSystem>();
   GameObject& canvas = world.createObject("Canvas");
-  Hud hud{&addText(world, canvas, "WoodText"),       &addText(world, canvas, "RockText"),
-          &addText(world, canvas, "WheatText"),      &addText(world, canvas, "TreeSeedsText"),
-          &addText(world, canvas, "WheatSeedsText"), nullptr,
-          nullptr,                                   &canvas};
+  Hud hud{&addText(world, canvas, "WoodText"),
+          &addText(world, canvas, "RockText"),
+          &addText(world, canvas, "WheatText"),
+          &addText(world, canvas, "TreeSeedsText"),
+          &addText(world, canvas, "WheatSeedsText"),
+          nullptr,
+          nullptr,
+          &canvas};
   GameObject& craft = world.createObject("CultureCraft", &canvas);
   addText(world, craft, "Recipe", "Click to build a culture: 20 wood and 30 rock");
   hud.cultureCraft = &craft;
@@ -271,7 +277,8 @@ Hud buildHud(World& world, tlk2::TLK2_CG_Game_Manager& manager) {
 }
 
 // The first-person player package's body with the example game's view on it.
-tlk2::TLK2_CG_Player& buildPlayer(World& world, host::Terrain& terrain, const WorldLayout& layout, const Hud& hud) {
+tlk2::TLK2_CG_Player& buildPlayer(World& world, host::Terrain& terrain, const WorldLayout& layout,
+                                  const Hud& hud) {
   host::packages::FirstPersonController& controller = host::packages::createFirstPersonPlayer(world);
   controller.transform().setPosition(layout.playerStart);
   controller.ground = &terrain;

@@ -50,10 +50,12 @@ host::Routine CompleteGameTimeline::describeWorldOnceSettled() {
   for (const tlk2::TLK2_CG_Game_Tree* part : world().findObjectsOfType<tlk2::TLK2_CG_Game_Tree>())
     ++(part->isTree ? trees : rocks);
   std::string squares;
-  for (const tlk2::TLK2_CG_Game_CultureSquare* square : world().findObjectsOfType<tlk2::TLK2_CG_Game_CultureSquare>()) {
+  for (const tlk2::TLK2_CG_Game_CultureSquare* square :
+       world().findObjectsOfType<tlk2::TLK2_CG_Game_CultureSquare>()) {
     squares += ", " + square->name() + " ";
     const host::GameObject* wheat = square->Wheat.get();
-    squares += wheat == nullptr ? "empty" : "with wheat of size " + decimal(wheat->transform().localScale().x, 2);
+    squares +=
+        wheat == nullptr ? "empty" : "with wheat of size " + decimal(wheat->transform().localScale().x, 2);
   }
   std::size_t cultures = 0;
   for (const host::GameObject* object : world().activeObjects()) {
@@ -61,8 +63,8 @@ host::Routine CompleteGameTimeline::describeWorldOnceSettled() {
   }
   const host::GameObject* body = player ? player->gameObject().parent() : nullptr;
   host::Log::info("Sees: " + world().activeSceneName() + " with " + counted(trees, "tree", "trees") + ", " +
-                  counted(rocks, "rock", "rocks") + ", " + counted(cultures, "culture", "cultures") + squares +
-                  "; standing at " + (body != nullptr ? place(body->transform().position()) : "?"));
+                  counted(rocks, "rock", "rocks") + ", " + counted(cultures, "culture", "cultures") +
+                  squares + "; standing at " + (body != nullptr ? place(body->transform().position()) : "?"));
   host::Log::info("Counters: " + shownCounters_);
 }
 

@@ -75,7 +75,8 @@ void registerTemplates(World& world) {
     const auto material = std::make_shared<host::Material>("Sphere");
     for (int i = 0; i < tlk2::TK_DemoScene_Minigame::kBigObjectParts; ++i) {
       GameObject& sphere = w.createObject("Sphere (" + std::to_string(i) + ")", &cluster);
-      sphere.transform().setLocalPosition({static_cast<float>(i % 5) * 0.5f, static_cast<float>(i / 5) * 0.5f, 0.f});
+      sphere.transform().setLocalPosition(
+          {static_cast<float>(i % 5) * 0.5f, static_cast<float>(i / 5) * 0.5f, 0.f});
       addRenderer(sphere, material);
     }
     return cluster;
@@ -149,10 +150,10 @@ void buildHugeObjects(World& world) {
 
   addSwitchButton(world, canvas, "BackButton", kConsoleScene);
   canvas.addComponent<SaveDemoTimeline>().texts = {{"Listened objects", game.ListenedObjectsText},
-                                                    {"Keys", game.sw_keyText},
-                                                    {"Keys", game.bs_keyText},
-                                                    {"Keys", game.svr_Text},
-                                                    {"Keys", game.ldr_Text}};
+                                                   {"Keys", game.sw_keyText},
+                                                   {"Keys", game.bs_keyText},
+                                                   {"Keys", game.svr_Text},
+                                                   {"Keys", game.ldr_Text}};
 }
 
 }  // namespace

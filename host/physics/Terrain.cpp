@@ -9,11 +9,14 @@
 namespace host {
 
 void Terrain::setHeights(float width, float length, int columns, int rows, std::vector<float> heights) {
-  if (!(width > 0.f) || !(length > 0.f)) throw std::invalid_argument("terrain: width and length must be positive");
-  if (columns < 2 || rows < 2) throw std::invalid_argument("terrain: at least 2 by 2 height samples are needed");
+  if (!(width > 0.f) || !(length > 0.f))
+    throw std::invalid_argument("terrain: width and length must be positive");
+  if (columns < 2 || rows < 2)
+    throw std::invalid_argument("terrain: at least 2 by 2 height samples are needed");
   if (heights.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
-    throw std::invalid_argument("terrain: " + std::to_string(heights.size()) + " heights given for a grid of " +
-                                std::to_string(columns) + " by " + std::to_string(rows));
+    throw std::invalid_argument("terrain: " + std::to_string(heights.size()) +
+                                " heights given for a grid of " + std::to_string(columns) + " by " +
+                                std::to_string(rows));
   width_ = width;
   length_ = length;
   columns_ = columns;

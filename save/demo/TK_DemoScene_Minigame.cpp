@@ -5,8 +5,8 @@
 #include "core/RgbaF.hpp"
 #include "host/core/World.hpp"
 #include "host/input/Input.hpp"
-#include "host/platform/Random.hpp"
 #include "host/platform/Log.hpp"
+#include "host/platform/Random.hpp"
 #include "host/render/Renderer.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_Manager.hpp"
@@ -37,7 +37,8 @@ void TK_DemoScene_Minigame::start() {
   sw_keyText->setText("Press " + TouchInput::keyName(SpawnKey) + " to spawn a " + ws_baseObject);
   bs_keyText->setText("Press " + TouchInput::keyName(SpawnKey2) + " to spawn a " + bs_baseObject);
   svr_Text->setText("Press " + TouchInput::keyName(SpawnKey3) + " to save");
-  ldr_Text->setText("Press " + TouchInput::keyName(SpawnKey4) + " to load the save \n(reload the saved scene)");
+  ldr_Text->setText("Press " + TouchInput::keyName(SpawnKey4) +
+                    " to load the save \n(reload the saved scene)");
   TLK2::SelectOrCreateFile(kSlotName);
 }
 

@@ -46,8 +46,9 @@ void TK_DemoSender::drawValue() {
       floatSend = drawRoundedFloat();
       break;
     case 4:
-      color32Send = {static_cast<std::uint8_t>(draw.range(0, 256)), static_cast<std::uint8_t>(draw.range(0, 256)),
-                     static_cast<std::uint8_t>(draw.range(0, 256)), static_cast<std::uint8_t>(draw.range(0, 256))};
+      color32Send = {
+          static_cast<std::uint8_t>(draw.range(0, 256)), static_cast<std::uint8_t>(draw.range(0, 256)),
+          static_cast<std::uint8_t>(draw.range(0, 256)), static_cast<std::uint8_t>(draw.range(0, 256))};
       break;
     case 5:
       vector2Send = {drawRoundedFloat(), drawRoundedFloat()};
@@ -80,29 +81,63 @@ void TK_DemoSender::TLK2_AskForInformations() {
 
 void TK_DemoSender::sendMapValue(const std::string& name) const {
   switch (selected) {
-    case 0: TLK2::setBool(name, boolSend); break;
-    case 1: TLK2::setString(name, stringSend); break;
-    case 2: TLK2::setInt(name, intSend); break;
-    case 3: TLK2::setFloat(name, floatSend); break;
-    case 4: TLK2::setColor32(name, color32Send); break;
-    case 5: TLK2::setVector2(name, vector2Send); break;
-    case 6: TLK2::setQuaternion(name, quaternionSend); break;
-    case 7: TLK2::setVector3(name, vector3Send); break;
-    default: break;
+    case 0:
+      TLK2::setBool(name, boolSend);
+      break;
+    case 1:
+      TLK2::setString(name, stringSend);
+      break;
+    case 2:
+      TLK2::setInt(name, intSend);
+      break;
+    case 3:
+      TLK2::setFloat(name, floatSend);
+      break;
+    case 4:
+      TLK2::setColor32(name, color32Send);
+      break;
+    case 5:
+      TLK2::setVector2(name, vector2Send);
+      break;
+    case 6:
+      TLK2::setQuaternion(name, quaternionSend);
+      break;
+    case 7:
+      TLK2::setVector3(name, vector3Send);
+      break;
+    default:
+      break;
   }
 }
 
 void TK_DemoSender::sendGlobalValue(const std::string& name) const {
   switch (selected) {
-    case 0: TLK2::setBoolGlobal(name, boolSend); break;
-    case 1: TLK2::setStringGlobal(name, stringSend); break;
-    case 2: TLK2::setIntGlobal(name, intSend); break;
-    case 3: TLK2::setFloatGlobal(name, floatSend); break;
-    case 4: TLK2::setColor32Global(name, color32Send); break;
-    case 5: TLK2::setVector2Global(name, vector2Send); break;
-    case 6: TLK2::setQuaternionGlobal(name, quaternionSend); break;
-    case 7: TLK2::setVector3Global(name, vector3Send); break;
-    default: break;
+    case 0:
+      TLK2::setBoolGlobal(name, boolSend);
+      break;
+    case 1:
+      TLK2::setStringGlobal(name, stringSend);
+      break;
+    case 2:
+      TLK2::setIntGlobal(name, intSend);
+      break;
+    case 3:
+      TLK2::setFloatGlobal(name, floatSend);
+      break;
+    case 4:
+      TLK2::setColor32Global(name, color32Send);
+      break;
+    case 5:
+      TLK2::setVector2Global(name, vector2Send);
+      break;
+    case 6:
+      TLK2::setQuaternionGlobal(name, quaternionSend);
+      break;
+    case 7:
+      TLK2::setVector3Global(name, vector3Send);
+      break;
+    default:
+      break;
   }
 }
 

@@ -26,9 +26,9 @@ class TK_DemoSender : public host::Component {
                                               "setColor32", "setVector2", "setQuaternion", "setVector3"};
   int rNameInt = 0;
   std::array<std::string, kNameCount> randomString{
-      "Rinfin",  "Lia-eth",     "Daedhros",    "Ga-nyë", "Ena",   "Rielty",     "Riladan",
-      "Finel",   "Rionel",      "Gilleon",     "Tororthurin",     "Rionazbeleg", "Fëimor",
-      "Renmo",   "Mithaeg",     "Dhonrandan",  "Hirfin", "Gnorca", "Gathane",   "Wendan"};
+      "Rinfin",  "Lia-eth",    "Daedhros", "Ga-nyë",      "Ena",         "Rielty", "Riladan",
+      "Finel",   "Rionel",     "Gilleon",  "Tororthurin", "Rionazbeleg", "Fëimor", "Renmo",
+      "Mithaeg", "Dhonrandan", "Hirfin",   "Gnorca",      "Gathane",     "Wendan"};
   bool boolSend = false;
   std::string stringSend;
   std::int32_t intSend = 0;

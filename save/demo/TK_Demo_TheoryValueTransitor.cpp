@@ -30,7 +30,8 @@ void TK_Demo_TheoryValueTransitor::EnterCommand() {
   vd->refreshValues();
 }
 
-void TK_Demo_TheoryValueTransitor::carry(int choice, const std::string& name, const std::string& value) const {
+void TK_Demo_TheoryValueTransitor::carry(int choice, const std::string& name,
+                                         const std::string& value) const {
   TLK2_ValueTransitor* carrier = Tallykeep2::ValueTransitor();
   if (carrier == nullptr) return;
   switch (choice) {

@@ -17,7 +17,8 @@ const host::Operations& TLK2_CG_Game_Manager::operations() const {
 
 void TLK2_CG_Game_Manager::start() {
   sources.clear();
-  for (host::AudioSource* source : world().findObjectsOfType<host::AudioSource>()) sources.emplace_back(source);
+  for (host::AudioSource* source : world().findObjectsOfType<host::AudioSource>())
+    sources.emplace_back(source);
   const TLK2_ValueTransitor* carrier = TLK2::ValueTransitor();
   const float volume = carrier != nullptr ? carrier->getFloat(TLK2_CG_Scenes::kCarriedSound) : 0.f;
   for (const host::Ref<host::AudioSource>& source : sources) {

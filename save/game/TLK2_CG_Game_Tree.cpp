@@ -3,8 +3,8 @@
 #include <string>
 
 #include "host/core/World.hpp"
-#include "host/platform/Random.hpp"
 #include "host/platform/Log.hpp"
+#include "host/platform/Random.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_Manager.hpp"
 #include "save/Tallykeep2.hpp"

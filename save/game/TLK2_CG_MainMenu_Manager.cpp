@@ -27,7 +27,8 @@ void setChildText(host::GameObject& row, const char* child, const std::string& t
 }
 
 void carrySound(float sound) {
-  if (TLK2_ValueTransitor* carrier = TLK2::ValueTransitor()) carrier->setFloat(TLK2_CG_Scenes::kCarriedSound, sound);
+  if (TLK2_ValueTransitor* carrier = TLK2::ValueTransitor())
+    carrier->setFloat(TLK2_CG_Scenes::kCarriedSound, sound);
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ const host::Operations& TLK2_CG_MainMenu_Manager::operations() const {
   return table;
 }
 
-bool TLK2_CG_MainMenu_Manager::hasItsWidgets() const { return DD_Quality && S_Sound && ContentObj && IF_Name; }
+bool TLK2_CG_MainMenu_Manager::hasItsWidgets() const {
+  return DD_Quality && S_Sound && ContentObj && IF_Name;
+}
 
 void TLK2_CG_MainMenu_Manager::start() {
   if (!hasItsWidgets()) {

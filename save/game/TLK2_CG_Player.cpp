@@ -3,12 +3,12 @@
 #include "host/audio/AudioSource.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
-#include "host/platform/Random.hpp"
 #include "host/packages/TouchCursor.hpp"
 #include "host/packages/TouchInput.hpp"
 #include "host/physics/Collider.hpp"
 #include "host/physics/Physics.hpp"
 #include "host/platform/Log.hpp"
+#include "host/platform/Random.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/game/TLK2_CG_Game_CultureSquare.hpp"
@@ -26,7 +26,9 @@ constexpr int kLeftButton = 0;
 constexpr KeyCode kBuildKey = KeyCode::B;
 constexpr KeyCode kUseKey = KeyCode::E;
 
-void setCount(const host::Ref<host::ui::Text>& text, std::int32_t count) { text->setText(std::to_string(count)); }
+void setCount(const host::Ref<host::ui::Text>& text, std::int32_t count) {
+  text->setText(std::to_string(count));
+}
 
 bool hitNamed(const std::optional<host::RaycastHit>& hit, const char* name, float closerThan) {
   return hit && hit->collider->gameObject().name() == name && hit->distance < closerThan;
@@ -42,15 +44,17 @@ const host::Operations& TLK2_CG_Player::operations() const {
 }
 
 bool TLK2_CG_Player::hasItsReferences() const {
-  return gameObject().parent() != nullptr && AxeAnimation && woodText && rockText && WheatText && TreeSeedsText &&
-         WheatSeedsText && Preview && terrain && CultureCraft && cultureHelpText && newWorldSpawnPoint;
+  return gameObject().parent() != nullptr && AxeAnimation && woodText && rockText && WheatText &&
+         TreeSeedsText && WheatSeedsText && Preview && terrain && CultureCraft && cultureHelpText &&
+         newWorldSpawnPoint;
 }
 
 void TLK2_CG_Player::start() {
   if (!hasItsReferences()) {
-    host::Log::warning("TLK2_CG_Player on " + gameObject().name() +
-                       " needs its body as parent, the axe animation, the five counter texts, the preview, the "
-                       "terrain, the culture craft, the help text and the spawn point; it is disabled");
+    host::Log::warning(
+        "TLK2_CG_Player on " + gameObject().name() +
+        " needs its body as parent, the axe animation, the five counter texts, the preview, the "
+        "terrain, the culture craft, the help text and the spawn point; it is disabled");
     setEnabled(false);
     return;
   }
@@ -107,7 +111,8 @@ void TLK2_CG_Player::placePreviewAndBuild() {
   core::Vec3 ahead = transform().position() + transform().forward() * spawnDistance;
   ahead.y = terrain->heightAt(ahead);
   Preview->transform().setPosition(ahead);
-  if (TouchInput::getMouseButtonDown(kLeftButton) && wood >= kCultureWood && rock >= kCultureRock) buildCulture();
+  if (TouchInput::getMouseButtonDown(kLeftButton) && wood >= kCultureWood && rock >= kCultureRock)
+    buildCulture();
 }
 
 void TLK2_CG_Player::buildCulture() {

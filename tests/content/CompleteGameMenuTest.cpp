@@ -52,11 +52,11 @@ class CompleteGameMenuTest : public testing_support::WorldTest {
     std::vector<std::string> names;
     for (const host::GameObject* row : objectNamed(world, "Content").children()) {
       EXPECT_EQ(row->name(), "SaveItem");
-      names.push_back(componentOf<host::ui::Text>(testing_support::required(row->findChild("Name"), "Name")).text());
+      names.push_back(
+          componentOf<host::ui::Text>(testing_support::required(row->findChild("Name"), "Name")).text());
     }
     return names;
   }
-
 };
 
 TEST_F(CompleteGameMenuTest, TheSettingsSlotStartsWithQuality2AndSound015AndKeepsWhatIsSaved) {
@@ -95,9 +95,12 @@ TEST_F(CompleteGameMenuTest, ANewSlotNameMustHoldMoreThanSpacesAndDifferExactlyF
     const char* refusal;  // nullptr: accepted, the game starts in the new slot
   };
   const Case cases[] = {
-      {"", "File's name can't be empty."},        {"   ", "File's name can't be empty."},
-      {"Meadow", "This file alerady exists"},     {"settings", "This file alerady exists"},
-      {"meadow", nullptr},                        {" Meadow", nullptr},
+      {"", "File's name can't be empty."},
+      {"   ", "File's name can't be empty."},
+      {"Meadow", "This file alerady exists"},
+      {"settings", "This file alerady exists"},
+      {"meadow", nullptr},
+      {" Meadow", nullptr},
       {"Meadow ", nullptr},
   };
   for (const Case& c : cases) {

@@ -97,17 +97,19 @@ class CompleteGamePlaythroughTest : public testing_support::WorldTest {
            soil->Wheat;
   }
 
-  bool slotHasMap(const char* map) const { return tlk2::TLK2::fileSelected() && tlk2::TLK2::CheckIfMapExists(map); }
+  bool slotHasMap(const char* map) const {
+    return tlk2::TLK2::fileSelected() && tlk2::TLK2::CheckIfMapExists(map);
+  }
 
   std::string slotFile() const { return (dataDir.path() / "Saves" / (std::string(kSlot) + ".sav")).string(); }
 
   bool menuListsTheSlotWithItsThumbnail() const {
     const host::GameObject* row = world.find("SaveItem");
     if (row == nullptr) return false;
-    const auto& name = testing_support::componentOf<host::ui::Text>(testing_support::required(
-        row->findChild("Name"), "the row's name"));
-    const auto& thumbnail = testing_support::componentOf<host::ui::Image>(testing_support::required(
-        row->findChild("ThumbMask/Thumbnail"), "the row's thumbnail"));
+    const auto& name = testing_support::componentOf<host::ui::Text>(
+        testing_support::required(row->findChild("Name"), "the row's name"));
+    const auto& thumbnail = testing_support::componentOf<host::ui::Image>(
+        testing_support::required(row->findChild("ThumbMask/Thumbnail"), "the row's thumbnail"));
     if (name.text() != kSlot || thumbnail.sprite == nullptr) return false;
     for (const tlk2::TLK2_Save& slot : tlk2::TLK2::getSaves()) {
       if (slot.name == kSlot) return slot.hasThumbnail && std::filesystem::exists(slot.pathToThumbnail);
@@ -129,7 +131,9 @@ TEST_F(CompleteGamePlaythroughTest, TheScriptedPlaythroughReachesEveryMilestoneI
                 tlk2::TLK2::currentFileName() == std::string(kSlot) + ".sav";
        }},
       {"wood and rock for a culture are counted on the screen",
-       [&] { return playerCounts([](const tlk2::TLK2_CG_Player& p) { return p.wood >= 20 && p.rock >= 30; }); }},
+       [&] {
+         return playerCounts([](const tlk2::TLK2_CG_Player& p) { return p.wood >= 20 && p.rock >= 30; });
+       }},
       {"wheat is planted, grown and harvested",
        [&] { return playerCounts([](const tlk2::TLK2_CG_Player& p) { return p.Wheat == 1; }); }},
       {"a culture is built", [&] { return world.find("Culture 1") != nullptr; }},
@@ -141,15 +145,15 @@ TEST_F(CompleteGamePlaythroughTest, TheScriptedPlaythroughReachesEveryMilestoneI
        }},
       {"back through the portal, the World is restored as left, the player at its spawn point",
        [&] {
-         return settledIn(4, TLK2_CG_Scenes::kWorldScene) && log.count(kLoadedFromSlot) == 1 && worldAsLeft() &&
-                standsNear(40.f, 0.f) && slotHasMap(TLK2_CG_Scenes::kRockWorldMap);
+         return settledIn(4, TLK2_CG_Scenes::kWorldScene) && log.count(kLoadedFromSlot) == 1 &&
+                worldAsLeft() && standsNear(40.f, 0.f) && slotHasMap(TLK2_CG_Scenes::kRockWorldMap);
        }},
       {"the menu lists the slot with its thumbnail",
        [&] { return settledIn(5, TLK2_CG_Scenes::kMenuScene) && menuListsTheSlotWithItsThumbnail(); }},
       {"playing the slot again restores its last map, the World",
        [&] {
-         return settledIn(6, TLK2_CG_Scenes::kWorldScene) && log.count(kLoadedFromSlot) == 2 && worldAsLeft() &&
-                standsNear(0.f, 0.f);
+         return settledIn(6, TLK2_CG_Scenes::kWorldScene) && log.count(kLoadedFromSlot) == 2 &&
+                worldAsLeft() && standsNear(0.f, 0.f);
        }},
       {"the game is quit", [&] { return world.application().quitRequested(); }},
   };

@@ -102,7 +102,7 @@ TEST_F(CompleteGameWorldTest, TheHelpTextHidesOnOtherThingsAndStaysWhenTheRayHit
   EXPECT_EQ(help(), "Please collect more seeds from trees before plant wheat.");
   standAt(36.f, -6.f, -80.f);  // the sky: nothing is hit
   EXPECT_EQ(help(), "Please collect more seeds from trees before plant wheat.");
-  standAt(0.f, 0.f, 0.f);     // a tree
+  standAt(0.f, 0.f, 0.f);  // a tree
   EXPECT_EQ(help(), "(hidden)");
 }
 
@@ -210,7 +210,8 @@ TEST_F(CompleteGameWorldTest, ThePlayersCountersAreSlotValuesAndItsCulturesAMapV
   TLK2::LoadFromMap(TLK2_CG_Scenes::kWorldMap);
   step(2);
   tlk2::TLK2_CG_Player& back = player();
-  EXPECT_EQ(std::vector<int>({back.wood, back.rock, back.Wheat, back.TreeSeeds, back.WheatSeeds, back.totalCulture}),
+  EXPECT_EQ(std::vector<int>(
+                {back.wood, back.rock, back.Wheat, back.TreeSeeds, back.WheatSeeds, back.totalCulture}),
             std::vector<int>({5, 6, 7, 8, 9, 2}));
 }
 

@@ -37,7 +37,8 @@ class SaveDemoPlaythroughTest : public testing_support::WorldTest {
   }
 
   std::size_t play(const std::vector<Milestone>& milestones) {
-    host::InputScript script = host::InputScript::load(host::Content::directory() / "scripts" / "SaveDemo.input");
+    host::InputScript script =
+        host::InputScript::load(host::Content::directory() / "scripts" / "SaveDemo.input");
     world.loadScene("TK_Demo_ValueConsole");
     std::size_t next = 0;
     for (int frame = 0; frame < 20 * 60 && !world.application().quitRequested(); ++frame) {
@@ -77,21 +78,29 @@ TEST_F(SaveDemoPlaythroughTest, TheScriptedDemonstrationReachesEveryMilestoneInO
                 c->getFloat("Speed") == 2.5f && c->getType("Speed") == "float" && shownRows() == 4;
        }},
       {"a value that is no integer is refused",
-       [&] { return logged("\"twelve\" is not an integer; nothing was carried") && !carrier()->getValueExists("Broken"); }},
-      {"the mini-game counts four spawned objects", [&] { return inScene("TK_Demo_HugeObjects") && listened() == "4"; }},
+       [&] {
+         return logged("\"twelve\" is not an integer; nothing was carried") &&
+                !carrier()->getValueExists("Broken");
+       }},
+      {"the mini-game counts four spawned objects",
+       [&] { return inScene("TK_Demo_HugeObjects") && listened() == "4"; }},
       {"the map Huge_01 is saved with both senders' values",
        [&] {
          return tlk2::TLK2::CheckIfMapExists("Huge_01") && tlk2::TLK2::getFloat("Lantern's Value") == 3.25f &&
-                (tlk2::TLK2::getValueExists("Oracle's Value") || tlk2::TLK2::getValueExistsGlobal("Oracle's Value"));
+                (tlk2::TLK2::getValueExists("Oracle's Value") ||
+                 tlk2::TLK2::getValueExistsGlobal("Oracle's Value"));
        }},
       {"a fifth object is spawned", [&] { return listened() == "5"; }},
       {"loading the save brings back the four saved objects",
        [&] {
          const host::GameObject* loaded = world.find("LoadedObjects");
-         return logged("Loaded in a new scene") && loaded != nullptr && loaded->childCount() == 4 && listened() == "4";
+         return logged("Loaded in a new scene") && loaded != nullptr && loaded->childCount() == 4 &&
+                listened() == "4";
        }},
       {"back in the console, the carried values are shown again",
-       [&] { return inScene("TK_Demo_ValueConsole") && shownRows() == 4 && carrier()->getInt("Coins") == 12; }},
+       [&] {
+         return inScene("TK_Demo_ValueConsole") && shownRows() == 4 && carrier()->getInt("Coins") == 12;
+       }},
       {"auto-load is switched off and carried so", [&] { return !carrier()->getBool("AutoLoader"); }},
       {"the demonstration is quit", [&] { return world.application().quitRequested(); }},
   };

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Euler.hpp"
-#include "host/packages/FirstPersonController.hpp"
-#include "host/physics/BoxCollider.hpp"
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
+#include "host/packages/FirstPersonController.hpp"
+#include "host/physics/BoxCollider.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -48,10 +48,10 @@ TEST_F(FirstPersonControllerTest, KeysWalkAlongTheBodysOwnAxesAtItsSpeed) {
     const char* key;
     core::Vec3 offset;  // after 4 frames of 0.25 s at 4 units a second, turned 90 degrees right
   };
-  const Case cases[] = {{"W", {4.f, 0.f, 0.f}},         {"UpArrow", {4.f, 0.f, 0.f}},
-                        {"S", {-4.f, 0.f, 0.f}},        {"DownArrow", {-4.f, 0.f, 0.f}},
-                        {"D", {0.f, 0.f, -4.f}},        {"RightArrow", {0.f, 0.f, -4.f}},
-                        {"A", {0.f, 0.f, 4.f}},         {"LeftArrow", {0.f, 0.f, 4.f}}};
+  const Case cases[] = {{"W", {4.f, 0.f, 0.f}},  {"UpArrow", {4.f, 0.f, 0.f}},
+                        {"S", {-4.f, 0.f, 0.f}}, {"DownArrow", {-4.f, 0.f, 0.f}},
+                        {"D", {0.f, 0.f, -4.f}}, {"RightArrow", {0.f, 0.f, -4.f}},
+                        {"A", {0.f, 0.f, 4.f}},  {"LeftArrow", {0.f, 0.f, 4.f}}};
   body.setRotation(core::eulerToQuat(0.f, 90.f, 0.f));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

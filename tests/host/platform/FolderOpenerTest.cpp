@@ -12,7 +12,8 @@ TEST_F(FolderOpenerTest, RequestsAreRecordedAndLoggedNeverLaunched) {
   opener.openFolder("/data/Saves/");
   opener.openFolder("/data/Saves/Thumbnails/");
   EXPECT_EQ(opener.openedFolders(), (std::vector<std::string>{"/data/Saves/", "/data/Saves/Thumbnails/"}));
-  EXPECT_EQ(logTexts(), (std::vector<std::string>{"Open folder: /data/Saves/", "Open folder: /data/Saves/Thumbnails/"}));
+  EXPECT_EQ(logTexts(),
+            (std::vector<std::string>{"Open folder: /data/Saves/", "Open folder: /data/Saves/Thumbnails/"}));
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Time.hpp"
+#include "host/input/Input.hpp"
 #include "host/input/InputScript.hpp"
 #include "host/ui/Dropdown.hpp"
 #include "host/ui/EventSystem.hpp"
 #include "host/ui/Slider.hpp"
-#include "host/core/Time.hpp"
-#include "host/input/Input.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -93,8 +93,9 @@ TEST_F(ChoiceWidgetsTest, ASliderKeepsItsValueWithinItsRangeAndReportsOnlyChange
     float set;
     float value;
   };
-  const Case cases[] = {{0.5f, 0.5f}, {0.5f, 0.5f}, {3.f, 2.f}, {-1.f, 0.f},
-                        {std::numeric_limits<float>::quiet_NaN(), 0.f}, {1.5f, 1.5f}};
+  const Case cases[] = {
+      {0.5f, 0.5f}, {0.5f, 0.5f}, {3.f, 2.f}, {-1.f, 0.f}, {std::numeric_limits<float>::quiet_NaN(), 0.f},
+      {1.5f, 1.5f}};
   for (const Case& c : cases) {
     volume.setValue(c.set);
     EXPECT_FLOAT_EQ(volume.value(), c.value) << c.set;

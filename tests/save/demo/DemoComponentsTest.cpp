@@ -98,20 +98,42 @@ TEST_F(DemoComponentsTest, ARandomSenderDrawsItsTypeScopeAndValueInTheDocumented
     std::function<void(const TK_DemoSender&)> check;
   };
   const Case cases[] = {
-      {"the lowest name drawn is the second", {0.125f, 1.f, 0.f}, 1, true,
+      {"the lowest name drawn is the second",
+       {0.125f, 1.f, 0.f},
+       1,
+       true,
        [](const TK_DemoSender& s) { EXPECT_EQ(s.stringSend, "Lia-eth"); }},
-      {"the highest name is the last", {0.125f, 0.f, 1.f}, 1, false,
+      {"the highest name is the last",
+       {0.125f, 0.f, 1.f},
+       1,
+       false,
        [](const TK_DemoSender& s) { EXPECT_EQ(s.stringSend, "Wendan"); }},
-      {"integers stay below 999999999", {0.25f, 1.f, 1.f}, 2, true,
+      {"integers stay below 999999999",
+       {0.25f, 1.f, 1.f},
+       2,
+       true,
        [](const TK_DemoSender& s) { EXPECT_EQ(s.intSend, 999999998); }},
-      {"floats are rounded to 2 decimals", {0.375f, 1.f, 0.000123456f}, 3, true,
+      {"floats are rounded to 2 decimals",
+       {0.375f, 1.f, 0.000123456f},
+       3,
+       true,
        [](const TK_DemoSender& s) {
          EXPECT_FLOAT_EQ(s.floatSend, static_cast<float>(std::round(1234560.0 * 100.0) / 100.0));
        }},
-      {"colour channels reach 255", {0.5f, 1.f, 1.f, 0.f, 1.f, 0.5f}, 4, true,
-       [](const TK_DemoSender& s) { EXPECT_EQ(s.color32Send, (core::Rgba32{255, 0, 255, 128})); }},
-      {"the last choice is a vector of three", {1.f, 1.f, 0.f, 1.f, 0.f}, 7, true,
-       [](const TK_DemoSender& s) { EXPECT_EQ(s.vector3Send, (core::Vec3{0.f, 1e10f, 0.f})); }},
+      {"colour channels reach 255",
+       {0.5f, 1.f, 1.f, 0.f, 1.f, 0.5f},
+       4,
+       true,
+       [](const TK_DemoSender& s) {
+         EXPECT_EQ(s.color32Send, (core::Rgba32{255, 0, 255, 128}));
+       }},
+      {"the last choice is a vector of three",
+       {1.f, 1.f, 0.f, 1.f, 0.f},
+       7,
+       true,
+       [](const TK_DemoSender& s) {
+         EXPECT_EQ(s.vector3Send, (core::Vec3{0.f, 1e10f, 0.f}));
+       }},
       {"a flag", {0.f, 1.f, 1.f}, 0, true, [](const TK_DemoSender& s) { EXPECT_TRUE(s.boolSend); }},
   };
   for (const Case& c : cases) {
@@ -206,7 +228,8 @@ TEST_F(ValueConsoleTest, TheConsoleCarriesTheTypedValueAsTheChosenTypeAndShowsTh
       EXPECT_EQ(carrier->lst_CustomValues.back().Id, c.name);
       EXPECT_EQ(carrier->lst_CustomValues.back().Type, c.type);
     }
-    EXPECT_EQ(logTexts(), c.refusal != nullptr ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    EXPECT_EQ(logTexts(),
+              c.refusal != nullptr ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
   }
   EXPECT_EQ(carrier->getInt("Coins"), 12);
   EXPECT_FLOAT_EQ(carrier->getFloat("Speed"), 2.5f);
@@ -230,8 +253,9 @@ class MinigameTest : public DemoComponentsTest {
       host::GameObject& cluster = w.createObject("Cluster");
       cluster.addComponent<tlk2::TLK2_GameObjectListener>().ResourceName = "Cluster";
       for (int i = 0; i < 25; ++i)
-        w.createObject("Sphere (" + std::to_string(i) + ")", &cluster).addComponent<host::Renderer>().sharedMaterials = {
-            material};
+        w.createObject("Sphere (" + std::to_string(i) + ")", &cluster)
+            .addComponent<host::Renderer>()
+            .sharedMaterials = {material};
       return cluster;
     });
     world.construct([&] {

@@ -20,7 +20,8 @@ class TreeAndCultureSquareTest : public save_tests::SaveTest {
  protected:
   TreeAndCultureSquareTest() {
     frameTime = 0.25f;
-    world.templates().add("Wheat", [](host::World& w) -> host::GameObject& { return w.createObject("Plant"); });
+    world.templates().add("Wheat",
+                          [](host::World& w) -> host::GameObject& { return w.createObject("Plant"); });
     addManager();
     TLK2::SelectOrCreateFile("Slot1");
   }
@@ -70,9 +71,9 @@ TEST_F(TreeAndCultureSquareTest, AFelledTreeGivesItsLastHitterSeedsAndIsMarkedDe
     int wheatSeeds;
   };
   const Case cases[] = {
-      {"Oak_1", true, {1.f, 0.5f, 1.f}, 3, 2},   // chance drawn 50: seeds
-      {"Oak_2", true, {0.f, 0.52f}, 0, 0},       // chance drawn 52: none
-      {"Rock_1", false, {}, 0, 0},               // rocks give no seeds
+      {"Oak_1", true, {1.f, 0.5f, 1.f}, 3, 2},  // chance drawn 50: seeds
+      {"Oak_2", true, {0.f, 0.52f}, 0, 0},      // chance drawn 52: none
+      {"Rock_1", false, {}, 0, 0},              // rocks give no seeds
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
