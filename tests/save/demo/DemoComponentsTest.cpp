@@ -114,12 +114,10 @@ TEST_F(DemoComponentsTest, ARandomSenderDrawsItsTypeScopeAndValueInTheDocumented
        true,
        [](const TK_DemoSender& s) { EXPECT_EQ(s.intSend, 999999998); }},
       {"floats are rounded to 2 decimals",
-       {0.375f, 1.f, 0.000123456f},
+       {0.375f, 1.f, 1.2345678e-7f},  // 1234.5678
        3,
        true,
-       [](const TK_DemoSender& s) {
-         EXPECT_FLOAT_EQ(s.floatSend, static_cast<float>(std::round(1234560.0 * 100.0) / 100.0));
-       }},
+       [](const TK_DemoSender& s) { EXPECT_FLOAT_EQ(s.floatSend, 1234.57f); }},
       {"colour channels reach 255",
        {0.5f, 1.f, 1.f, 0.f, 1.f, 0.5f},
        4,
