@@ -15,7 +15,7 @@ bool Component::compareTag(std::string_view tag) const { return gameObject_->com
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (gameObject_ != nullptr) world().componentEnabledChanged(*this);
+  if (gameObject_ != nullptr) world().componentEnabledChanged(HostKey(), *this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -28,9 +28,15 @@ RoutineHandle Component::startRoutine(Routine routine) {
 void Component::stopRoutine(const RoutineHandle& handle) { world().scheduler().stop(handle); }
 void Component::stopAllRoutines() { world().scheduler().stopAll(*this); }
 
-void Component::invoke(std::string_view operation, float delay) { world().invoke(*this, operation, delay); }
-void Component::cancelInvoke(std::string_view operation) { world().cancelInvoke(*this, operation); }
-void Component::cancelInvoke() { world().cancelInvoke(*this, {}); }
-bool Component::isInvoking(std::string_view operation) const { return world().isInvoking(*this, operation); }
+void Component::invoke(std::string_view operation, float delay) {
+  world().invoke(HostKey(), *this, operation, delay);
+}
+void Component::cancelInvoke(std::string_view operation) {
+  world().cancelInvoke(HostKey(), *this, operation);
+}
+void Component::cancelInvoke() { world().cancelInvoke(HostKey(), *this, {}); }
+bool Component::isInvoking(std::string_view operation) const {
+  return world().isInvoking(HostKey(), *this, operation);
+}
 
 }  // namespace host

@@ -23,11 +23,11 @@ void GameObject::refreshActiveInHierarchy() {
   activeInHierarchy_ = now;
   // Parents first on the way up, children first on the way down, as a scene
   // wakes from the top and sleeps from the leaves.
-  if (now) world_->activeInHierarchyChanged(*this);
+  if (now) world_->activeInHierarchyChanged(HostKey(), *this);
   // A copy: the children's hooks may add children here or take themselves away.
   const std::vector<GameObject*> children = children_;
   for (GameObject* child : children) child->refreshActiveInHierarchy();
-  if (!now) world_->activeInHierarchyChanged(*this);
+  if (!now) world_->activeInHierarchyChanged(HostKey(), *this);
 }
 
 GameObject& GameObject::root() {
@@ -101,7 +101,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
-  world_->attached(added);
+  world_->attached(HostKey(), added);
 }
 
 void GameObject::sendMessage(std::string_view operation, const std::any& arg) {
@@ -111,7 +111,8 @@ void GameObject::sendMessage(std::string_view operation, const std::any& arg) {
   for (std::size_t i = 0; i < count; ++i) {
     Component& component = *components_[i];
     if (component.destroyed_) continue;
-    world_->call(component, "message", [&] { component.operations().call(component, operation, arg); });
+    world_->call(HostKey(), component, "message",
+                 [&] { component.operations().call(component, operation, arg); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "host/core/Scheduler.hpp"
+#include "host/core/detail/RoutineState.hpp"
 
 namespace host {
 

@@ -7,6 +7,7 @@
 
 namespace host {
 
+class Scheduler;
 struct RoutineState;
 
 // A resumable routine: a C++20 coroutine that the world's scheduler resumes
@@ -59,7 +60,6 @@ class Routine {
   ~Routine() { release(); }
 
   bool valid() const { return static_cast<bool>(handle_); }
-  Handle handle() const { return handle_; }
 
   // Awaiting a routine from inside another one.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
@@ -67,7 +67,10 @@ class Routine {
   void await_resume() const;
 
  private:
+  friend class Scheduler;
+
   explicit Routine(Handle handle) : handle_(handle) {}
+  Handle handle() const { return handle_; }
   void release() {
     if (handle_) handle_.destroy();
     handle_ = {};
@@ -100,11 +103,14 @@ inline Wait endOfFrame() { return {WaitKind::EndOfFrame}; }
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
   bool running() const;
-  const std::weak_ptr<RoutineState>& state() const { return state_; }
 
  private:
+  friend class Scheduler;
+
+  explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+  const std::weak_ptr<RoutineState>& state() const { return state_; }
+
   std::weak_ptr<RoutineState> state_;
 };
 

@@ -6,6 +6,7 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
+#include "host/core/detail/RoutineState.hpp"
 #include "host/platform/Log.hpp"
 
 namespace host {
@@ -58,9 +59,9 @@ void Scheduler::finish(RoutineState& state) {
     try {
       std::rethrow_exception(state.root.handle().promise().error);
     } catch (const std::exception& error) {
-      state.owner->world().reportException(*state.owner, "routine", error.what());
+      state.owner->world().reportException(HostKey(), *state.owner, "routine", error.what());
     } catch (...) {
-      state.owner->world().reportException(*state.owner, "routine", "unknown exception");
+      state.owner->world().reportException(HostKey(), *state.owner, "routine", "unknown exception");
     }
   }
   if (state.root.valid()) --state.owner->routineCount_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <coroutine>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,20 +10,8 @@ namespace host {
 
 class Component;
 class Time;
-
-// One started routine: its owner, its outermost coroutine and where it waits.
-struct RoutineState {
-  Component* owner = nullptr;
-  Routine root;
-  std::coroutine_handle<> resumePoint;
-  WaitKind wait = WaitKind::None;
-  double until = 0.0;           // game time a Seconds wait ends at
-  std::uint64_t waitFrame = 0;  // frame in which the wait began
-  bool running = false;
-  bool stopped = false;
-  bool done = false;
-  class Scheduler* scheduler = nullptr;
-};
+class World;
+struct RoutineState;
 
 // Runs the routines of every component of one world.
 class Scheduler {
@@ -39,17 +26,18 @@ class Scheduler {
   void stop(const RoutineHandle& handle);
   void stopAll(const Component& owner);
 
-  // Frame stages: routines waiting for a frame or for seconds, then those
-  // waiting for the end of the frame.
-  void resumeFrameWaits();
-  void resumeEndOfFrame();
-
-  // Called by an awaiting routine when it suspends.
-  void suspend(RoutineState& state, const Wait& wait, std::coroutine_handle<> at);
-
   std::size_t activeCount() const;
 
  private:
+  friend class World;
+  friend struct Wait;
+
+  // Frame stages, run by the world: routines waiting for a frame or for
+  // seconds, then those waiting for the end of the frame.
+  void resumeFrameWaits();
+  void resumeEndOfFrame();
+  // Called by an awaiting routine when it suspends.
+  void suspend(RoutineState& state, const Wait& wait, std::coroutine_handle<> at);
   void resume(RoutineState& state);
   void finish(RoutineState& state);
   void compact();

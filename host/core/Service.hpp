@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/core/HostKey.hpp"
+
 namespace host {
 
 class World;
@@ -27,6 +29,10 @@ class Service {
   // Once those objects are gone, before the new scene is built; the world's
   // active scene is already the new one.
   virtual void sceneLoading() {}
+
+ protected:
+  // For the world's host-only entry points, such as running a component's hook.
+  static HostKey hostKey() { return HostKey(); }
 
  private:
   World& world_;

@@ -4,6 +4,8 @@
 
 namespace host {
 
+class World;
+
 // The world's clock. Game code reads scaled time; nothing reads the wall clock:
 // the world advances the clock by the frame time it is stepped with.
 //
@@ -40,7 +42,10 @@ class Time {
   // should hit; that hair must not cost a whole frame.
   bool reached(double moment) const { return time_ + reachTolerance >= moment; }
 
-  // Used by the world's frame loop.
+ private:
+  friend class World;
+
+  // Advanced only by the world's frame loop.
   void beginFrame(float frameTime) {
     unscaledDeltaTime_ = frameTime;
     deltaTime_ = frameTime * timeScale_;
@@ -50,7 +55,6 @@ class Time {
   }
   void setInFixedStep(bool inStep) { inFixedStep_ = inStep; }
 
- private:
   // Far below any frame time, above the rounding that waits of up to an hour gather.
   static constexpr double reachTolerance = 1e-4;
 

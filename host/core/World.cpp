@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
-
 #include <unordered_map>
+#include <unordered_set>
 
 #include "host/core/Scenes.hpp"
 #include "host/core/Scheduler.hpp"
@@ -168,7 +167,7 @@ void World::markForDestroy(Component& component) {
 
 // --- lifecycle ----------------------------------------------------------------
 
-void World::attached(Component& component) {
+void World::attached(HostKey, Component& component) {
   components_.push_back(&component);
   if (constructionDepth_ > 0) {
     component.constructing_ = true;
@@ -193,7 +192,7 @@ void World::endConstruction() {
 void World::wake(Component& component) {
   if (!component.awoken_) {
     component.awoken_ = true;
-    call(component, "awake", [&] { component.awake(); });
+    call(HostKey(), component, "awake", [&] { component.awake(); });
   }
   if (component.enabled_ && !component.destroyed_ && component.gameObject().activeInHierarchy())
     enable(component);
@@ -203,7 +202,7 @@ void World::enable(Component& component) {
   if (component.enabledState_) return;
   component.enabledState_ = true;
   component.joinFacilities();
-  call(component, "onEnable", [&] { component.onEnable(); });
+  call(HostKey(), component, "onEnable", [&] { component.onEnable(); });
   if (!component.started_) pendingStart_.push_back(&component);
 }
 
@@ -211,10 +210,10 @@ void World::disable(Component& component) {
   if (!component.enabledState_) return;
   component.enabledState_ = false;
   component.leaveFacilities();
-  call(component, "onDisable", [&] { component.onDisable(); });
+  call(HostKey(), component, "onDisable", [&] { component.onDisable(); });
 }
 
-void World::componentEnabledChanged(Component& component) {
+void World::componentEnabledChanged(HostKey, Component& component) {
   if (!component.awoken_ || !component.gameObject().activeInHierarchy() || component.destroyed_) return;
   if (component.enabled_) {
     enable(component);
@@ -223,7 +222,7 @@ void World::componentEnabledChanged(Component& component) {
   }
 }
 
-void World::activeInHierarchyChanged(GameObject& object) {
+void World::activeInHierarchyChanged(HostKey, GameObject& object) {
   const bool active = object.activeInHierarchy_;
   const std::size_t count = object.components_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -310,7 +309,7 @@ void World::applyPendingSceneLoad() {
   for (std::size_t i = 0; i < count; ++i) {
     Component& component = *components_[i];
     if (component.destroyed_ || !component.enabledState_) continue;
-    call(component, "onLevelWasLoaded", [&] { component.onLevelWasLoaded(index); });
+    call(HostKey(), component, "onLevelWasLoaded", [&] { component.onLevelWasLoaded(index); });
   }
 }
 
@@ -349,10 +348,10 @@ void World::step(float frameTime) {
   input().latch();
   for (Service* service : facilities_->serviceOrder) service->frameStart();
   startPending();
-  forEachLive([&](Component& c) { call(c, "update", [&] { c.update(); }); });
+  forEachLive([&](Component& c) { call(HostKey(), c, "update", [&] { c.update(); }); });
   scheduler().resumeFrameWaits();
   runDueInvocations();
-  forEachLive([&](Component& c) { call(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+  forEachLive([&](Component& c) { call(HostKey(), c, "lateUpdate", [&] { c.lateUpdate(); }); });
   // By index: drawing may create further services.
   const std::vector<Service*>& services = facilities_->serviceOrder;
   for (std::size_t i = 0; i < services.size(); ++i) services[i]->renderFrame();
@@ -373,7 +372,7 @@ void World::fixedSteps() {
   time().setInFixedStep(true);
   while (fixedAccumulator_ >= step - 1e-7) {
     fixedAccumulator_ -= step;
-    forEachLive([&](Component& c) { call(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+    forEachLive([&](Component& c) { call(HostKey(), c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
     for (Service* service : facilities_->serviceOrder) service->fixedStep();
   }
   time().setInFixedStep(false);
@@ -386,28 +385,28 @@ void World::startPending() {
     if (component->destroyed_ || component->started_) continue;
     if (!component->enabledState_) continue;  // queued again when next enabled
     component->started_ = true;
-    call(*component, "start", [&] { component->start(); });
+    call(HostKey(), *component, "start", [&] { component->start(); });
   }
 }
 
 void World::guiPass() {
-  forEachLive([&](Component& c) { call(c, "onGUI", [&] { c.onGUI(); }); });
+  forEachLive([&](Component& c) { call(HostKey(), c, "onGUI", [&] { c.onGUI(); }); });
 }
 
 // --- delayed calls ------------------------------------------------------------
 
-void World::invoke(Component& component, std::string_view operation, float delay) {
+void World::invoke(HostKey, Component& component, std::string_view operation, float delay) {
   invocations_.push_back(
       {Ref<Component>(component), std::string(operation), time().timeAsDouble() + std::max(delay, 0.f)});
 }
 
-void World::cancelInvoke(const Component& component, std::string_view operation) {
+void World::cancelInvoke(HostKey, const Component& component, std::string_view operation) {
   std::erase_if(invocations_, [&](const Invocation& call) {
     return call.target.get() == &component && (operation.empty() || call.operation == operation);
   });
 }
 
-bool World::isInvoking(const Component& component, std::string_view operation) const {
+bool World::isInvoking(HostKey, const Component& component, std::string_view operation) const {
   return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& call) {
     return call.target.get() == &component && call.operation == operation;
   });
@@ -426,7 +425,7 @@ void World::runDueInvocations() {
     if (target == nullptr || target->destroyed_) continue;
     const bool found = [&] {
       bool has = false;
-      this->call(*target, "delayed call",
+      this->call(HostKey(), *target, "delayed call",
                  [&] { has = target->operations().call(*target, call.operation, {}); });
       return has;
     }();
@@ -454,7 +453,7 @@ void World::processDestroys() {
 bool World::retireComponent(Component& component) {
   if (component.destroyed_) return false;
   if (component.gameObject().activeInHierarchy() && component.awoken_) disable(component);
-  if (component.awoken_) call(component, "onDestroy", [&] { component.onDestroy(); });
+  if (component.awoken_) call(HostKey(), component, "onDestroy", [&] { component.onDestroy(); });
   component.destroyed_ = true;
   // After its last hook, so a routine started there does not outlive it.
   scheduler().stopAll(component);
@@ -529,7 +528,8 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
-void World::reportException(const Component& component, std::string_view hook, std::string_view what) const {
+void World::reportException(HostKey, const Component& component, std::string_view hook,
+                            std::string_view what) const {
   Log::error("Exception in " + std::string(hook) + " of " + component.gameObject().name() + ": " +
              std::string(what));
 }

@@ -11,6 +11,7 @@
 #include "core/Vec3.hpp"
 #include "host/core/Component.hpp"
 #include "host/core/GameObject.hpp"
+#include "host/core/HostKey.hpp"
 #include "host/core/Ref.hpp"
 
 namespace host {
@@ -127,25 +128,26 @@ class World {
     return static_cast<S&>(addService(typeid(S), std::make_unique<S>(*this)));
   }
 
-  // --- used by objects and components -----------------------------------------
-  void attached(Component& component);
-  void componentEnabledChanged(Component& component);
-  void activeInHierarchyChanged(GameObject& object);
-  void invoke(Component& component, std::string_view operation, float delay);
-  void cancelInvoke(const Component& component, std::string_view operation);
-  bool isInvoking(const Component& component, std::string_view operation) const;
+  // --- host only: used by objects, components, the scheduler and services --
+  void attached(HostKey, Component& component);
+  void componentEnabledChanged(HostKey, Component& component);
+  void activeInHierarchyChanged(HostKey, GameObject& object);
+  void invoke(HostKey, Component& component, std::string_view operation, float delay);
+  void cancelInvoke(HostKey, const Component& component, std::string_view operation);
+  bool isInvoking(HostKey, const Component& component, std::string_view operation) const;
   // Runs a lifecycle hook; an escaping exception is logged with the object's name.
   template <class Hook>
-  void call(Component& component, const char* hookName, Hook&& hook) {
+  void call(HostKey key, Component& component, const char* hookName, Hook&& hook) {
     try {
       hook();
     } catch (const std::exception& error) {
-      reportException(component, hookName, error.what());
+      reportException(key, component, hookName, error.what());
     } catch (...) {
-      reportException(component, hookName, "unknown exception");
+      reportException(key, component, hookName, "unknown exception");
     }
   }
-  void reportException(const Component& component, std::string_view hook, std::string_view what) const;
+  void reportException(HostKey, const Component& component, std::string_view hook,
+                       std::string_view what) const;
 
  private:
   class ConstructionScope {

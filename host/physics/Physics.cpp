@@ -58,23 +58,24 @@ Collision2D collisionWith(const Collider2D&, Collider2D& other) {
 }
 
 template <class ColliderType, class Hook>
-void tell(World& world, ColliderType& self, ColliderType& other, const char* hookName, Hook&& hook) {
+void tell(World& world, HostKey key, ColliderType& self, ColliderType& other, const char* hookName,
+          Hook&& hook) {
   for (Component* component : listeners(self, bodyObjectOf(self))) {
     // Only enabled components hear it, asked at the call: an earlier listener
     // may have switched this one (or its object) off.
     if (!component->isActiveAndEnabled()) continue;
-    world.call(*component, hookName, [&] { hook(*component, self, other); });
+    world.call(key, *component, hookName, [&] { hook(*component, self, other); });
   }
 }
 
 template <class ColliderType, class Hook>
-void tellBoth(World& world, const typename ContactTracker<ColliderType>::Pair& pair, const char* hookName,
-              Hook&& hook) {
+void tellBoth(World& world, HostKey key, const typename ContactTracker<ColliderType>::Pair& pair,
+              const char* hookName, Hook&& hook) {
   ColliderType* first = pair.first.get();
   ColliderType* second = pair.second.get();
   if (first == nullptr || second == nullptr) return;
-  tell(world, *first, *second, hookName, hook);
-  tell(world, *second, *first, hookName, hook);
+  tell(world, key, *first, *second, hookName, hook);
+  tell(world, key, *second, *first, hookName, hook);
 }
 
 // The contact hooks of 3D and of 2D colliders, by name for the exception report.
@@ -107,21 +108,21 @@ struct Notifications2D {
 };
 
 template <class Hooks>
-void reportChanges(World& world,
+void reportChanges(World& world, HostKey key,
                    const typename ContactTracker<typename Hooks::ColliderType>::Changes& changes) {
   using ColliderType = typename Hooks::ColliderType;
   for (const auto& pair : changes.began) {
     if (pair.trigger) {
-      tellBoth<ColliderType>(world, pair, Hooks::names[0], Hooks::triggerEnter);
+      tellBoth<ColliderType>(world, key, pair, Hooks::names[0], Hooks::triggerEnter);
     } else {
-      tellBoth<ColliderType>(world, pair, Hooks::names[1], Hooks::collisionEnter);
+      tellBoth<ColliderType>(world, key, pair, Hooks::names[1], Hooks::collisionEnter);
     }
   }
   for (const auto& pair : changes.ended) {
     if (pair.trigger) {
-      tellBoth<ColliderType>(world, pair, Hooks::names[2], Hooks::triggerExit);
+      tellBoth<ColliderType>(world, key, pair, Hooks::names[2], Hooks::triggerExit);
     } else {
-      tellBoth<ColliderType>(world, pair, Hooks::names[3], Hooks::collisionExit);
+      tellBoth<ColliderType>(world, key, pair, Hooks::names[3], Hooks::collisionExit);
     }
   }
 }
@@ -163,11 +164,11 @@ void Physics::fixedStep() {
 }
 
 void Physics::report(const ContactTracker<Collider>::Changes& changes) {
-  reportChanges<Notifications3D>(world(), changes);
+  reportChanges<Notifications3D>(world(), hostKey(), changes);
 }
 
 void Physics::report(const ContactTracker<Collider2D>::Changes& changes) {
-  reportChanges<Notifications2D>(world(), changes);
+  reportChanges<Notifications2D>(world(), hostKey(), changes);
 }
 
 void Physics::sceneUnloading() {

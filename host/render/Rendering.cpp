@@ -71,7 +71,7 @@ void Rendering::postProcess(Camera& camera) {
   for (Component* effect : effects) {
     if (!effect->started() || !effect->isActiveAndEnabled()) continue;
     destination->resetWritten();
-    world().call(*effect, "onRenderImage", [&] { effect->onRenderImage(*source, *destination); });
+    world().call(hostKey(), *effect, "onRenderImage", [&] { effect->onRenderImage(*source, *destination); });
     if (destination->written()) std::swap(source, destination);
   }
   if (source == &offScreen) copyPixels(scratch_, screen);
