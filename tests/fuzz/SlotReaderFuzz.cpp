@@ -1,6 +1,6 @@
 // Fuzzes everything that reads a slot file: Base64, the cipher, the XML parser
 // and each reader's walk over the document (the global load, the map check,
-// and the loader's restore into a freshly loaded scene). The first byte picks
+// the snapshot loads, and the loader's restore into a freshly loaded scene). The first byte picks
 // the input's form: even, the stored text as it is; odd, plain XML that is
 // enciphered before it is stored (so the readers see documents, not only
 // cipher failures).
@@ -64,9 +64,15 @@ class Harness {
   void read(std::string_view stored) {
     tlk2::TLK2_Manager& manager = *tlk2::Tallykeep2::Manager();
     tlk2::FileText::writeOwnerOnly(manager.SelectedFilePath, stored);
+    tlk2::FileText::writeOwnerOnly(manager.SaveFilePath, stored);
     attempt([&] { manager.LoadGlobal(); });
     attempt([&] { manager.checkIfMapExists("World"); });
+    attempt([&] { manager.OverrideLoad(); });
     attempt([&] { manager.LoadGame(); });
+    const std::string slot = manager.SelectedFilePath;
+    world_.run(2, 0.02f);
+    openGame();  // a new manager
+    attempt([&] { tlk2::Tallykeep2::Manager()->CompleteLoad(slot); });
     world_.run(2, 0.02f);  // the loader restores on the level-loaded report
     openGame();            // and a loader that found no scene does its work now
   }
