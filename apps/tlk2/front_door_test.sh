@@ -50,6 +50,21 @@ mkfifo "$dir/fifo.xml"
 truncate -s 100M "$dir/huge.xml"
 long="$(printf 'x%.0s' $(seq 300))"
 printf '<asset>' >"$dir/broken-store.xml"
+reader=()
+[ "$(id -u)" -ne 0 ] || reader=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+if [ ${#reader[@]} -eq 0 ] || "${reader[@]}" true 2>/dev/null; then
+  chmod 755 "$dir" "$data" "$saves"
+  cp "$tool" "$dir/tlk2-copy" && chmod 755 "$dir/tlk2-copy"
+  cp "$store" "$dir/store.xml" && chmod 644 "$dir/store.xml"
+  cp "$store" "$dir/locked-store.xml" && chmod 000 "$dir/locked-store.xml"
+  cp "$dir/slot.xml" "$dir/locked.xml" && chmod 000 "$dir/locked.xml"
+  cp "$saves/Slot1.sav" "$saves/Locked.sav" && chmod 000 "$saves/Locked.sav"
+  unreadable() { timeout 10 "${reader[@]}" "$dir/tlk2-copy" --data-dir "$data" "$@"; }
+  reader+=(env)  # marks the cases as runnable
+else
+  echo "note: no other user to read as; the unreadable-file cases are skipped"
+  reader=()
+fi
 before="$(outside)"
 
 for slot in Missing Folder Fifo Huge OtherKey ../data/Saves/Slot1 ../slot "$dir/slot" /etc/passwd "$long" ""; do
@@ -68,7 +83,9 @@ done
 expect 1 "export onto a folder" run export Slot1 "$dir/folder.xml"
 expect 1 "verify of every slot with damaged ones among them" run verify
 grep -qx "Slot1: ok" "$dir/out" || fail "verify does not report the good slot"
-[ "$(grep -c 'FAILED' "$dir/out")" -eq 2 ] || { fail "verify does not report each damaged slot"; cat "$dir/out"; }
+for damaged in Huge OtherKey; do
+  grep -q "^$damaged: FAILED" "$dir/out" || { fail "verify does not report $damaged"; cat "$dir/out"; }
+done
 expect 1 "decrypt under the wrong key" sh -c "timeout 10 \"$tool\" --data-dir \"$data\" decrypt <\"$saves/OtherKey.sav\""
 
 # Settings files.
@@ -78,13 +95,14 @@ expect 1 "a FIFO as settings file" run --store "$dir/fifo.xml" list
 expect 1 "a huge settings file" run --store "$dir/huge.xml" list
 expect 1 "a malformed settings file" run --store "$dir/broken-store.xml" list
 grep -q "broken-store.xml" "$dir/err" || fail "the malformed settings file is not named"
-if [ "$(id -u)" -ne 0 ]; then
-  cp "$store" "$dir/locked-store.xml" && chmod 000 "$dir/locked-store.xml"
-  expect 1 "an unreadable settings file" run --store "$dir/locked-store.xml" list
+# Unreadable files. Root reads every file, so as root these cases run as the
+# user nobody, on copies that user can reach.
+if [ -n "$reader" ]; then
+  expect 1 "an unreadable settings file" unreadable --store "$dir/locked-store.xml" list
   grep -q "Permission denied" "$dir/err" || fail "an unreadable settings file is not said to be unreadable"
-  cp "$saves/Slot1.sav" "$saves/Locked.sav" && chmod 000 "$saves/Locked.sav"
-  expect 1 "show of an unreadable slot" run show Locked
-  rm -f "$saves/Locked.sav" "$dir/locked-store.xml"
+  expect 1 "show of an unreadable slot" unreadable --store "$dir/store.xml" show Locked
+  grep -q "Permission denied" "$dir/err" || fail "an unreadable slot is not said to be unreadable"
+  expect 1 "import from an unreadable file" unreadable --store "$dir/store.xml" import "$dir/locked.xml" Slot3
 fi
 
 # Output that cannot be written.
