@@ -70,71 +70,56 @@ void TK_DemoSender::drawValue() {
   }
 }
 
+namespace {
+
+// The typed set operations of one scope of the facade.
+struct ScopeSetters {
+  void (*setBool)(std::string_view, bool);
+  void (*setString)(std::string_view, const std::string&);
+  void (*setInt)(std::string_view, std::int32_t);
+  void (*setFloat)(std::string_view, float);
+  void (*setColor32)(std::string_view, const core::Rgba32&);
+  void (*setVector2)(std::string_view, const core::Vec2&);
+  void (*setQuaternion)(std::string_view, const core::Quat&);
+  void (*setVector3)(std::string_view, const core::Vec3&);
+};
+
+constexpr ScopeSetters kMapScope{&TLK2::setBool,       &TLK2::setString,  &TLK2::setInt,
+                                 &TLK2::setFloat,      &TLK2::setColor32, &TLK2::setVector2,
+                                 &TLK2::setQuaternion, &TLK2::setVector3};
+constexpr ScopeSetters kSlotScope{
+    &TLK2::setBoolGlobal,    &TLK2::setStringGlobal,  &TLK2::setIntGlobal,        &TLK2::setFloatGlobal,
+    &TLK2::setColor32Global, &TLK2::setVector2Global, &TLK2::setQuaternionGlobal, &TLK2::setVector3Global};
+
+}  // namespace
+
 void TK_DemoSender::TLK2_AskForInformations() {
   const std::string name = gameObject().name() + "'s Value";
-  if (mapValue) {
-    sendMapValue(name);
-  } else {
-    sendGlobalValue(name);
-  }
-}
-
-void TK_DemoSender::sendMapValue(const std::string& name) const {
+  const ScopeSetters& scope = mapValue ? kMapScope : kSlotScope;
   switch (selected) {
     case 0:
-      TLK2::setBool(name, boolSend);
+      scope.setBool(name, boolSend);
       break;
     case 1:
-      TLK2::setString(name, stringSend);
+      scope.setString(name, stringSend);
       break;
     case 2:
-      TLK2::setInt(name, intSend);
+      scope.setInt(name, intSend);
       break;
     case 3:
-      TLK2::setFloat(name, floatSend);
+      scope.setFloat(name, floatSend);
       break;
     case 4:
-      TLK2::setColor32(name, color32Send);
+      scope.setColor32(name, color32Send);
       break;
     case 5:
-      TLK2::setVector2(name, vector2Send);
+      scope.setVector2(name, vector2Send);
       break;
     case 6:
-      TLK2::setQuaternion(name, quaternionSend);
+      scope.setQuaternion(name, quaternionSend);
       break;
     case 7:
-      TLK2::setVector3(name, vector3Send);
-      break;
-    default:
-      break;
-  }
-}
-
-void TK_DemoSender::sendGlobalValue(const std::string& name) const {
-  switch (selected) {
-    case 0:
-      TLK2::setBoolGlobal(name, boolSend);
-      break;
-    case 1:
-      TLK2::setStringGlobal(name, stringSend);
-      break;
-    case 2:
-      TLK2::setIntGlobal(name, intSend);
-      break;
-    case 3:
-      TLK2::setFloatGlobal(name, floatSend);
-      break;
-    case 4:
-      TLK2::setColor32Global(name, color32Send);
-      break;
-    case 5:
-      TLK2::setVector2Global(name, vector2Send);
-      break;
-    case 6:
-      TLK2::setQuaternionGlobal(name, quaternionSend);
-      break;
-    case 7:
-      TLK2::setVector3Global(name, vector3Send);
+      scope.setVector3(name, vector3Send);
       break;
     default:
       break;

@@ -49,8 +49,6 @@ class TK_DemoSender : public host::Component {
   void drawValue();
   // A float in [0, 1e10], rounded to 2 decimals.
   float drawRoundedFloat();
-  void sendMapValue(const std::string& name) const;
-  void sendGlobalValue(const std::string& name) const;
 };
 
 }  // namespace tlk2
