@@ -15,7 +15,8 @@ bool isBetween(int code, KeyCode first, KeyCode last) {
 std::string TouchInput::keyName(KeyCode key) {
   const int code = static_cast<int>(key);
   if (isBetween(code, KeyCode::A, KeyCode::Z)) return std::string(1, static_cast<char>('A' + (code - 'a')));
-  if (isBetween(code, KeyCode::Alpha0, KeyCode::Alpha9)) return std::string(1, static_cast<char>(code));
+  if (isBetween(code, KeyCode::Alpha0, KeyCode::Alpha9))
+    return "Alpha" + std::string(1, static_cast<char>(code));
   switch (key) {
     case KeyCode::Backspace:
       return "Backspace";

@@ -41,7 +41,7 @@ class TouchInput {
   static bool getButtonDown(std::string_view virtualButton);
   static bool getButton(std::string_view virtualButton);
 
-  // The host input's name of a key code ("A", "Escape", "7"); empty for a code
+  // The host input's name of a key code ("A", "Escape", "Alpha7"); empty for a code
   // with no key. Letter and digit codes between the named ones count too.
   static std::string keyName(KeyCode key);
 };

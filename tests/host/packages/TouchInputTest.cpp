@@ -14,13 +14,20 @@ TEST(TouchInputKeyNames, KeyCodesNameTheHostKeys) {
     int code;
     const char* name;
   };
-  const Case cases[] = {{97, "A"},      {122, "Z"},    {104, "H"},     {48, "0"},        {55, "7"},
+  const Case cases[] = {{97, "A"},      {122, "Z"},    {104, "H"},     {48, "Alpha0"},   {55, "Alpha7"},
                         {27, "Escape"}, {32, "Space"}, {13, "Return"}, {8, "Backspace"}, {9, "Tab"},
                         {96, ""},       {123, ""},     {65, ""}};
   for (const Case& c : cases) EXPECT_EQ(TouchInput::keyName(static_cast<KeyCode>(c.code)), c.name) << c.code;
 }
 
 class TouchInputTest : public testing_support::WorldTest {};
+
+TEST_F(TouchInputTest, DigitKeysAreTheHostsTopRowKeys) {
+  world.input().pressKey("Alpha7");
+  step();
+  EXPECT_TRUE(TouchInput::getKeyDown(static_cast<KeyCode>('7')));
+  EXPECT_FALSE(TouchInput::getKeyDown(static_cast<KeyCode>('8')));
+}
 
 TEST_F(TouchInputTest, ThePointerPositionIsTheOneLatchedForThisFrame) {
   world.input().setPointer(120.f, 45.f);
