@@ -177,7 +177,7 @@ void LoaderRestore_Floor(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A slot file read, deciphered and parsed.
+// A slot file read, deciphered and parsed in place, as the save system reads one.
 void SlotRead(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
@@ -185,13 +185,14 @@ void SlotRead(benchmark::State& state) {
   const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
   for (auto _ : state) {
     pugi::xml_document document;
-    tlk2::SlotDocument::parse(document, cipher.decrypt(tlk2::FileText::read(slot)));
+    std::string plain = cipher.decrypt(tlk2::FileText::read(slot));
+    tlk2::SlotDocument::parseInPlace(document, plain);
     benchmark::DoNotOptimize(document.first_child());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The same document kept as plain XML: read and parsed.
+// The same document kept as plain XML: read and parsed in place.
 void SlotRead_PlainParse(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
@@ -199,7 +200,8 @@ void SlotRead_PlainParse(benchmark::State& state) {
   tlk2::FileText::replaceAtomically(bench.scratch(), plain);
   for (auto _ : state) {
     pugi::xml_document document;
-    tlk2::SlotDocument::parse(document, tlk2::FileText::read(bench.scratch()));
+    std::string text = tlk2::FileText::read(bench.scratch());
+    tlk2::SlotDocument::parseInPlace(document, text);
     benchmark::DoNotOptimize(document.first_child());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

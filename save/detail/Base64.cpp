@@ -5,6 +5,11 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TLK2_BASE64_BLOCKS 1
+#endif
+
 #include "save/SaveError.hpp"
 
 namespace tlk2 {
@@ -23,6 +28,63 @@ constexpr std::array<std::uint8_t, 256> kValues = [] {
     table[static_cast<unsigned char>(alphabet[value])] = value;
   return table;
 }();
+
+constexpr const char* kOutsideAlphabet = "Base64 text holds a character outside the alphabet";
+constexpr std::size_t kInvalidBlock = static_cast<std::size_t>(-1);
+
+#ifdef TLK2_BASE64_BLOCKS
+// Bytes of `x` that lie in [low, high], as 0xFF (signed compares: every byte of
+// the alphabet is below 0x80, and bytes from 0x80 compare as negative).
+__attribute__((target("avx2"))) __m256i inRange(__m256i x, char low, char high) {
+  return _mm256_and_si256(_mm256_cmpgt_epi8(x, _mm256_set1_epi8(static_cast<char>(low - 1))),
+                          _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(high + 1)), x));
+}
+
+// Decodes 32 characters at a time into 24 bytes while at least 32 remain of
+// `length`; answers how many characters it decoded, or kInvalidBlock when one
+// lies outside the alphabet. Each character's 6-bit value is its code plus
+// the offset of its range; the values are then packed four into three bytes.
+__attribute__((target("avx2"))) std::size_t decodeBlocksWide(const unsigned char* in, std::size_t length,
+                                                             unsigned char* out) {
+  std::size_t done = 0;
+  for (; done + 32 <= length; done += 32, out += 24) {
+    const __m256i text = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + done));
+    const __m256i upper = inRange(text, 'A', 'Z');
+    const __m256i lower = inRange(text, 'a', 'z');
+    const __m256i digit = inRange(text, '0', '9');
+    const __m256i plus = _mm256_cmpeq_epi8(text, _mm256_set1_epi8('+'));
+    const __m256i slash = _mm256_cmpeq_epi8(text, _mm256_set1_epi8('/'));
+    const __m256i known =
+        _mm256_or_si256(_mm256_or_si256(upper, lower), _mm256_or_si256(digit, _mm256_or_si256(plus, slash)));
+    if (_mm256_movemask_epi8(known) != -1) return kInvalidBlock;
+    const __m256i offset = _mm256_or_si256(
+        _mm256_or_si256(_mm256_and_si256(upper, _mm256_set1_epi8(-'A')),
+                        _mm256_and_si256(lower, _mm256_set1_epi8(static_cast<char>(26 - 'a')))),
+        _mm256_or_si256(_mm256_and_si256(digit, _mm256_set1_epi8(52 - '0')),
+                        _mm256_or_si256(_mm256_and_si256(plus, _mm256_set1_epi8(62 - '+')),
+                                        _mm256_and_si256(slash, _mm256_set1_epi8(63 - '/')))));
+    const __m256i values = _mm256_add_epi8(text, offset);
+    // Pairs of values into 12 bits, pairs of those into 24 bits per 32-bit lane.
+    const __m256i pairs = _mm256_maddubs_epi16(values, _mm256_set1_epi32(0x01400140));
+    const __m256i groups = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+    // The three bytes of each lane, high byte first, packed to the front.
+    const __m256i bytes = _mm256_shuffle_epi8(
+        groups, _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6, 5, 4, 10,
+                                 9, 8, 14, 13, 12, -1, -1, -1, -1));
+    const __m256i packed = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(packed));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 16), _mm256_extracti128_si256(packed, 1));
+  }
+  return done;
+}
+
+std::size_t decodeBlocks(const unsigned char* in, std::size_t length, unsigned char* out) {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide ? decodeBlocksWide(in, length, out) : 0;
+}
+#else
+std::size_t decodeBlocks(const unsigned char*, std::size_t, unsigned char*) { return 0; }
+#endif
 
 // The number of "=" at the end, after checking the length and the padding.
 std::size_t checkedPadding(std::string_view text) {
@@ -45,18 +107,29 @@ std::string Base64::encode(std::string_view bytes) {
 }
 
 std::string Base64::decode(std::string_view text) {
+  std::string bytes(text);
+  decodeInPlace(bytes);
+  return bytes;
+}
+
+void Base64::decodeInPlace(std::string& text) {
   // Editors and terminals end a file with a line break; nothing else may follow the text.
-  text = text.substr(0, text.find_last_not_of(" \t\n\r\v\f") + 1);
+  text.resize(text.find_last_not_of(" \t\n\r\v\f") + 1);
   const std::size_t padding = checkedPadding(text);
   const std::size_t body = text.size() - padding;
-  std::string bytes(3 * (body / 4) + (body % 4 == 0 ? 0 : body % 4 - 1), '\0');
+  const std::size_t decodedSize = 3 * (body / 4) + (body % 4 == 0 ? 0 : body % 4 - 1);
+  // Each group is read before its three bytes are written, at or before where
+  // the group began, so the text can be overwritten as it is read.
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-  auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+  auto* out = reinterpret_cast<unsigned char*>(text.data());
   std::uint8_t invalid = 0;  // collects the high bit of kNotInAlphabet
   const std::size_t whole = body / 4 * 4;
-  for (std::size_t i = 0; i < whole; i += 4, out += 3) {
-    const std::uint8_t a = kValues[in[i]], b = kValues[in[i + 1]], c = kValues[in[i + 2]],
-                       d = kValues[in[i + 3]];
+  std::size_t group = decodeBlocks(in, whole, out);
+  if (group == kInvalidBlock) throw CipherError(kOutsideAlphabet);
+  out += group / 4 * 3;
+  for (; group < whole; group += 4, out += 3) {
+    const std::uint8_t a = kValues[in[group]], b = kValues[in[group + 1]], c = kValues[in[group + 2]],
+                       d = kValues[in[group + 3]];
     invalid |= a | b | c | d;
     const std::uint32_t bits =
         (std::uint32_t{a} << 18) | (std::uint32_t{b} << 12) | (std::uint32_t{c} << 6) | d;
@@ -75,8 +148,8 @@ std::string Base64::decode(std::string_view text) {
     out[0] = static_cast<unsigned char>(bits >> 10);
     out[1] = static_cast<unsigned char>(bits >> 2);
   }
-  if ((invalid & 0x80) != 0) throw CipherError("Base64 text holds a character outside the alphabet");
-  return bytes;
+  if ((invalid & 0x80) != 0) throw CipherError(kOutsideAlphabet);
+  text.resize(decodedSize);
 }
 
 }  // namespace tlk2

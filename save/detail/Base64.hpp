@@ -13,6 +13,8 @@ class Base64 {
   // the end; white space only after the text, where it is read past. Throws
   // CipherError otherwise.
   static std::string decode(std::string_view text);
+  // The same, overwriting `text` with the bytes (no second buffer for a long slot).
+  static void decodeInPlace(std::string& text);
 };
 
 }  // namespace tlk2

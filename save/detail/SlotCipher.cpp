@@ -43,8 +43,11 @@ std::string SlotCipher::encrypt(std::string_view plain) const {
   return Base64::encode(buffer);
 }
 
-std::string SlotCipher::decrypt(std::string_view base64) const {
-  std::string buffer = Base64::decode(base64);
+std::string SlotCipher::decrypt(std::string_view base64) const { return decrypt(std::string(base64)); }
+
+std::string SlotCipher::decrypt(std::string&& base64) const {
+  std::string buffer = std::move(base64);
+  Base64::decodeInPlace(buffer);
   if (buffer.empty() || buffer.size() % kBlock != 0)
     throw CipherError("the cipher text is not a whole number of blocks");
   run(buffer, buffer.size(), false);

@@ -102,4 +102,31 @@ TEST(Base64, EncodesOnOneLineWithoutTrailingNewline) {
   EXPECT_EQ(tlk2::Base64::encode("ab"), "YWI=");
 }
 
+// Long texts are decoded in blocks and their ends one group at a time: every
+// length up to a few blocks, over every byte value, comes back as it was.
+TEST(Base64, RoundTripsEveryByteAtEveryLengthAcrossBlocks) {
+  std::string bytes;
+  for (int i = 0; i < 3 * 256; ++i) bytes += static_cast<char>((i * 7) % 256);
+  for (std::size_t length = 0; length <= bytes.size(); ++length) {
+    const std::string_view original(bytes.data(), length);
+    ASSERT_EQ(tlk2::Base64::decode(tlk2::Base64::encode(original)), original) << "length " << length;
+  }
+}
+
+// The neighbours of each range of the alphabet, padding inside the text and
+// bytes from 0x80 are refused wherever they stand, in a block or in the last groups.
+TEST(Base64, RefusesAByteOutsideTheAlphabetAtAnyPosition) {
+  const std::string good = tlk2::Base64::encode(std::string(120, '\x5a'));
+  const std::string strangers{'@', '[', '`', '{', '*', ',', '-', '.', ':', '=', ' ', '\0', '\x80', '\xff'};
+  for (const char stranger : strangers) {
+    // Not the last two: "=" may stand there as padding.
+    for (std::size_t position = 0; position + 2 < good.size(); ++position) {
+      std::string bad = good;
+      bad[position] = stranger;
+      EXPECT_THROW(tlk2::Base64::decode(bad), CipherError)
+          << "byte " << static_cast<int>(static_cast<unsigned char>(stranger)) << " at " << position;
+    }
+  }
+}
+
 }  // namespace
