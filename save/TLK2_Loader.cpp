@@ -1,5 +1,6 @@
 #include "save/TLK2_Loader.hpp"
 
+#include <memory>
 #include <string_view>
 
 #include "host/core/GameObject.hpp"
@@ -14,6 +15,11 @@
 #include "save/detail/StoredDocument.hpp"
 
 namespace tlk2 {
+
+TLK2_Loader::TLK2_Loader() = default;
+TLK2_Loader::~TLK2_Loader() = default;
+
+void TLK2_Loader::keepOpenedSlot(std::unique_ptr<StoredDocument> slot) { openedSlot_ = std::move(slot); }
 
 void TLK2_Loader::awake() {
   Storage = TLK2_store::load();
@@ -38,13 +44,16 @@ void TLK2_Loader::restore(TLK2_Manager& manager) {
   // Game time stands still during the restore and runs again when it ends,
   // whichever way (a failed read or a document without "maps" included).
   const FrozenTime frozen(world().time());
-  StoredDocument document = StoredDocument::open("TLK2_Loader", SaveFilePath, Tallykeep2::cipher(),
-                                                 WorkFile::draw(WorkFile::kReaderLimit));
+  std::unique_ptr<StoredDocument> opened = std::move(openedSlot_);
+  if (!opened || opened->file() != SaveFilePath)
+    opened = std::make_unique<StoredDocument>(StoredDocument::open(
+        "TLK2_Loader", SaveFilePath, Tallykeep2::cipher(), WorkFile::draw(WorkFile::kReaderLimit)));
+  const StoredDocument& document = *opened;
   // A snapshot load names no slot; the new scene then keeps no slot selected.
   if (!fileName.empty()) manager.SelectOrCreateFile(fileName);
   if (loadGame) {
     if (manager.showDebug) host::Log::info("Loading globales values");
-    manager.LoadGlobal();  // sets the time scale to 1 when it ends
+    manager.loadGlobal(&document);  // sets the time scale to 1 when it ends
     world().time().setTimeScale(0.f);
   }
   SceneRestorer restorer(world(), manager.showErrors);
@@ -55,7 +64,7 @@ void TLK2_Loader::restore(TLK2_Manager& manager) {
         if (std::string_view(child.name()) == "MapName") {
           currentMap = child.text().get();
         } else if (currentMap == mapToLoad) {
-          document.guarded([&] { restoreMapChild(child, manager, restorer); });
+          asFileOperation("TLK2_Loader", SaveFilePath, [&] { restoreMapChild(child, manager, restorer); });
         }
       }
     }

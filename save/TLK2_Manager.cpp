@@ -1,6 +1,7 @@
 #include "save/TLK2_Manager.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -182,7 +183,9 @@ void TLK2_Manager::SaveGlobal() {
   Tallykeep2::BroadcastAll("OnSavingFinished");
 }
 
-void TLK2_Manager::LoadGlobal() {
+void TLK2_Manager::LoadGlobal() { loadGlobal(nullptr); }
+
+void TLK2_Manager::loadGlobal(const StoredDocument* opened) {
   if (!slotSelected()) {
     message("Loading not allowed: You have to select a file before load any value.");
     return;
@@ -191,7 +194,10 @@ void TLK2_Manager::LoadGlobal() {
   Tallykeep2::BroadcastAll("OnLoadingBegin");
   {
     const FrozenTime frozen(world().time());
-    const StoredDocument slot = openSelectedSlot("LoadGlobal", WorkFile::kReaderLimit);
+    std::optional<StoredDocument> read;
+    if (opened == nullptr || opened->file() != SelectedFilePath)
+      read.emplace(openSelectedSlot("LoadGlobal", WorkFile::kReaderLimit));
+    const StoredDocument& slot = read ? *read : *opened;
     lst_CustomValues.clear();
     TLK2_Manager& current = Tallykeep2::Manager() != nullptr ? *Tallykeep2::Manager() : *this;
     for (pugi::xml_node section : slot.root().children("CustomValuesGL")) {
@@ -278,7 +284,8 @@ TLK2_Loader& TLK2_Manager::prepareLoader() const {
 
 void TLK2_Manager::loadSceneOfMap(const std::string& operation, TLK2_Loader& loader) {
   DestroyedUnlessKept unread(world(), loader.gameObject());
-  const StoredDocument slot = openSelectedSlot(operation, WorkFile::kReaderLimit);
+  auto opened = std::make_unique<StoredDocument>(openSelectedSlot(operation, WorkFile::kReaderLimit));
+  const StoredDocument& slot = *opened;
   if (loader.loadGame) loader.mapToLoad = slot.root().child_value("LastMap");
   std::string currentMap;
   for (pugi::xml_node maps : slot.root().children("maps")) {
@@ -292,6 +299,8 @@ void TLK2_Manager::loadSceneOfMap(const std::string& operation, TLK2_Loader& loa
       }
     }
   }
+  slot.discardWorkFile();
+  loader.keepOpenedSlot(std::move(opened));
   unread.keep();
   message("Loading the scene");
 }

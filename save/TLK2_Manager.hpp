@@ -100,6 +100,10 @@ class TLK2_Manager : public host::Component {
   void startWithTestFile();
   SaveFolder folder() const;
   StoredDocument openSelectedSlot(std::string operation, int numberLimit) const;
+  // LoadGlobal reading from `opened` when that is the selected slot, already
+  // read by the load under way, and from the file otherwise.
+  void loadGlobal(const StoredDocument* opened);
+  friend class TLK2_Loader;
   // Refuses (with a logged error) a name that would leave the save folder or
   // make an unusable path; selection also refuses "Untilted".
   bool acceptsFileName(const std::string& fileName) const;

@@ -98,6 +98,25 @@ TEST_F(LoadMapTest, LoadGameRestoresTheLastMapInItsScene) {
   EXPECT_EQ(manager->ListenedGameobjects, 2);
 }
 
+// The scene is chosen from the slot as LoadGame read it; the restore in that
+// scene and its slot-scope values come from the same reading, even when the
+// file changes before the new level is loaded.
+TEST_F(LoadMapTest, LoadGameRestoresTheSlotAsItWasWhenTheLoadBegan) {
+  saveWorldInOther();
+  open("Game");
+  selectSlot();
+  manager->LoadGame();
+  writeSlot(
+      "<TLK2><CustomValuesGL/><LastMap>World</LastMap><maps><Map><MapName>World</MapName>"
+      "<Scene>Other</Scene><GameObjects/></Map></maps></TLK2>");
+  step();
+  EXPECT_EQ(world.activeSceneName(), "Other");
+  EXPECT_EQ(manager->getIntGlobal("Wood"), 7);
+  EXPECT_EQ(manager->getInt("totalCulture"), 3);
+  ASSERT_NE(loadedObjects(), nullptr);
+  EXPECT_EQ(loadedObjects()->childCount(), 2u);
+}
+
 TEST_F(LoadMapTest, LoadAsMapRestoresWithoutReadingGlobalsAgain) {
   saveWorldInOther();
   open("Game");
