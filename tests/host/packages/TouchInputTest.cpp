@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/input/Input.hpp"
+#include "host/input/KeyNames.hpp"
 #include "host/packages/TouchInput.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -18,6 +19,15 @@ TEST(TouchInputKeyNames, KeyCodesNameTheHostKeys) {
                         {27, "Escape"}, {32, "Space"}, {13, "Return"}, {8, "Backspace"}, {9, "Tab"},
                         {96, ""},       {123, ""},     {65, ""}};
   for (const Case& c : cases) EXPECT_EQ(TouchInput::keyName(static_cast<KeyCode>(c.code)), c.name) << c.code;
+}
+
+// Every code the package names is a key that the window front end and input scripts feed.
+TEST(TouchInputKeyNames, EveryNamedCodeIsAHostKeyName) {
+  for (int code = 0; code < 128; ++code) {
+    const std::string name = TouchInput::keyName(static_cast<KeyCode>(code));
+    if (name.empty()) continue;
+    EXPECT_TRUE(host::isKeyName(name)) << code << " is named \"" << name << '"';
+  }
 }
 
 class TouchInputTest : public testing_support::WorldTest {};
