@@ -16,7 +16,7 @@ namespace host::ui {
 // has calls nobody. A click (or submit) opens the list: a child "Dropdown
 // List" holding one button per option, named "Item <index>: <label>"; a click
 // on an item chooses its option and closes the list, a click on the dropdown
-// while it is open closes it unchanged.
+// while it is open closes it unchanged. Disabling it closes the list.
 class Dropdown : public Selectable {
  public:
   using Listener = std::function<void(int)>;
@@ -36,9 +36,9 @@ class Dropdown : public Selectable {
 
   void onPointerClick() override { toggle(); }
   void onSubmit() override { toggle(); }
-  void onDisable() override { hide(); }
 
  private:
+  void leaveFacilities() final { hide(); }
   void toggle();
   void choose(int index);
   int clamped(int index) const;

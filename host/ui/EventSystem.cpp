@@ -1,8 +1,11 @@
 #include "host/ui/EventSystem.hpp"
 
+#include <utility>
+
 #include "host/core/World.hpp"
 #include "host/input/Input.hpp"
 #include "host/platform/Log.hpp"
+#include "host/ui/CanvasGroup.hpp"
 #include "host/ui/EventTrigger.hpp"
 #include "host/ui/Selectable.hpp"
 
@@ -31,7 +34,12 @@ void EventSystem::setSelectedGameObject(GameObject* selected) {
 }
 
 void EventSystem::pointerClick(GameObject* target) {
+  if (target != nullptr && !CanvasGroup::allowRaycastHits(*target)) target = nullptr;
   Selectable* widget = target != nullptr ? widgetAtOrAbove(*target) : nullptr;
+  if (widget != nullptr && !widget->acceptsActions()) {
+    setSelectedGameObject(nullptr);
+    return;
+  }
   setSelectedGameObject(widget != nullptr ? &widget->gameObject() : target);
   if (widget != nullptr) widget->onPointerClick();
 }
@@ -50,6 +58,17 @@ void EventSystem::deliverClick(std::string_view objectName) {
   pointerClick(target);
 }
 
+void EventSystem::deliverMoves(Selectable& widget) const {
+  static constexpr std::pair<std::string_view, MoveDirection> kArrows[] = {{"LeftArrow", MoveDirection::Left},
+                                                                           {"RightArrow", MoveDirection::Right},
+                                                                           {"UpArrow", MoveDirection::Up},
+                                                                           {"DownArrow", MoveDirection::Down}};
+  const Input& input = world().input();
+  for (const auto& [key, direction] : kArrows) {
+    if (input.getKeyDown(key)) widget.onMove(direction);
+  }
+}
+
 bool EventSystem::servesTheScene() const {
   for (const EventSystem* candidate : world().findObjectsOfType<EventSystem>()) {
     if (candidate->isActiveAndEnabled()) return candidate == this;
@@ -64,6 +83,7 @@ void EventSystem::update() {
   if (!input.inputString().empty()) {
     if (Selectable* widget = selectedWidget()) widget->onTextTyped(input.inputString());
   }
+  if (Selectable* widget = selectedWidget()) deliverMoves(*widget);
   if (input.getButtonDown(submitButton)) {
     if (Selectable* widget = selectedWidget()) widget->onSubmit();
   }

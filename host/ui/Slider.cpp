@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/core/Time.hpp"
-#include "host/core/World.hpp"
-#include "host/input/Input.hpp"
-#include "host/ui/EventSystem.hpp"
-
 namespace host::ui {
 
 float Slider::fitted(float value) const {
@@ -43,19 +38,11 @@ float Slider::normalizedValue() const { return max_ > min_ ? (value_ - min_) / (
 
 void Slider::setNormalizedValue(float fraction) { setValue(min_ + fraction * (max_ - min_)); }
 
-bool Slider::selected() const {
-  for (const EventSystem* events : world().findObjectsOfType<EventSystem>()) {
-    if (events->currentSelectedGameObject() == &gameObject()) return true;
-  }
-  return false;
-}
-
-void Slider::update() {
-  if (!acceptsActions() || !selected()) return;
-  const Input& input = world().input();
+void Slider::onMove(MoveDirection direction) {
+  if (!acceptsActions()) return;
   const float step = wholeNumbers_ ? 1.f : (max_ - min_) / 10.f;
-  if (input.getKeyDown("RightArrow")) setValue(value_ + step);
-  if (input.getKeyDown("LeftArrow")) setValue(value_ - step);
+  if (direction == MoveDirection::Right) setValue(value_ + step);
+  if (direction == MoveDirection::Left) setValue(value_ - step);
 }
 
 }  // namespace host::ui

@@ -10,9 +10,9 @@ namespace host::ui {
 // A value dragged along a range. The value stays within [minValue, maxValue]
 // (rounded to whole numbers when `wholeNumbers`); a change reaches the
 // value-changed listeners with the new value, setting the value it already
-// has calls nobody. While the event system has it selected, the keys
-// "RightArrow" and "LeftArrow" move it by one step: 1 with whole numbers,
-// else a tenth of the range.
+// has calls nobody. A move right or left (the event system's arrow keys while
+// it is selected) changes it by one step: 1 with whole numbers, else a tenth
+// of the range.
 class Slider : public Selectable {
  public:
   using Listener = std::function<void(float)>;
@@ -31,11 +31,10 @@ class Slider : public Selectable {
 
   void addValueChangedListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
-  void update() override;
+  void onMove(MoveDirection direction) override;
 
  private:
   float fitted(float value) const;
-  bool selected() const;
 
   float value_ = 0.f;
   float min_ = 0.f;

@@ -7,6 +7,7 @@
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
 #include "host/input/InputScript.hpp"
+#include "host/ui/CanvasGroup.hpp"
 #include "host/ui/Dropdown.hpp"
 #include "host/ui/EventSystem.hpp"
 #include "host/ui/Slider.hpp"
@@ -85,6 +86,41 @@ TEST_F(ChoiceWidgetsTest, ClickingAnOpenDropdownClosesItUnchangedAndAnInactiveOn
   quality.setInteractable(false);
   play("0.1 click Quality\n");
   EXPECT_FALSE(quality.isExpanded());
+}
+
+// Game widgets derived from the host's, overriding hooks without calling the base.
+struct QuietDropdown : Dropdown {
+  void onDisable() override {}
+};
+struct BusySlider : Slider {
+  void update() override { ++updates; }
+  int updates = 0;
+};
+
+TEST_F(ChoiceWidgetsTest, DisablingADerivedDropdownStillClosesItsList) {
+  auto& quiet = world.createObject("Quiet").addComponent<QuietDropdown>();
+  quiet.options = {"One", "Two"};
+  play("0.1 click Quiet\n");
+  ASSERT_TRUE(quiet.isExpanded());
+  quiet.setEnabled(false);
+  step();
+  EXPECT_FALSE(quiet.isExpanded());
+  EXPECT_EQ(world.find("Dropdown List"), nullptr);
+}
+
+TEST_F(ChoiceWidgetsTest, ArrowKeysMoveADerivedSliderWithItsOwnUpdate) {
+  auto& busy = world.createObject("Busy").addComponent<BusySlider>();
+  play("0.1 click Busy\n0.2 key-tap RightArrow\n0.3 key-tap RightArrow\n");
+  EXPECT_NEAR(busy.value(), 0.2f, 1e-6f);
+  EXPECT_GT(busy.updates, 0);
+}
+
+TEST_F(ChoiceWidgetsTest, ASliderUnderANonInteractableCanvasGroupIgnoresArrowKeys) {
+  play("0.1 click Volume\n0.2 key-tap RightArrow\n");
+  ASSERT_NEAR(volume.value(), 0.1f, 1e-6f);
+  volume.gameObject().addComponent<host::ui::CanvasGroup>().interactable = false;
+  play("0.1 key-tap RightArrow\n");
+  EXPECT_NEAR(volume.value(), 0.1f, 1e-6f);
 }
 
 TEST_F(ChoiceWidgetsTest, ASliderKeepsItsValueWithinItsRangeAndReportsOnlyChanges) {

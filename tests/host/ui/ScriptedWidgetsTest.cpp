@@ -6,6 +6,7 @@
 
 #include "host/input/InputScript.hpp"
 #include "host/ui/Button.hpp"
+#include "host/ui/CanvasGroup.hpp"
 #include "host/ui/EventSystem.hpp"
 #include "host/ui/InputField.hpp"
 #include "host/ui/Text.hpp"
@@ -123,6 +124,48 @@ TEST_F(ScriptedWidgetsTest, ClicksThatCannotPressAButtonPressNothing) {
     quit.gameObject().setActive(true);
     events.setEnabled(true);
   }
+}
+
+TEST_F(ScriptedWidgetsTest, ACanvasGroupAboveAWidgetDecidesWhetherItsClicksArrive) {
+  struct Case {
+    const char* what;
+    bool interactable;
+    bool blocksRaycasts;
+    bool enabled;
+    int quits;
+    bool quitSelected;
+  };
+  const Case cases[] = {
+      {"an open group", true, true, true, 1, true},
+      {"a group that turns interaction off", false, true, true, 0, false},
+      {"a group that lets clicks through", true, false, true, 0, false},
+      {"a disabled group", false, false, false, 1, true},
+  };
+  auto& group = canvas.addComponent<host::ui::CanvasGroup>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    group.interactable = c.interactable;
+    group.blocksRaycasts = c.blocksRaycasts;
+    group.setEnabled(c.enabled);
+    events.setSelectedGameObject(&start.gameObject());
+    quits = 0;
+    play("0.1 click Quit\n");
+    EXPECT_EQ(quits, c.quits);
+    EXPECT_EQ(events.currentSelectedGameObject(), c.quitSelected ? &quit.gameObject() : nullptr);
+    EXPECT_TRUE(log.entries().empty());
+  }
+}
+
+TEST_F(ScriptedWidgetsTest, WidgetsUnderANonInteractableCanvasGroupTakeNoSubmitNorText) {
+  play("0.1 click Name\n");
+  auto& group = canvas.addComponent<host::ui::CanvasGroup>();
+  group.interactable = false;
+  play("0.1 type Ada\n0.2 submit\n");
+  EXPECT_EQ(field.text(), "");
+  events.setSelectedGameObject(&quit.gameObject());
+  play("0.1 submit\n");
+  EXPECT_EQ(quits, 0);
+  EXPECT_TRUE(started.empty());
 }
 
 TEST_F(ScriptedWidgetsTest, OnlyTheFirstEnabledEventSystemDeliversAClick) {
