@@ -6,6 +6,37 @@
 
 namespace host {
 
+namespace {
+
+constexpr bool isAllowedMove(Component::Stage from, Component::Stage to) {
+  using Stage = Component::Stage;
+  switch (to) {
+    case Stage::Created:
+      return from == Stage::Constructing;
+    case Stage::Constructing:
+      return from == Stage::Created;
+    case Stage::Awake:
+      return from == Stage::Created;
+    case Stage::Started:
+      return from == Stage::Awake;
+    case Stage::Retired:
+      return from != Stage::Retired;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Component::moveTo(Stage next) {
+  assert(isAllowedMove(stage_, next) && "component lifecycle moved out of order");
+  stage_ = next;
+}
+
+void Component::setLive(bool live) {
+  assert((!live || awoken()) && "onEnable runs only on an awake or started component");
+  live_ = live;
+}
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 World& Component::world() const { return gameObject_->world(); }
 const std::string& Component::name() const { return gameObject_->name(); }
@@ -19,7 +50,7 @@ void Component::setEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
+  return enabled_ && !retired() && gameObject_ != nullptr && gameObject_->activeInHierarchy();
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <cassert>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,12 +23,32 @@ class RenderTexture;
 
 // A unit of behaviour attached to a game object. The world calls the lifecycle
 // hooks below; every hook does nothing by default.
+//
+// A component is attached only after its constructor has run, so gameObject()
+// and everything that reads the object (transform(), name(), world(), ...) are
+// not valid in a constructor: do that work in awake().
 class Component : public Object {
  public:
+  // Where a component is in its life; the world moves it forward, never back:
+  //   Created      attached; awake has not run (its object is inactive).
+  //   Constructing attached inside World::construct; its creation steps wait
+  //                for the construction to end (then Created or Awake).
+  //   Awake        awake ran; start has not.
+  //   Started      start ran, which happens once, on an enabled component of
+  //                an active object, before its first per-frame call.
+  //   Retired      destroyed: onDestroy ran (when awake had); no hook runs
+  //                again, and the component is freed at the end of the frame.
+  // Moves: Created -> Constructing (at attach only) -> Created; Created ->
+  // Awake -> Started; every stage but Retired -> Retired.
+  enum class Stage : std::uint8_t { Created, Constructing, Awake, Started, Retired };
+
   Component() = default;
   ~Component() override = default;
 
-  GameObject& gameObject() const { return *gameObject_; }
+  GameObject& gameObject() const {
+    assert(gameObject_ != nullptr && "gameObject() is not valid in a constructor: use awake()");
+    return *gameObject_;
+  }
   Transform& transform() const;
   World& world() const;
   // The object's name, tag and placement, as a component reads them.
@@ -38,8 +60,9 @@ class Component : public Object {
   void setEnabled(bool enabled);
   // Enabled, and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
-  // Its start hook has run.
-  bool started() const { return started_; }
+  Stage stage() const { return stage_; }
+  // Its start hook has run and it has not been destroyed.
+  bool started() const { return stage_ == Stage::Started; }
 
   // Routines started on this component.
   RoutineHandle startRoutine(Routine routine);
@@ -93,14 +116,18 @@ class Component : public Object {
   virtual void joinFacilities() {}
   virtual void leaveFacilities() {}
 
+  bool awoken() const { return stage_ == Stage::Awake || stage_ == Stage::Started; }
+  bool retired() const { return stage_ == Stage::Retired; }
+  // Checked in debug builds: only the moves listed at Stage.
+  void moveTo(Stage next);
+  // Checked in debug builds: live only while awake or started.
+  void setLive(bool live);
+
   GameObject* gameObject_ = nullptr;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enabledState_ = false;  // onEnable ran and onDisable has not since
-  bool destroyPending_ = false;
-  bool destroyed_ = false;
-  bool constructing_ = false;  // created inside a construction that has not ended
+  Stage stage_ = Stage::Created;
+  bool enabled_ = true;          // the component's own switch (setEnabled)
+  bool live_ = false;            // onEnable ran and onDisable has not since
+  bool destroyPending_ = false;  // a destroy is queued for the end of the frame
   int routineCount_ = 0;
 };
 

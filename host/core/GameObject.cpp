@@ -110,7 +110,7 @@ void GameObject::sendMessage(std::string_view operation, const std::any& arg) {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component& component = *components_[i];
-    if (component.destroyed_) continue;
+    if (component.retired()) continue;
     world_->call(HostKey(), component, "message",
                  [&] { component.operations().call(component, operation, arg); });
   }

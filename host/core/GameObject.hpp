@@ -64,7 +64,7 @@ class GameObject : public Object {
   template <class T>
   T* getComponent() const {
     for (const auto& component : components_) {
-      if (component->destroyed_) continue;
+      if (component->retired()) continue;
       if (auto* found = dynamic_cast<T*>(component.get())) return found;
     }
     return nullptr;
@@ -73,7 +73,7 @@ class GameObject : public Object {
   std::vector<T*> getComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-      if (component->destroyed_) continue;
+      if (component->retired()) continue;
       if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
     }
     return found;

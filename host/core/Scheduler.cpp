@@ -18,7 +18,7 @@ Scheduler::~Scheduler() {
 
 RoutineHandle Scheduler::start(Component& owner, Routine routine) {
   if (!routine.valid()) return {};
-  if (owner.destroyed_) {
+  if (owner.retired()) {
     Log::warning("Routine not started on " + owner.name() + ": the component is being destroyed");
     return {};
   }

@@ -170,7 +170,7 @@ void World::markForDestroy(Component& component) {
 void World::attached(HostKey, Component& component) {
   components_.push_back(&component);
   if (constructionDepth_ > 0) {
-    component.constructing_ = true;
+    component.moveTo(Component::Stage::Constructing);
     constructing_.push_back(&component);
     return;
   }
@@ -182,39 +182,39 @@ void World::endConstruction() {
   std::vector<Component*> built;
   built.swap(constructing_);
   for (Component* component : built) {
-    component->constructing_ = false;
+    if (component->stage() == Component::Stage::Constructing) component->moveTo(Component::Stage::Created);
   }
   for (Component* component : built) {
-    if (!component->destroyed_ && component->gameObject().activeInHierarchy()) wake(*component);
+    if (!component->retired() && component->gameObject().activeInHierarchy()) wake(*component);
   }
 }
 
 void World::wake(Component& component) {
-  if (!component.awoken_) {
-    component.awoken_ = true;
+  if (component.stage() == Component::Stage::Created) {
+    component.moveTo(Component::Stage::Awake);
     call(HostKey(), component, "awake", [&] { component.awake(); });
   }
-  if (component.enabled_ && !component.destroyed_ && component.gameObject().activeInHierarchy())
+  if (component.enabled_ && !component.retired() && component.gameObject().activeInHierarchy())
     enable(component);
 }
 
 void World::enable(Component& component) {
-  if (component.enabledState_) return;
-  component.enabledState_ = true;
+  if (component.live_) return;
+  component.setLive(true);
   component.joinFacilities();
   call(HostKey(), component, "onEnable", [&] { component.onEnable(); });
-  if (!component.started_) pendingStart_.push_back(&component);
+  if (!component.started()) pendingStart_.push_back(&component);
 }
 
 void World::disable(Component& component) {
-  if (!component.enabledState_) return;
-  component.enabledState_ = false;
+  if (!component.live_) return;
+  component.setLive(false);
   component.leaveFacilities();
   call(HostKey(), component, "onDisable", [&] { component.onDisable(); });
 }
 
 void World::componentEnabledChanged(HostKey, Component& component) {
-  if (!component.awoken_ || !component.gameObject().activeInHierarchy() || component.destroyed_) return;
+  if (!component.awoken() || !component.gameObject().activeInHierarchy()) return;
   if (component.enabled_) {
     enable(component);
   } else {
@@ -229,9 +229,10 @@ void World::activeInHierarchyChanged(HostKey, GameObject& object) {
     // A hook may flip the object back; the pass that flip started owns the rest.
     if (object.activeInHierarchy_ != active) return;
     Component& component = *object.components_[i];
-    if (component.destroyed_) continue;
+    if (component.retired()) continue;
     if (active) {
-      if (!component.constructing_) wake(component);  // a construction wakes it when done
+      // A construction wakes its components when it ends.
+      if (component.stage() != Component::Stage::Constructing) wake(component);
     } else {
       // Before the hook, so routines that a re-activating onDisable starts survive.
       scheduler().stopAll(component);
@@ -308,7 +309,7 @@ void World::applyPendingSceneLoad() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component& component = *components_[i];
-    if (component.destroyed_ || !component.enabledState_) continue;
+    if (component.retired() || !component.live_) continue;
     call(HostKey(), component, "onLevelWasLoaded", [&] { component.onLevelWasLoaded(index); });
   }
 }
@@ -336,7 +337,7 @@ void World::forEachLive(Hook&& hook) {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component& component = *components_[i];
-    if (component.destroyed_ || !component.started_ || !component.enabledState_) continue;
+    if (!component.started() || !component.live_) continue;
     hook(component);
   }
 }
@@ -382,9 +383,9 @@ void World::startPending() {
   std::vector<Component*> starting;
   starting.swap(pendingStart_);
   for (Component* component : starting) {
-    if (component->destroyed_ || component->started_) continue;
-    if (!component->enabledState_) continue;  // queued again when next enabled
-    component->started_ = true;
+    if (component->stage() != Component::Stage::Awake) continue;  // started or retired since
+    if (!component->live_) continue;                               // queued again when next enabled
+    component->moveTo(Component::Stage::Started);
     call(HostKey(), *component, "start", [&] { component->start(); });
   }
 }
@@ -422,7 +423,7 @@ void World::runDueInvocations() {
   });
   for (Invocation& call : due) {
     Component* target = call.target.get();
-    if (target == nullptr || target->destroyed_) continue;
+    if (target == nullptr || target->retired()) continue;
     const bool found = [&] {
       bool has = false;
       this->call(HostKey(), *target, "delayed call",
@@ -451,10 +452,10 @@ void World::processDestroys() {
 }
 
 bool World::retireComponent(Component& component) {
-  if (component.destroyed_) return false;
-  if (component.gameObject().activeInHierarchy() && component.awoken_) disable(component);
-  if (component.awoken_) call(HostKey(), component, "onDestroy", [&] { component.onDestroy(); });
-  component.destroyed_ = true;
+  if (component.retired()) return false;
+  if (component.gameObject().activeInHierarchy() && component.awoken()) disable(component);
+  if (component.awoken()) call(HostKey(), component, "onDestroy", [&] { component.onDestroy(); });
+  component.moveTo(Component::Stage::Retired);
   // After its last hook, so a routine started there does not outlive it.
   scheduler().stopAll(component);
   return true;
@@ -505,9 +506,9 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
   }
 
   // Unlink and free: lone components from their objects, then whole objects.
-  std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
-  std::erase_if(pendingStart_, [](const Component* c) { return c->destroyed_; });
-  std::erase_if(constructing_, [](const Component* c) { return c->destroyed_; });
+  std::erase_if(components_, [](const Component* c) { return c->retired(); });
+  std::erase_if(pendingStart_, [](const Component* c) { return c->retired(); });
+  std::erase_if(constructing_, [](const Component* c) { return c->retired(); });
   for (Component* component : components) {
     GameObject& owner = component->gameObject();
     if (owner.destroyed_) continue;  // freed with its object
