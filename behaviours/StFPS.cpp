@@ -16,14 +16,7 @@ std::int32_t StFPS::fps = 0;
 
 namespace {
 
-const bool countersResetRegistered = [] {
-  host::registerStaticReset([] {
-    StFPS::fpsBuffer.clear();
-    StFPS::fpsB = 0.f;
-    StFPS::fps = 0;
-  });
-  return true;
-}();
+const host::StaticReset countersReset(StFPS::fpsBuffer, StFPS::fpsB, StFPS::fps);
 
 // Halves to even, clamped to the range of the result.
 std::int32_t roundToInt(float value) {

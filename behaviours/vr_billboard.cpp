@@ -8,10 +8,7 @@ namespace behaviours {
 host::Ref<host::GameObject> vr_billboard::tCam;
 
 namespace {
-const bool cameraResetRegistered = [] {
-  host::registerStaticReset([] { vr_billboard::tCam.reset(); });
-  return true;
-}();
+const host::StaticReset cameraReset(vr_billboard::tCam);
 }  // namespace
 
 void vr_billboard::update() {

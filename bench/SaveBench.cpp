@@ -54,8 +54,8 @@ class BenchWorld {
            "name=\"Extension\">sav"
            "</field><field name=\"showDebug\">false</field><field name=\"showMessage\">false</field>"
            "<field name=\"showErrors\">false</field><field name=\"useThumbnails\">false</field></asset>";
-    setenv("GAME_CONTENT_DIR", (root_ / "content").c_str(), 1);
     world_ = std::make_unique<host::World>();
+    world_->paths().content = root_ / "content";
     world_->paths().persistentData = root_ / "data";
     world_->paths().temporaryCache = root_ / "cache";
     tlk2::registerTemplates(world_->templates());

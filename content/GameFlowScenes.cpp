@@ -75,13 +75,9 @@ constexpr const char* kSimpleExitLevel = "RavenHolm";
 // The master mixer asset: every scene of a run shares it, and a new world starts with a fresh one.
 std::shared_ptr<host::AudioMixer>& sharedMixer() {
   static std::shared_ptr<host::AudioMixer> mixer;
+  static const host::StaticReset reset(mixer);
   return mixer;
 }
-
-const bool mixerResetRegistered = [] {
-  host::registerStaticReset([] { sharedMixer().reset(); });
-  return true;
-}();
 
 std::shared_ptr<host::AudioMixer> masterMixer() {
   std::shared_ptr<host::AudioMixer>& mixer = sharedMixer();

@@ -11,10 +11,7 @@ namespace gameflow {
 bool PauseMenu::GameIsPaused = false;
 
 namespace {
-const bool pauseResetRegistered = [] {
-  host::registerStaticReset([] { PauseMenu::GameIsPaused = false; });
-  return true;
-}();
+const host::StaticReset pauseReset(PauseMenu::GameIsPaused);
 }  // namespace
 
 void PauseMenu::update() {

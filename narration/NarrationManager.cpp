@@ -22,11 +22,7 @@ struct ManagerStatics {
 
 ManagerStatics& statics() {
   static ManagerStatics state;
-  static const bool resetRegistered = [] {
-    host::registerStaticReset([] { state = ManagerStatics{}; });
-    return true;
-  }();
-  (void)resetRegistered;
+  static const host::StaticReset reset(state);
   return state;
 }
 

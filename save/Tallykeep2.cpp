@@ -25,11 +25,7 @@ struct State {
 
 State& rawState() {
   static State state;
-  static const bool resetRegistered = [] {
-    host::registerStaticReset([] { rawState() = State{}; });
-    return true;
-  }();
-  (void)resetRegistered;
+  static const host::StaticReset reset(state);
   return state;
 }
 

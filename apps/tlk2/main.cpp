@@ -25,11 +25,11 @@ struct Arguments {
 
 std::optional<apps::SlotTool> openTool(const Arguments& arguments) {
   try {
+    // The game's own folders (content, data), unless the command line names another one.
+    host::World defaults;
     const tlk2::TLK2_store store = arguments.storeFile.empty()
                                        ? tlk2::TLK2_store::load()
                                        : tlk2::TLK2_store::loadFile(arguments.storeFile);
-    // The game's own folders, unless the command line names another one.
-    host::World defaults;
     const std::string dataDir =
         arguments.dataDir.empty() ? defaults.paths().persistentDataPathText() : arguments.dataDir;
     return apps::SlotTool(tlk2::SlotArchive(dataDir, store), std::cout, std::cerr);

@@ -10,7 +10,7 @@ std::vector<std::function<void()>>& resets() {
 }
 }  // namespace
 
-void registerStaticReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+void StaticReset::add(std::function<void()> reset) { resets().push_back(std::move(reset)); }
 
 void resetStaticState() {
   for (const auto& reset : resets()) reset();

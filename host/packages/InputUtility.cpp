@@ -10,13 +10,9 @@ namespace {
 
 Ref<InputUtility>& current() {
   static Ref<InputUtility> instance;
+  static const StaticReset reset(instance);
   return instance;
 }
-
-const bool instanceResetRegistered = [] {
-  registerStaticReset([] { current().reset(); });
-  return true;
-}();
 
 }  // namespace
 

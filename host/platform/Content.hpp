@@ -5,11 +5,10 @@
 
 namespace host {
 
-// The content packed with the application (scenes, settings assets).
+// The content packed with the application (settings assets, input scripts),
+// in the current world's content folder (World::paths().content).
 class Content {
  public:
-  // $GAME_CONTENT_DIR when set and not empty, else the folder the build
-  // was configured with.
   static std::filesystem::path directory();
 
   // directory()/assets/<name>.xml

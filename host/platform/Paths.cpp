@@ -35,13 +35,14 @@ std::string withoutTrailingSeparator(const std::filesystem::path& folder) {
 Paths Paths::defaults(std::string_view appName) {
   const std::filesystem::path app{std::string(appName)};
   return Paths{userFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / app,
-               userFolder("XDG_CACHE_HOME", ".cache") / app};
+               userFolder("XDG_CACHE_HOME", ".cache") / app, GAME_CONTENT_DIR};
 }
 
 Paths Paths::fromEnvironment(std::string_view appName) {
   Paths paths = defaults(appName);
   if (auto data = fromVariable("GAME_DATA_DIR"); !data.empty()) paths.persistentData = data;
   if (auto cache = fromVariable("GAME_CACHE_DIR"); !cache.empty()) paths.temporaryCache = cache;
+  if (auto content = fromVariable("GAME_CONTENT_DIR"); !content.empty()) paths.content = content;
   return paths;
 }
 

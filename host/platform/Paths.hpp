@@ -6,18 +6,21 @@
 
 namespace host {
 
-// The application's writable folders.
+// The application's folders: the writable data and cache folders, and the
+// content packed with the application (settings assets, input scripts).
 struct Paths {
   std::filesystem::path persistentData;
   std::filesystem::path temporaryCache;
+  std::filesystem::path content;
 
   // Per-user folders: $XDG_DATA_HOME/<app> (else ~/.local/share/<app>) and
   // $XDG_CACHE_HOME/<app> (else ~/.cache/<app>). Without a home folder the
-  // system's temporary folder stands in for it.
+  // system's temporary folder stands in for it. The content folder is the one
+  // this build was configured with.
   static Paths defaults(std::string_view appName);
 
-  // The defaults, overridden by $GAME_DATA_DIR and $GAME_CACHE_DIR when set
-  // and not empty.
+  // The defaults, overridden by $GAME_DATA_DIR, $GAME_CACHE_DIR and
+  // $GAME_CONTENT_DIR when set and not empty.
   static Paths fromEnvironment(std::string_view appName);
 
   // The persistent data folder as text without a trailing separator, ready

@@ -10,11 +10,7 @@ namespace {
 
 host::Ref<BoxCounter>& registered() {
   static host::Ref<BoxCounter> counter;
-  static const bool resetRegistered = [] {
-    host::registerStaticReset([] { counter.reset(); });
-    return true;
-  }();
-  (void)resetRegistered;
+  static const host::StaticReset reset(counter);
   return counter;
 }
 

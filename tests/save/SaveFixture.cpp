@@ -1,10 +1,10 @@
 #include "tests/save/SaveFixture.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "host/core/World.hpp"
+#include "host/platform/Paths.hpp"
 #include "save/SaveTemplates.hpp"
 #include "save/Tallykeep2.hpp"
 #include "save/detail/FileText.hpp"
@@ -21,8 +21,6 @@ std::string flag(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-SaveTest::~SaveTest() { ::unsetenv("GAME_CONTENT_DIR"); }
-
 void SaveTest::packStore(const StoreSettings& settings) {
   std::filesystem::create_directories(contentDir.path() / "assets");
   std::ofstream out(contentDir.path() / "assets" / "store.xml");
@@ -33,7 +31,7 @@ void SaveTest::packStore(const StoreSettings& settings) {
       << field("showDebug", flag(settings.showDebug)) << field("showMessage", flag(settings.showMessage))
       << field("showErrors", flag(settings.showErrors))
       << field("useThumbnails", flag(settings.useThumbnails)) << "</asset>\n";
-  ::setenv("GAME_CONTENT_DIR", contentDir.path().c_str(), 1);
+  world.paths().content = contentDir.path();
   tlk2::registerTemplates(world.templates());
 }
 

@@ -20,12 +20,11 @@ struct StoreSettings {
   bool useThumbnails = false;
 };
 
-// A world whose packed content is a private folder holding the given store
+// A world whose content folder is a private folder holding the given store
 // settings, with the save templates registered.
 class SaveTest : public testing_support::WorldTest {
  protected:
   SaveTest() { packStore(StoreSettings{}); }
-  ~SaveTest() override;
 
   // Replaces the packed settings; takes effect for what loads them next.
   void packStore(const StoreSettings& settings);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -57,11 +58,29 @@ TEST(PathsTest, FoldersComeFromTheEnvironmentInOrderOfPrecedence) {
   }
 }
 
+TEST(PathsTest, TheContentFolderIsTheBuildsUnlessTheEnvironmentNamesOne) {
+  const std::filesystem::path built = Paths::defaults("Game").content;
+  ASSERT_FALSE(built.empty());
+  struct Case {
+    const char* label;
+    std::optional<std::string> gameContent;
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {{"unset", std::nullopt, built}, {"empty", "", built}, {"set", "/packed", "/packed"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScopedVariable gameContent("GAME_CONTENT_DIR", c.gameContent);
+    EXPECT_EQ(Paths::fromEnvironment("Game").content, c.expected);
+  }
+}
+
 TEST(PathsTest, DefaultsIgnoreTheGameVariables) {
   ScopedVariable home("HOME", "/home/u");
   ScopedVariable xdgData("XDG_DATA_HOME", std::nullopt);
   ScopedVariable gameData("GAME_DATA_DIR", "/g/data");
+  ScopedVariable gameContent("GAME_CONTENT_DIR", "/g/content");
   EXPECT_EQ(Paths::defaults("Game").persistentData, "/home/u/.local/share/Game");
+  EXPECT_NE(Paths::defaults("Game").content, "/g/content");
 }
 
 TEST(PathsTest, FolderTextHasNoTrailingSeparator) {

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "host/core/World.hpp"
 #include "host/platform/Content.hpp"
 #include "host/platform/Log.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/platform/SettingsAsset.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -162,30 +163,11 @@ TEST_F(SettingsAssetTest, ReadingAFileThrowsItsRealCauseWithoutLogging) {
   EXPECT_EQ(SettingsAsset::parse(storeXml, "store", "text").string("path"), "/game.dat");
 }
 
-// Sets an environment variable for the scope, then puts back the old value.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-TEST_F(SettingsAssetTest, LoadByNameLooksInTheContentFolderFromTheEnvironment) {
+TEST_F(SettingsAssetTest, LoadByNameLooksInTheWorldsContentFolder) {
   std::filesystem::create_directories(dir.path() / "assets");
   std::ofstream(dir.path() / "assets" / "store.xml") << storeXml;
-  ScopedEnv content("GAME_CONTENT_DIR", dir.path().string());
+  World world;
+  world.paths().content = dir.path();
 
   EXPECT_EQ(Content::directory(), dir.path());
   const std::optional<SettingsAsset> asset = SettingsAsset::load("store");
