@@ -17,6 +17,8 @@ TEST(Colour, FloatToBytesRoundsHalfToEvenAndClamps) {
       {{2.5f / 255.0f, 3.5f / 255.0f, 0.1f, 0.0f}, {2, 4, 26, 0}},
   };
   for (const auto& [colour, bytes] : cases) {
+    SCOPED_TRACE(testing::Message() << "colour " << colour.r << ", " << colour.g << ", " << colour.b << ", "
+                                    << colour.a);
     EXPECT_EQ(core::toRgba32(colour), bytes);
   }
 }

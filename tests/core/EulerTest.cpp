@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Euler.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct EulerCase {
   Vec3 forward;   // image of the forward axis, worked out by hand
   Vec3 up;        // image of the up axis, worked out by hand
 };
+void PrintTo(const EulerCase& c, std::ostream* os) { *os << c.name; }
 
 // Ry(b) Rx(a) Rz(c) applied to forward is (sin b cos a, -sin a, cos b cos a).
 const EulerCase kEulerCases[] = {
@@ -80,7 +82,7 @@ TEST_P(EulerConvention, ReadsBackCanonicalTripleInRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EulerConvention, testing::ValuesIn(kEulerCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testing_support::CaseName());
 
 TEST(EulerRoundTrip, QuaternionSurvivesThroughEulerAngles) {
   // A sweep over the sphere plus the neighbourhood of both poles, where y and z blur.

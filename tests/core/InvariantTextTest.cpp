@@ -138,6 +138,7 @@ TEST(InvariantText, IntegerForms) {
   const std::pair<std::int32_t, const char*> formatted[] = {
       {0, "0"}, {-7, "-7"}, {2147483647, "2147483647"}, {-2147483647 - 1, "-2147483648"}};
   for (const auto& [value, text] : formatted) {
+    SCOPED_TRACE(text);
     EXPECT_EQ(core::formatInt(value), text);
   }
 
@@ -211,6 +212,7 @@ TEST(InvariantText, ColourHexForms) {
       {{10.0f / 255.0f, 171.0f / 255.0f, 205.0f / 255.0f, 239.0f / 255.0f}, "0AABCDEF"},
   };
   for (const auto& [colour, text] : cases) {
+    SCOPED_TRACE(text);
     EXPECT_EQ(core::formatColorHex(colour), text);
   }
 }
@@ -275,6 +277,7 @@ class CommaLocale : public testing::Test {
 TEST_F(CommaLocale, TextFormsIgnoreTheProcessLocale) {
   ASSERT_TRUE(active_);
   for (const FloatText& c : kFloatTexts) {
+    SCOPED_TRACE(c.text);
     EXPECT_EQ(core::formatFloat(c.value), c.text);
   }
   EXPECT_EQ(core::parseFloat("1.5"), 1.5f);

@@ -77,6 +77,7 @@ TEST(Quat, AngleBetweenRotations) {
 TEST(Quat, LookRotationPointsForwardAndKeepsUpUpright) {
   const Vec3 directions[] = {{1, 0, 0}, {0, 0, -1}, {1, 1, 0}, {-2, 0.5f, 3}, {0, -1, 1}};
   for (const Vec3& d : directions) {
+    SCOPED_TRACE(testing::Message() << "direction " << d.x << ", " << d.y << ", " << d.z);
     const Quat q = Quat::lookRotation(d);
     EXPECT_TRUE(near(q * Vec3::forward(), d.normalized()));
     const Vec3 up = q * Vec3::up();
@@ -97,6 +98,8 @@ TEST(Quat, FromToRotationTakesOneDirectionOntoAnother) {
       {Vec3::right(), Vec3::left()},    {{1, 1, 1}, {-2, -2, -2}},  {Vec3::up(), {0, 7, 0}},
   };
   for (const auto& [from, to] : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.y << ", " << from.z << " to " << to.x
+                                    << ", " << to.y << ", " << to.z);
     EXPECT_TRUE(near(Quat::fromToRotation(from, to) * from.normalized(), to.normalized()));
   }
 }

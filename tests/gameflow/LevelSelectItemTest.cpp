@@ -101,6 +101,7 @@ TEST_F(LevelSelectItemTest, AnOpenEntryGoesThroughTheLoadingSceneToItsLevel) {
 
 TEST_F(LevelSelectItemTest, TheLoadingSceneFallsBackToTheMainMenu) {
   for (const char* stored : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(stored == nullptr ? "nothing stored" : "empty text stored");
     if (stored != nullptr) world.prefs().setString("sceneToLoad", stored);
     world.loadScene("LoadingScreen");
     step(10);

@@ -7,6 +7,7 @@
 #include "impact/BodyHandler.hpp"
 #include "impact/LimbHandler.hpp"
 #include "tests/impact/CharacterFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct HealthCase {
   std::vector<State> states;  // one per hit
   std::vector<int> healths;   // after each hit
 };
+void PrintTo(const HealthCase& c, std::ostream* os) { *os << c.name; }
 
 class HealthProcessing : public testing::TestWithParam<HealthCase> {};
 
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                7,
                                {none, none, fatal, none},
                                {2, 1, 0, -1}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST(BaseHandlerTest, HasTheDefaultsOfANewPart) {
   host::World world;

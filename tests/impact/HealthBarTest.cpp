@@ -4,6 +4,7 @@
 
 #include "host/packages/FirstPersonController.hpp"
 #include "impact/HealthBar.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -26,6 +27,7 @@ struct BarCase {
   float hitPoints;
   Vec3 scale;
 };
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
 
 class BarScale : public HealthBarTest, public testing::WithParamInterface<BarCase> {};
 
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(HealthBarTest, BarScale,
                          testing::Values(BarCase{"Full", 100.f, {1, 1, 0}},
                                          BarCase{"Half", 50.f, {0.5f, 1, 0}},
                                          BarCase{"Dead", 0.f, {0, 1, 0}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(HealthBarTest, APlayerLosingHitPointsShrinksTheBarFrameByFrame) {
   auto& player = world.createObject("FPS Player").addComponent<host::packages::FirstPersonController>();

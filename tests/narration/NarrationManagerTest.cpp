@@ -6,6 +6,7 @@
 #include "host/core/Scenes.hpp"
 #include "host/input/Input.hpp"
 #include "tests/narration/NarrationFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -125,10 +126,12 @@ TEST_F(NarrationManagerTest, NarrationWithNothingToPlayIsAcceptedAndSkipped) {
 // --- phrase timing -------------------------------------------------------------------
 
 struct AllowanceCase {
+  const char* name;
   float duration;
   float defaultDuration;
   float expected;
 };
+void PrintTo(const AllowanceCase& c, std::ostream* os) { *os << c.name; }
 
 class PhraseAllowance : public NarrationTest, public ::testing::WithParamInterface<AllowanceCase> {};
 
@@ -145,8 +148,11 @@ TEST_P(PhraseAllowance, LastsItsDurationOrTheDefaultPlusFiftyMilliseconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, PhraseAllowance,
-                         ::testing::Values(AllowanceCase{1.f, 3.f, 1.05f}, AllowanceCase{0.f, 3.f, 3.05f},
-                                           AllowanceCase{0.f, 0.f, 0.1f}, AllowanceCase{-2.f, 0.5f, 0.55f}));
+                         ::testing::Values(AllowanceCase{"OwnDuration", 1.f, 3.f, 1.05f},
+                                           AllowanceCase{"ZeroTakesTheDefault", 0.f, 3.f, 3.05f},
+                                           AllowanceCase{"NoDefaultTakesTheShortest", 0.f, 0.f, 0.1f},
+                                           AllowanceCase{"NegativeTakesTheDefault", -2.f, 0.5f, 0.55f}),
+                         testing_support::CaseName());
 
 TEST_F(NarrationManagerTest, ClipLengthPlaysNoPartInThePhraseTime) {
   auto& manager = makeManager();
@@ -161,15 +167,17 @@ TEST_F(NarrationManagerTest, ClipLengthPlaysNoPartInThePhraseTime) {
 
 TEST_F(NarrationManagerTest, MainClipRunsAcrossPhrasesUntilTheLastIndexOrTheEnd) {
   struct Case {
+    const char* label;
     std::vector<Phrase> phrases;
     float expectedRun;
   };
   const std::vector<Case> cases{
-      {{textPhrase("a", 0.2f), textPhrase("b", 0.2f), textPhrase("c", 0.2f)}, 0.78f},
-      {{textPhrase("a", 0.2f), textPhrase("b", 0.2f), textPhrase("")}, 0.52f},
+      {"three texts", {textPhrase("a", 0.2f), textPhrase("b", 0.2f), textPhrase("c", 0.2f)}, 0.78f},
+      {"empty last text", {textPhrase("a", 0.2f), textPhrase("b", 0.2f), textPhrase("")}, 0.52f},
   };
   auto& manager = makeManager();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
     auto narration = narrationOf(c.phrases);
     narration->singleAudio_MultiSub = true;
     narration->mainAudio = host::AudioClip::make("main", 10.f);
@@ -218,6 +226,7 @@ TEST_F(NarrationManagerTest, SingleClipLogsItsTimerAndPausesBeforeTheNextNarrati
 
 TEST_F(NarrationManagerTest, SingleClipWithContinueWaitsAfterItsTimeForAReleaseOrAnInterruption) {
   for (bool interrupting : {false, true}) {
+    SCOPED_TRACE(interrupting ? "interrupting" : "not interrupting");
     auto& subtitles = makeSubtitles();
     auto& manager = makeManager([&](NarrationManager& m) {
       m.pressToContinue = true;
@@ -314,9 +323,11 @@ TEST_F(NarrationManagerTest, ContinueKeepsTheSubtitleUpUntilTheButtonIsReleased)
 }
 
 struct InteractCase {
+  const char* name;
   bool pressToSkip;
   std::vector<int> countsAfterIdlePlayingIdle;
 };
+void PrintTo(const InteractCase& c, std::ostream* os) { *os << c.name; }
 
 class InteractPress : public NarrationTest, public ::testing::WithParamInterface<InteractCase> {};
 
@@ -345,7 +356,9 @@ TEST_P(InteractPress, IsRaisedOnlyWhenNarrationsDoNotClaimTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, InteractPress,
-                         ::testing::Values(InteractCase{true, {1, 1, 2}}, InteractCase{false, {1, 2, 3}}));
+                         ::testing::Values(InteractCase{"PressSkipsThePhrase", true, {1, 1, 2}},
+                                           InteractCase{"PressIsOnlyRaised", false, {1, 2, 3}}),
+                         testing_support::CaseName());
 
 // --- the character and the lifecycle ---------------------------------------------------
 

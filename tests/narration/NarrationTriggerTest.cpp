@@ -129,6 +129,7 @@ TEST_F(NarrationTriggerTest, EveryFiringWaitsItsOwnStartDelay) {
     std::size_t offersByThreeSeconds;
   };
   for (const Case& c : {Case{Reaction::Reset, 2u}, Case{Reaction::Destroy, 1u}}) {
+    SCOPED_TRACE(c.onSuccess == Reaction::Reset ? "reset on success" : "destroy on success");
     auto& manager = makeCollectingManager();
     auto& trigger = makeTrigger([&](NarrationTrigger& t) {
       t.delayPlayingBy = 2.f;

@@ -13,6 +13,7 @@
 #include "narration/ProximityNarrationTrigger.hpp"
 #include "narration/TimerNarrationTrigger.hpp"
 #include "tests/narration/NarrationFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -47,6 +48,7 @@ struct ContactCase {
   std::string visitorTag;
   bool fires;
 };
+void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
 
 class ContactTrigger : public TriggerKinds, public ::testing::WithParamInterface<ContactCase> {};
 
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContactCase{"EntriesIgnored", true, false, true, Style::ByTag, {}, "Crate", "Enemy", false},
         ContactCase{"CollisionAccepted", false, false, true, Style::ByTag, {}, "Crate", "Enemy", true},
         ContactCase{"CollisionsIgnored", false, true, false, Style::ByTag, {}, "Crate", "Enemy", false}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST_F(TriggerKinds, ContactTriggerWithoutAColliderWarnsAndStaysEnabled) {
   auto& trigger = make<CollisionNarrationTrigger>("Bare", [](CollisionNarrationTrigger& t) {

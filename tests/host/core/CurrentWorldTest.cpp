@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/core/World.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct NestingCase {
   const char* name;
   std::array<int, 3> destroyOrder;
 };
+void PrintTo(const NestingCase& c, std::ostream* os) { *os << c.name; }
 
 class WorldNesting : public testing::TestWithParam<NestingCase> {};
 
@@ -42,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     Orders, WorldNesting,
     testing::Values(NestingCase{"NewestFirst", {2, 1, 0}}, NestingCase{"OldestFirst", {0, 1, 2}},
                     NestingCase{"MiddleFirst", {1, 2, 0}}, NestingCase{"MiddleLast", {0, 2, 1}}),
-    [](const testing::TestParamInfo<NestingCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST(WorldNestingTest, ObjectsCreatedAfterANestedWorldEndsBelongToTheOuterWorld) {
   World outer;

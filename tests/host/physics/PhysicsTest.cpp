@@ -14,6 +14,7 @@
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/SphereCollider.hpp"
 #include "host/core/World.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -167,6 +168,7 @@ struct OverlapCase {
   Vec3 eulerOfSecond;
   bool overlapping;
 };
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxOverlap : public Physics, public ::testing::WithParamInterface<OverlapCase> {};
 
@@ -187,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Diagonally, the turned box's face stays clear of the other's corner.
                       OverlapCase{"TurnedBoxMissesDiagonally", {1.1f, 1.1f, 0}, {0, 0, 45}, false},
                       OverlapCase{"DiagonalCornersMeetUnturned", {1.0f, 1.0f, 0}, {}, true}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST_F(Physics, RaycastFindsTheNearestColliderAndCanSkipTriggers) {
   body<host::BoxCollider>("Far", {0, 0, 10});

@@ -5,6 +5,7 @@
 #include "core/Euler.hpp"
 #include "core/Quat.hpp"
 #include "host/physics/Rigidbody.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -30,6 +31,7 @@ struct ModeCase {
   float velocityAtOnce;     // after adding 4 units to a body of mass/inertia 2
   float velocityAfterStep;  // after one physics step of 0.02 s
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class ForceModes : public RigidbodyTest, public testing::WithParamInterface<ModeCase> {};
 
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(RigidbodyTest, ForceModes,
                                          ModeCase{"Acceleration", Mode::Acceleration, 0.f, 0.08f},
                                          ModeCase{"Impulse", Mode::Impulse, 2.f, 2.f},
                                          ModeCase{"VelocityChange", Mode::VelocityChange, 4.f, 4.f}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(RigidbodyTest, AngularVelocityTurnsTheBodyAboutItsAxis) {
   // A quarter turn a second about up, for one second: forward ends up right.

@@ -6,6 +6,7 @@
 #include "core/Vec3.hpp"
 #include "host/platform/Random.hpp"
 #include "host/platform/RandomDirection.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace host {
 namespace {
@@ -16,6 +17,7 @@ struct DirectionCase {
   float turn;
   core::Vec3 expected;
 };
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptedDirection : public testing::TestWithParam<DirectionCase> {};
 
@@ -32,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(RandomDirectionTest, ScriptedDirection,
                                          DirectionCase{"RightOnTheEquator", 0.5f, 0.f, {1, 0, 0}},
                                          DirectionCase{"ForwardAQuarterTurnOn", 0.5f, 0.25f, {0, 0, 1}},
                                          DirectionCase{"LeftHalfWayRound", 0.5f, 0.5f, {-1, 0, 0}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         testing_support::CaseName());
 
 TEST(RandomDirectionTest, SeededDrawsAreUnitLongAndSpreadOverEveryOctant) {
   Random random(11);

@@ -34,12 +34,18 @@ TEST_F(UiControlsTest, AClickReachesTheListenersInOrderOnlyWhileTheButtonCanBePr
   button.click();
   EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
 
-  const std::vector<void (*)(Button&, bool)> blockers = {
-      [](Button& b, bool on) { b.setInteractable(!on); },
-      [](Button& b, bool on) { b.setEnabled(!on); },
-      [](Button& b, bool on) { b.gameObject().setActive(!on); },
+  struct Blocker {
+    const char* label;
+    void (*block)(Button&, bool);
   };
-  for (auto block : blockers) {
+  const Blocker blockers[] = {
+      {"not interactable", [](Button& b, bool on) { b.setInteractable(!on); }},
+      {"disabled", [](Button& b, bool on) { b.setEnabled(!on); }},
+      {"inactive object", [](Button& b, bool on) { b.gameObject().setActive(!on); }},
+  };
+  for (const Blocker& blocker : blockers) {
+    SCOPED_TRACE(blocker.label);
+    const auto block = blocker.block;
     heard.clear();
     block(button, true);
     button.click();

@@ -187,6 +187,7 @@ TEST_F(Generators, EachGeneratorComesOnWhenItsTriggerReactsAndTheThirdEndsThePar
   }
   step();
   for (const Site& site : sites) {
+    SCOPED_TRACE(site.generator->name());
     EXPECT_FALSE(site.generator->on);
     EXPECT_TRUE(site.generator->offLight->activeSelf());
     EXPECT_FALSE(site.generator->onLight->activeSelf());
