@@ -8,7 +8,8 @@ namespace host {
 
 namespace {
 
-constexpr bool isAllowedMove(Component::Stage from, Component::Stage to) {
+// Checked by assert only, so release builds do not use it.
+[[maybe_unused]] constexpr bool isAllowedMove(Component::Stage from, Component::Stage to) {
   using Stage = Component::Stage;
   switch (to) {
     case Stage::Created:
