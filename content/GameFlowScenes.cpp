@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RgbaF.hpp"
 #include "gameflow/ContinueGame.hpp"
 #include "gameflow/DeletePlayerPrefs.hpp"
 #include "gameflow/FadeCamera.hpp"
@@ -34,6 +35,9 @@
 #include "host/physics/BoxCollider.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/platform/SettingsAsset.hpp"
+#include "host/render/Camera.hpp"
+#include "host/render/Material.hpp"
+#include "host/render/Renderer.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/CanvasGroup.hpp"
 #include "host/ui/EventSystem.hpp"
@@ -221,6 +225,29 @@ void buildMainMenu(World& world) {
   makePauseMenu(world);
 }
 
+void paint(GameObject& object, const char* material, core::RgbaF colour) {
+  object.addComponent<host::Renderer>().sharedMaterials = {std::make_shared<host::Material>(material, colour)};
+}
+
+// The level's camera looks on from the side and behind, at the path from the start to the exit.
+void makeCamera(World& world) {
+  GameObject& camera = world.createObject("Camera");
+  camera.setTag(std::string(host::Camera::kMainCameraTag));
+  camera.transform().setPosition({6.f, 4.f, -4.f});
+  camera.transform().lookAt({0.f, 0.f, 6.f});
+  camera.addComponent<host::Camera>();
+  camera.addComponent<gameflow::FadeCamera>();
+}
+
+// The ground under the path, just below the player so that nothing rubs.
+void makeGround(World& world) {
+  GameObject& ground = world.createObject("Ground");
+  auto& floor = ground.addComponent<host::BoxCollider>();
+  floor.center = {0.f, -0.6f, 5.f};
+  floor.size = {6.f, 0.1f, 14.f};
+  paint(ground, "Ground", {0.45f, 0.5f, 0.42f, 1.f});
+}
+
 // The player walks at 2 units a second into the exit, 10 units ahead.
 void makePlayer(World& world) {
   GameObject& player = world.createObject("Player");
@@ -229,6 +256,7 @@ void makePlayer(World& world) {
   auto& body = player.addComponent<host::Rigidbody>();
   body.useGravity = false;
   body.velocity = {0.f, 0.f, 2.f};
+  paint(player, "Player", {0.25f, 0.5f, 0.85f, 1.f});
 }
 
 GameObject& makeExitVolume(World& world) {
@@ -237,19 +265,30 @@ GameObject& makeExitVolume(World& world) {
   auto& volume = exit.addComponent<host::BoxCollider>();
   volume.size = {4.f, 4.f, 1.f};
   volume.setTrigger(true);
+  paint(exit, "Exit", {0.9f, 0.75f, 0.3f, 1.f});
   return exit;
+}
+
+// A screen-wide black image, clear until an exit fades it in.
+host::ui::Image& makeFadeImage(World& world, const char* name) {
+  auto& image = world.createObject(name).addComponent<host::ui::Image>();
+  image.canvasRenderer().setAlpha(0.f);
+  return image;
 }
 
 void makeExit(World& world, const Level& level) {
   GameObject& exit = makeExitVolume(world);
   if (std::string(level.scene) == kSimpleExitLevel) {
     auto& changer = exit.addComponent<gameflow::levelChanger>();
-    changer.fadeimg = &world.createObject("FadeImage").addComponent<host::ui::Image>();
+    changer.fadeimg = &makeFadeImage(world, "FadeImage");
     changer.s = world.scenes().indexOf(level.next).value_or(0);
     return;
   }
   auto& moveScene = exit.addComponent<gameflow::MoveScene>();
-  auto& overlay = world.createObject("Overlay").addComponent<host::ui::CanvasGroup>();
+  // A screen-wide black image that the group's alpha fades in.
+  GameObject& overlayObject = world.createObject("Overlay");
+  overlayObject.addComponent<host::ui::Image>();
+  auto& overlay = overlayObject.addComponent<host::ui::CanvasGroup>();
   overlay.setAlpha(0.f);
   moveScene.loadlevel = level.next;
   moveScene.uiElement = &overlay;
@@ -258,10 +297,11 @@ void makeExit(World& world, const Level& level) {
 }
 
 void buildLevel(World& world, const Level& level) {
-  world.createObject("Camera").addComponent<gameflow::FadeCamera>();
+  makeCamera(world);
+  makeGround(world);
   makePlayer(world);
-  makeExit(world, level);
   makePauseMenu(world);
+  makeExit(world, level);  // after the pause menu: its fade covers the whole screen
   GameObject& ads = world.createObject("Advertising");
   ads.addComponent<gameflow::InterstitialAds>().gameId = advertisingGameId();
   ads.addComponent<gameflow::adDisplay>();

@@ -10,6 +10,10 @@
 #include "host/input/Input.hpp"
 #include "host/input/InputScript.hpp"
 #include "host/platform/Prefs.hpp"
+#include "host/render/Camera.hpp"
+#include "host/render/Screen.hpp"
+#include "host/ui/CanvasGroup.hpp"
+#include "host/ui/Image.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/EventTrigger.hpp"
 #include "host/ui/Text.hpp"
@@ -25,6 +29,19 @@ class GameFlowScenesTest : public testing_support::WorldTest {
   void open(std::string_view scene) {
     world.loadScene(scene);
     step();
+  }
+
+  // How dark the exit's screen-wide fade makes the picture: 0 clear, 1 black.
+  float fadeShown() {
+    for (const char* name : {"FadeImage", "Overlay"}) {
+      host::GameObject* fade = world.find(name);
+      if (fade == nullptr) continue;
+      float alpha = testing_support::componentOf<host::ui::Image>(*fade).canvasRenderer().alpha();
+      if (const auto* group = fade->getComponent<host::ui::CanvasGroup>()) alpha *= group->alpha();
+      return alpha;
+    }
+    ADD_FAILURE() << "no fade in " << world.activeSceneName();
+    return -1.f;
   }
 
   // The scenes a level's exit leads to.
@@ -80,6 +97,26 @@ TEST_F(GameFlowScenesTest, ThePlayerWalksIntoTheExitAndTheContinueButtonLeadsBac
   world.find("Continue")->getComponent<host::ui::Button>()->click();
   step(10);
   EXPECT_EQ(world.activeSceneName(), "LVL 1");
+}
+
+TEST_F(GameFlowScenesTest, TheCameraWatchesThePlayerWalkAndTheScreenDarkensOnlyOnceTheExitIsReached) {
+  for (const char* level : {"LVL 2", "RavenHolm"}) {
+    SCOPED_TRACE(level);
+    open(level);
+    runFor(2.f);
+    const host::Camera* camera = host::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const core::Vec3 seen = camera->worldToScreenPoint(testing_support::objectNamed(world, "Player").transform().position());
+    const host::Screen& screen = world.service<host::Screen>();
+    EXPECT_GT(seen.z, 0.f);
+    EXPECT_TRUE(seen.x > 0.f && seen.x < static_cast<float>(screen.width())) << seen.x;
+    EXPECT_TRUE(seen.y > 0.f && seen.y < static_cast<float>(screen.height())) << seen.y;
+    EXPECT_EQ(fadeShown(), 0.f);
+
+    runFor(4.f);  // the player reached the exit at about 4.5 s
+    EXPECT_EQ(world.activeSceneName(), level);
+    EXPECT_GT(fadeShown(), 0.3f);
+  }
 }
 
 TEST_F(GameFlowScenesTest, ThePausePanelOpensOnResumeAndDescribesTheEntryUnderThePointer) {
