@@ -297,6 +297,7 @@ void makeExit(World& world, const Level& level) {
 }
 
 void buildLevel(World& world, const Level& level) {
+  world.createObject("EventSystem").addComponent<host::ui::EventSystem>();  // clicks on the pause panel
   makeCamera(world);
   makeGround(world);
   makePlayer(world);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "content/Catalogue.hpp"
 #include "gameflow/ContinueGame.hpp"
 #include "gameflow/LevelChangeVolume.hpp"
@@ -9,6 +14,8 @@
 #include "host/core/Scenes.hpp"
 #include "host/input/Input.hpp"
 #include "host/input/InputScript.hpp"
+#include "host/platform/Application.hpp"
+#include "host/platform/Content.hpp"
 #include "host/platform/Prefs.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/Screen.hpp"
@@ -69,6 +76,37 @@ TEST_F(GameFlowScenesTest, AScriptedClickOnPlayInTheMainMenuOpensTheFirstLevel) 
     step();
   }
   EXPECT_EQ(world.activeSceneName(), "Level 1.1");
+}
+
+// The main menu's script, played as the game runner plays it: the scenes it passes
+// through in order, and whether the game was paused at the given script times.
+TEST_F(GameFlowScenesTest, TheMainMenuScriptPlaysTheFirstLevelGoesBackAndContinuesWhereItLeft) {
+  frameTime = 1.f / 60.f;
+  open("MainMenu");
+  host::InputScript script = host::InputScript::load(host::Content::directory() / "scripts/MainMenu.input");
+  std::vector<std::string> scenes{world.activeSceneName()};
+  std::vector<bool> paused;
+  const double pausedAt[] = {3.5, 5.0, 13.25, 14.5};
+  std::size_t nextCheck = 0;
+  for (int frame = 1; frame <= 16 * 60 && !world.application().quitRequested(); ++frame) {
+    const double now = frame * static_cast<double>(frameTime);
+    script.apply(world.input(), now);
+    step();
+    if (world.activeSceneName() != scenes.back()) scenes.push_back(world.activeSceneName());
+    if (nextCheck < std::size(pausedAt) && now >= pausedAt[nextCheck]) {
+      paused.push_back(gameflow::PauseMenu::GameIsPaused);
+      ++nextCheck;
+    }
+  }
+  EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Level 1.1", "LVL 1", "MainMenu", "LVL 1"}));
+  EXPECT_EQ(paused, (std::vector<bool>{true, false, true, false}));
+  EXPECT_TRUE(world.application().quitRequested());
+  EXPECT_EQ(world.prefs().getInt("activelevel"), 9);
+  const auto texts = logTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(),
+                      "Open URL: https://play.google.com/store/apps/developer?id=Lanternfall+Studio"),
+            texts.end());
+  for (const auto& entry : log.entries()) EXPECT_EQ(entry.level, host::LogLevel::Info) << entry.text;
 }
 
 TEST_F(GameFlowScenesTest, EveryLevelExitStoresTheIndexThatContinuesInTheSceneItOpens) {

@@ -54,7 +54,7 @@ class ShootingRangeTest : public testing_support::WorldTest {
   }
 
   int framesPlayed = 0;
-  host::InputScript script = host::InputScript::load(host::Content::directory() / "input/ShootingRange.txt");
+  host::InputScript script = host::InputScript::load(host::Content::directory() / "scripts/ShootingRange.input");
 };
 
 TEST_F(ShootingRangeTest, TheScriptCutsTheArmOffAndDestroysTheBody) {
