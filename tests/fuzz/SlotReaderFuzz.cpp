@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "host/core/GameObject.hpp"
 #include "host/core/Scenes.hpp"
@@ -34,15 +35,33 @@ class SilentLog : public host::LogSink {
   void write(host::LogLevel, std::string_view) override {}
 };
 
+// A private folder under /tmp, removed when the run ends.
+class TempFolder {
+ public:
+  TempFolder() {
+    char name[] = "/tmp/fuzz-slot-reader-XXXXXX";
+    if (::mkdtemp(name) == nullptr) std::abort();
+    path_ = name;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 // One world for the whole run: scenes with a save manager and a listened
 // placement, the template "Tree" of a listened object, private folders.
 class Harness {
  public:
-  Harness() {
-    char folder[] = "/tmp/fuzz-slot-reader-XXXXXX";
-    if (::mkdtemp(folder) == nullptr) std::abort();
-    world_.paths().persistentData = std::filesystem::path(folder) / "data";
-    world_.paths().temporaryCache = std::filesystem::path(folder) / "cache";
+  explicit Harness(const std::filesystem::path& folder) {
+    world_.paths().persistentData = folder / "data";
+    world_.paths().temporaryCache = folder / "cache";
     tlk2::registerTemplates(world_.templates());
     world_.templates().add("Tree", [](host::World& world) -> host::GameObject& {
       host::GameObject& tree = world.createObject("Tree");
@@ -101,7 +120,8 @@ class Harness {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Harness harness;
+  static const TempFolder folder;
+  static Harness harness(folder.path());
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   harness.read((data[0] & 1) != 0 ? tlk2::Tallykeep2::Encrypt(text) : std::string(text));
