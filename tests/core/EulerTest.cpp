@@ -100,6 +100,7 @@ TEST(EulerRoundTrip, QuaternionSurvivesThroughEulerAngles) {
     triples.push_back({x, -123.0f, 200.0f});
   }
   for (const Vec3& t : triples) {
+    SCOPED_TRACE(testing::Message() << "from " << t.x << ", " << t.y << ", " << t.z);
     const Quat q = core::eulerToQuat(t);
     const Vec3 back = core::quatToEuler(q);
     ASSERT_TRUE(core::approxEqual(core::eulerToQuat(back), q, 2e-6f))

@@ -65,6 +65,7 @@ TEST_F(FadeCameraTest, EachPassDrawsTheAlphaOfThePassBeforeAndTheFadeStopsAtZero
 
 TEST_F(FadeCameraTest, RedoFadeAndResetStartAgainFromBlack) {
   for (const char* restart : {"RedoFade", "Reset"}) {
+    SCOPED_TRACE(restart);
     step(6);
     ASSERT_TRUE(fade._done);
     fade.gameObject().sendMessage(restart);

@@ -241,7 +241,7 @@ TEST_F(HyperlinksTest, EachLinkOpensItsBuildSetting) {
   std::set<std::string> opened;
   for (const char* link : {"playstore", "instagram", "twitter", "youtube", "discord"}) {
     hyperlinks.gameObject().sendMessage(link);
-    ASSERT_FALSE(world.application().openedUrls().empty());
+    ASSERT_FALSE(world.application().openedUrls().empty()) << link;
     EXPECT_EQ(world.application().openedUrls().back(), links->string(link)) << link;
     opened.insert(world.application().openedUrls().back());
   }

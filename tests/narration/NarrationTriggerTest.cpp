@@ -50,6 +50,7 @@ class NarrationTriggerTest : public NarrationTest {
 
 TEST_F(NarrationTriggerTest, DefaultTriggerOffersOnceAndDestroysItselfWhateverTheAnswer) {
   for (int queueLength : {5, 0}) {
+    SCOPED_TRACE(testing::Message() << "queue of " << queueLength);
     auto& manager = makeCollectingManager(queueLength);
     host::Ref<NarrationTrigger> trigger = makeTrigger();
     std::vector<std::string> events;
@@ -208,6 +209,7 @@ TEST_F(NarrationTriggerTest, ShuffledListRoundsTheDrawHalvesToEven) {
   };
   auto& manager = makeCollectingManager();
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " narrations");
     world.random().script(c.draws);
     auto& list = makeList(c.count, [](NarrationList& l) { l.shuffle = true; });
     manager.clipQueue.clear();

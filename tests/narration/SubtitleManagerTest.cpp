@@ -26,7 +26,7 @@ TEST_F(SubtitleManagerTest, FontSizeFollowsThePanelHeightWithinItsRange) {
     auto& subtitles = makeSubtitles([](SubtitleManager&) {}, c.panelHeight);
     step();
     EXPECT_EQ(panelText->fontSize(), c.fontSize) << "panel " << c.panelHeight;
-    EXPECT_EQ(subtitles.oldScreenSize, static_cast<int>(c.panelHeight));
+    EXPECT_EQ(subtitles.oldScreenSize, static_cast<int>(c.panelHeight)) << "panel " << c.panelHeight;
   }
 }
 

@@ -197,7 +197,8 @@ TEST_P(FaultInjectionTest, EveryFailingCallKeepsThePreviousFileOrIsReportedOnceT
             EXPECT_NE(std::string(reported->what()).find(failedPath), std::string::npos);
           }
           for (const char* finished : {"OnSavingFinished", "OnSaved"})
-            EXPECT_EQ(std::count(messages.begin(), messages.end(), std::string("Game:") + finished), 0);
+            EXPECT_EQ(std::count(messages.begin(), messages.end(), std::string("Game:") + finished), 0)
+                << finished;
         }
       }
       EXPECT_TRUE(leftovers().empty()) << testing::PrintToString(leftovers());

@@ -299,7 +299,7 @@ TEST_F(LoadMapTest, PlacementsRestoreLocalOrWorldTerms) {
     EXPECT_EQ(object.transform().position(), (core::Vec3{6.f, 0.f, 0.f})) << door;
     EXPECT_EQ(object.transform().localScale(), (core::Vec3{2.f, 2.f, 2.f})) << door;
     EXPECT_NEAR(object.transform().localEulerAngles().y, 90.f, 1e-3f) << door;
-    EXPECT_TRUE(testing_support::componentOf<tlk2::TLK2_TransformListener>(object).pos_local);
+    EXPECT_TRUE(testing_support::componentOf<tlk2::TLK2_TransformListener>(object).pos_local) << door;
   }
 }
 

@@ -87,6 +87,7 @@ TEST_F(SlotFileTest, CreatingASlotLogsItsWorkFileAndSelection) {
   // entropy: scripting the game's random source does not predict them.
   std::set<std::string> names;
   for (const char* name : {"SlotA", "SlotB", "SlotC"}) {
+    SCOPED_TRACE(name);
     log.clear();
     world.random().script({0.f, 0.f});
     manager->SelectOrCreateFile(name);

@@ -184,7 +184,7 @@ TEST_F(Key, StaysLockedWithTooFewBoxesHoweverClose) {
       hero.transform().setPosition({20.f + distance, 0, 0});
       step();
       EXPECT_TRUE(key.gameObject().activeSelf()) << "at " << distance;
-      EXPECT_FALSE(door->enabled());
+      EXPECT_FALSE(door->enabled()) << "at " << distance;
     }
     counter.BoxCollected();
   }
