@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/core/MessageReceivers.hpp"
 #include "host/core/Ref.hpp"
 #include "host/core/StaticState.hpp"
 #include "host/core/World.hpp"
@@ -70,12 +71,7 @@ std::string Tallykeep2::Encrypt(std::string_view toEncrypt) { return cipher().en
 std::string Tallykeep2::Decrypt(std::string_view toDecrypt) { return cipher().decrypt(toDecrypt); }
 
 void Tallykeep2::BroadcastAll(std::string_view function, const std::any& msg) {
-  std::vector<host::Ref<host::GameObject>> listed;
-  for (host::GameObject* object : host::world().activeObjects()) listed.emplace_back(object);
-  for (const host::Ref<host::GameObject>& object : listed) {
-    if (!object || object->parent() != nullptr) continue;
-    object->broadcastMessage(function, msg);
-  }
+  host::world().service<host::MessageReceivers>().broadcastFromRoots(function, msg);
 }
 
 }  // namespace tlk2

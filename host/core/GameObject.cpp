@@ -85,6 +85,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
   const core::Vec3 scale = transform_.lossyScale();
   detachFromParent();
   parent_ = parent;
+  world_->hierarchyChanged(HostKey());
   if (parent != nullptr) {
     parent->children_.push_back(this);
     setSurvivesLoadsInTree(parent->survivesLoads_);

@@ -11,6 +11,18 @@ namespace host {
 
 class Component;
 
+// An operation found by name once, to be called many times without the lookup
+// (see Operations::resolve). Empty when the class has no such operation.
+struct ResolvedOperation {
+  using Invoke = void (*)(Component& target, const void* entry, const std::any& arg);
+  Invoke invoke = nullptr;
+  const void* entry = nullptr;  // the table's entry, which lives as long as the table
+
+  explicit operator bool() const { return invoke != nullptr; }
+  // Calls the operation on `target`, an object of the class it was resolved for.
+  void operator()(Component& target, const std::any& arg) const { invoke(target, entry, arg); }
+};
+
 // The operations a component class offers to messages and delayed calls by name.
 // Each class declares its table next to itself, by overriding
 // Component::operations():
@@ -30,6 +42,8 @@ class Operations {
   // a parameter ignores it.
   virtual bool call(Component& target, std::string_view name, const std::any& arg) const = 0;
   virtual bool has(std::string_view name) const = 0;
+  // The operation named `name`, from this table or its base's.
+  virtual ResolvedOperation resolve(std::string_view name) const = 0;
 };
 
 // A class without named operations.
@@ -37,6 +51,7 @@ class NoOperations final : public Operations {
  public:
   bool call(Component&, std::string_view, const std::any&) const override { return false; }
   bool has(std::string_view) const override { return false; }
+  ResolvedOperation resolve(std::string_view) const override { return {}; }
   static const NoOperations& instance() {
     static const NoOperations none;
     return none;
@@ -62,15 +77,17 @@ class OperationTable final : public Operations {
   bool call(Component& target, std::string_view name, const std::any& arg) const override {
     for (const Entry& entry : entries_) {
       if (entry.name != name) continue;
-      T& self = static_cast<T&>(target);
-      if (const auto* plain = std::get_if<Plain>(&entry.function)) {
-        (self.**plain)();
-      } else {
-        (self.*std::get<WithArgument>(entry.function))(arg);
-      }
+      run(entry, target, arg);
       return true;
     }
     return base_ != nullptr && base_->call(target, name, arg);
+  }
+
+  ResolvedOperation resolve(std::string_view name) const override {
+    for (const Entry& entry : entries_) {
+      if (entry.name == name) return {&runResolved, &entry};
+    }
+    return base_ != nullptr ? base_->resolve(name) : ResolvedOperation{};
   }
 
   bool has(std::string_view name) const override {
@@ -81,6 +98,18 @@ class OperationTable final : public Operations {
   }
 
  private:
+  static void runResolved(Component& target, const void* entry, const std::any& arg) {
+    run(*static_cast<const Entry*>(entry), target, arg);
+  }
+  static void run(const Entry& entry, Component& target, const std::any& arg) {
+    T& self = static_cast<T&>(target);
+    if (const auto* plain = std::get_if<Plain>(&entry.function)) {
+      (self.**plain)();
+    } else {
+      (self.*std::get<WithArgument>(entry.function))(arg);
+    }
+  }
+
   std::vector<Entry> entries_;
   const Operations* base_;
 };

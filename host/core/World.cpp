@@ -111,6 +111,7 @@ Service& World::addService(std::type_index type, std::unique_ptr<Service> servic
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  ++hierarchyVersion_;
   GameObject& object = *objects_.back();
   if (parent != nullptr) object.setParent(parent, false);
   return object;
@@ -169,6 +170,7 @@ void World::markForDestroy(Component& component) {
 
 void World::attached(HostKey, Component& component) {
   components_.push_back(&component);
+  ++hierarchyVersion_;
   if (constructionDepth_ > 0) {
     component.moveTo(Component::Stage::Constructing);
     constructing_.push_back(&component);
@@ -223,6 +225,7 @@ void World::componentEnabledChanged(HostKey, Component& component) {
 }
 
 void World::activeInHierarchyChanged(HostKey, GameObject& object) {
+  ++hierarchyVersion_;
   const bool active = object.activeInHierarchy_;
   const std::size_t count = object.components_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -497,6 +500,7 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
   // Whole trees: every descendant of a destroyed object goes with it.
   std::vector<GameObject*> doomed;
   for (GameObject* object : objects) doomTree(*object, doomed);
+  ++hierarchyVersion_;
   // One component may have been asked for more than once; it is freed once.
   std::unordered_set<const Component*> asked;
   std::erase_if(components, [&](const Component* c) { return !asked.insert(c).second; });
@@ -527,6 +531,8 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
   }
   if (!doomed.empty())
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  // Again: lists built by the hooks above may hold what has just been freed.
+  ++hierarchyVersion_;
 }
 
 void World::reportException(HostKey, const Component& component, std::string_view hook,

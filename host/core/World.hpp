@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -148,6 +149,11 @@ class World {
   }
   void reportException(HostKey, const Component& component, std::string_view hook,
                        std::string_view what) const;
+  // Counts changes of the hierarchy that messages by name follow: objects
+  // created, re-parented, activated or deactivated, components added, anything
+  // destroyed. Lists built from the hierarchy are valid while it stays the same.
+  void hierarchyChanged(HostKey) { ++hierarchyVersion_; }
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
  private:
   class ConstructionScope {
@@ -213,6 +219,7 @@ class World {
   std::vector<Invocation> invocations_;
   int constructionDepth_ = 0;
   double fixedAccumulator_ = 0.0;
+  std::uint64_t hierarchyVersion_ = 1;
 
   std::string activeSceneName_;
   int activeSceneIndex_ = -1;
