@@ -142,7 +142,9 @@ void makeLevelSelectList(World& world, GameObject& canvas, gameflow::MainMenu_Ke
     item.levelCount = &makeText(world, "Number", entry);
     item.levelName = &makeText(world, "Title", entry);
     item.levelSubName = &makeText(world, "SubTitle", entry);
-    item.lockIcon = &world.createObject("Lock", &entry);
+    host::ui::Text& lock = makeText(world, "Lock", entry);
+    lock.setText("Locked");
+    item.lockIcon = &lock.gameObject();
     item.setLevelItem(configuration.levelImage, static_cast<int>(i) + 1, configuration.levelName,
                       configuration.hasSubLevel, configuration.subLevelName, configuration.levelToLoad,
                       configuration.isLocked);

@@ -2,17 +2,21 @@
 
 #include <string>
 
+#include "host/core/Ref.hpp"
 #include "host/core/Scenes.hpp"
-#include "host/platform/Log.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Log.hpp"
+#include "host/ui/Text.hpp"
 
 namespace content {
 namespace {
 
-// Counts down in a routine, then asks for the next scene by a delayed call.
+// Counts down in a routine, on screen and in the log, then asks for the next
+// scene by a delayed call.
 class DemoCountdown : public host::Component {
  public:
   int from = 3;
+  host::Ref<host::ui::Text> display;
 
   void start() override { startRoutine(countDown()); }
 
@@ -29,13 +33,25 @@ class DemoCountdown : public host::Component {
  private:
   host::Routine countDown() {
     for (int left = from; left > 0; --left) {
-      host::Log::info("Countdown " + std::to_string(left));
+      show("Countdown " + std::to_string(left));
       co_await host::seconds(0.5f);
     }
-    host::Log::info("Countdown done; next scene in 0.5 s");
+    show("Countdown done; next scene in 0.5 s");
     invoke("LoadNext", 0.5f);
   }
+
+  void show(const std::string& line) {
+    host::Log::info(line);
+    if (display) display->setText(line);
+  }
 };
+
+host::ui::Text& makeText(host::World& w, const char* name, const std::string& shown) {
+  auto& text = w.createObject(name).addComponent<host::ui::Text>();
+  text.setText(shown);
+  text.setFontSize(32);
+  return text;
+}
 
 // Survives the scene load and reports every level it sees loaded.
 class DemoWitness : public host::Component {
@@ -49,14 +65,14 @@ class DemoWitness : public host::Component {
 
 void registerHostDemo(host::World& world) {
   world.scenes().add("HostDemo", [](host::World& w) {
-    w.createObject("Countdown").addComponent<DemoCountdown>();
+    w.createObject("Countdown").addComponent<DemoCountdown>().display = &makeText(w, "CountdownText", "");
     host::GameObject& witness = w.createObject("Witness");
     witness.addComponent<DemoWitness>();
     w.keepAcrossLoads(witness);
     host::Log::info("HostDemo built");
   });
   world.scenes().add("HostDemoEnd", [](host::World& w) {
-    w.createObject("Goodbye");
+    makeText(w, "Goodbye", "HostDemoEnd: the witness object came along");
     host::Log::info("HostDemoEnd built; the witness object came along");
   });
 }

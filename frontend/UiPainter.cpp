@@ -32,6 +32,7 @@ constexpr float kWidgetWidth = 260.f;
 constexpr float kWidgetHeight = 34.f;
 constexpr float kLargestPicture = 180.f;
 constexpr int kWidgetPointSize = 16;
+constexpr const char* kLabelSeparator = "  ";
 
 constexpr core::Rgba32 kPanel{16, 20, 28, 255};
 constexpr core::Rgba32 kWidget{70, 78, 96, 255};
@@ -156,16 +157,6 @@ class InterfaceLayout {
                      [this, background, panelAlpha] { raster_.fillRect(background, kPanel, 0.8f * panelAlpha); });
   }
 
-  std::string labelOf(const host::GameObject& object, const host::ui::Selectable& widget) const {
-    if (const auto* field = dynamic_cast<const host::ui::InputField*>(&widget)) return field->text();
-    std::string label = object.name();
-    if (const auto* text = object.getComponentInChildren<host::ui::Text>(); text != nullptr && !text->text().empty())
-      label = text->text();
-    if (const auto* toggle = dynamic_cast<const host::ui::Toggle*>(&widget))
-      label = (toggle->isOn() ? "[x] " : "[ ] ") + label;
-    return label;
-  }
-
   bool selected(const host::GameObject& object) const {
     const auto* events = world_.findObjectOfType<host::ui::EventSystem>();
     return events != nullptr && events->currentSelectedGameObject() == &object;
@@ -176,7 +167,7 @@ class InterfaceLayout {
     const auto* field = dynamic_cast<const host::ui::InputField*>(&widget);
     const float shown = alpha * (widget.acceptsActions() ? 1.f : 0.5f);
     const core::Rgba32 fill = field != nullptr ? kField : selected(object) ? kWidgetLit : kWidget;
-    std::string label = labelOf(object, widget);
+    std::string label = widgetLabel(object, widget);
     core::RgbaF ink = field != nullptr ? kFieldText : kLabel;
     if (field != nullptr && label.empty() && !field->isFocused()) {
       label = object.name();
@@ -217,6 +208,20 @@ TextPainter::Align horizontalPlace(host::TextAnchor anchor) {
 }
 
 }  // namespace
+
+std::string widgetLabel(const host::GameObject& object, const host::ui::Selectable& widget) {
+  if (const auto* field = dynamic_cast<const host::ui::InputField*>(&widget)) return field->text();
+  std::string label;
+  for (const auto* text : object.getComponentsInChildren<host::ui::Text>()) {
+    if (text->text().empty()) continue;
+    if (!label.empty()) label += kLabelSeparator;
+    label += text->text();
+  }
+  if (label.empty()) label = object.name();
+  if (const auto* toggle = dynamic_cast<const host::ui::Toggle*>(&widget))
+    label = (toggle->isOn() ? "[x] " : "[ ] ") + label;
+  return label;
+}
 
 std::vector<ClickTarget> drawInterface(const host::World& world, Raster& raster, TextPainter& text) {
   return InterfaceLayout(world, raster, text).draw();

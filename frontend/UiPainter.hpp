@@ -8,6 +8,9 @@
 namespace host {
 class GameObject;
 class World;
+namespace ui {
+class Selectable;
+}
 }  // namespace host
 
 namespace frontend {
@@ -32,6 +35,11 @@ struct ClickTarget {
 // under it as a full-screen veil (a fade). Canvas groups' and canvas
 // renderers' alphas apply. Answers where the widgets that take clicks are.
 std::vector<ClickTarget> drawInterface(const host::World& world, Raster& raster, TextPainter& text);
+
+// The label a widget is drawn with: an input field's text; else the texts of
+// the object and its active children, in order, or the object's name when
+// they are all empty; a toggle's is marked "[x] " or "[ ] ".
+std::string widgetLabel(const host::GameObject& object, const host::ui::Selectable& widget);
 
 // Draws this frame's immediate-mode GUI labels and textures.
 void drawImmediateGui(host::World& world, Raster& raster, TextPainter& text);

@@ -26,7 +26,9 @@
 #include "host/render/Texture.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/EventSystem.hpp"
+#include "host/ui/InputField.hpp"
 #include "host/ui/Text.hpp"
+#include "host/ui/Toggle.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -169,6 +171,39 @@ TEST_F(FrontendTest, AClickInTheWindowOnAButtonsRectangleFiresIt) {
   ASSERT_TRUE(display.beforeFrame());
   step();
   EXPECT_EQ(clicks, 1);
+}
+
+// A level-select entry holds its number, title and subtitle; a hidden lock text and
+// empty texts do not show.
+TEST_F(FrontendTest, AWidgetIsLabelledWithTheTextsItShows) {
+  auto addText = [&](host::GameObject& parent, const char* name, const char* shown) -> host::GameObject& {
+    host::GameObject& object = world.createObject(name, &parent);
+    object.addComponent<host::ui::Text>().setText(shown);
+    return object;
+  };
+  host::GameObject& entry = world.createObject("Entry1");
+  const auto& button = entry.addComponent<host::ui::Button>();
+  addText(entry, "Number", "1");
+  addText(entry, "Title", "The Village");
+  addText(entry, "Empty", "");
+  addText(entry, "SubTitle", "Level 1.1");
+  addText(entry, "Lock", "Locked").setActive(false);
+  EXPECT_EQ(frontend::widgetLabel(entry, button), "1  The Village  Level 1.1");
+
+  host::GameObject& bare = world.createObject("Quit");
+  EXPECT_EQ(frontend::widgetLabel(bare, bare.addComponent<host::ui::Button>()), "Quit");
+
+  host::GameObject& music = world.createObject("Music");
+  auto& toggle = music.addComponent<host::ui::Toggle>();
+  addText(music, "Label", "Music");
+  toggle.setIsOn(true);
+  EXPECT_EQ(frontend::widgetLabel(music, toggle), "[x] Music");
+
+  host::GameObject& name = world.createObject("Name");
+  auto& field = name.addComponent<host::ui::InputField>();
+  addText(name, "Placeholder", "Enter a name");
+  field.setText("Ada");
+  EXPECT_EQ(frontend::widgetLabel(name, field), "Ada");
 }
 
 TEST(HostKeyName, WindowKeyNamesBecomeTheHostsNames) {
