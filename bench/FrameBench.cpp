@@ -1,8 +1,7 @@
 // One frame of the host over components that define only `update`, against a
-// bare loop of the same number of virtual calls.
+// bare loop of the same number of virtual calls on the same components.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 #include "bench/support/RatioTable.hpp"
@@ -28,21 +27,15 @@ void Frame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-struct Updatable {
-  virtual ~Updatable() = default;
-  virtual void update() = 0;
-};
-
-struct BareTicker final : Updatable {
-  void update() override { ++ticks; }
-  long ticks = 0;
-};
-
+// The same components of the same world, each called directly: the work of
+// the frame's one overridden hook without the frame around it.
 void Frame_BareCalls(benchmark::State& state) {
-  std::vector<std::unique_ptr<Updatable>> tickers;
-  for (long i = 0; i < state.range(0); ++i) tickers.push_back(std::make_unique<BareTicker>());
+  host::World world;
+  std::vector<host::Component*> tickers;
+  for (long i = 0; i < state.range(0); ++i) tickers.push_back(&world.createObject("Ticker").addComponent<Ticker>());
+  world.step(world.time().fixedDeltaTime());
   for (auto _ : state) {
-    for (const auto& ticker : tickers) ticker->update();
+    for (host::Component* ticker : tickers) ticker->update();
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -84,9 +84,11 @@ class Component : public Object {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
-  virtual void fixedUpdate() {}
+  // The frame stages' hooks. The base ones note that they are not overridden,
+  // so that the world stops calling them.
+  virtual void update() { baseFrameHooks_ |= kUpdateHook; }
+  virtual void lateUpdate() { baseFrameHooks_ |= kLateUpdateHook; }
+  virtual void fixedUpdate() { baseFrameHooks_ |= kFixedUpdateHook; }
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onTriggerExit(Collider& /*other*/) {}
   virtual void onCollisionEnter(const Collision& /*collision*/) {}
@@ -96,7 +98,7 @@ class Component : public Object {
   virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
   virtual void onLevelWasLoaded(int /*buildIndex*/) {}
-  virtual void onGUI() {}
+  virtual void onGUI() { baseFrameHooks_ |= kGuiHook; }
   // Post-processing of the image of the camera on this object, once per rendered
   // frame: draw `source` into `destination` (see Rendering). Drawing nothing
   // leaves the image as it was.
@@ -123,11 +125,15 @@ class Component : public Object {
   // Checked in debug builds: live only while awake or started.
   void setLive(bool live);
 
+  // Bits of baseFrameHooks_.
+  static constexpr std::uint8_t kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4, kGuiHook = 8;
+
   GameObject* gameObject_ = nullptr;
   Stage stage_ = Stage::Created;
-  bool enabled_ = true;          // the component's own switch (setEnabled)
-  bool live_ = false;            // onEnable ran and onDisable has not since
-  bool destroyPending_ = false;  // a destroy is queued for the end of the frame
+  std::uint8_t baseFrameHooks_ = 0;  // frame-stage hooks found not overridden
+  bool enabled_ = true;              // the component's own switch (setEnabled)
+  bool live_ = false;                // onEnable ran and onDisable has not since
+  bool destroyPending_ = false;      // a destroy is queued for the end of the frame
   int routineCount_ = 0;
 };
 

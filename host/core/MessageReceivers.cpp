@@ -18,8 +18,7 @@ void MessageReceivers::broadcastFromRoots(std::string_view operation, const std:
     if (world().hierarchyVersion() != listed &&
         (component.stage() == Component::Stage::Retired || !component.gameObject().activeInHierarchy()))
       continue;
-    world().call(hostKey(), component, "message",
-                 [&] { receiver.operation(component, arg); });
+    world().call(hostKey(), component, "message", [&] { receiver.operation(component, arg); });
   }
 }
 

@@ -170,6 +170,8 @@ void World::markForDestroy(Component& component) {
 
 void World::attached(HostKey, Component& component) {
   components_.push_back(&component);
+  for (StageMembers* stage : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &guiDrawers_})
+    stage->members.push_back(&component);
   ++hierarchyVersion_;
   if (constructionDepth_ > 0) {
     component.moveTo(Component::Stage::Constructing);
@@ -335,14 +337,18 @@ void World::destroyRoots(bool keepSurvivors) {
 // --- frame loop ---------------------------------------------------------------
 
 template <class Hook>
-void World::forEachLive(Hook&& hook) {
+void World::forEachLive(StageMembers& stage, Hook&& hook) {
   // Components created during a stage take part from the next frame on.
-  const std::size_t count = components_.size();
+  const std::size_t count = stage.members.size();
+  bool baseHookRan = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Component& component = *components_[i];
+    Component& component = *stage.members[i];
     if (!component.started() || !component.live_) continue;
     hook(component);
+    baseHookRan = baseHookRan || (component.baseFrameHooks_ & stage.hook) != 0;
   }
+  if (baseHookRan)
+    std::erase_if(stage.members, [&](const Component* c) { return (c->baseFrameHooks_ & stage.hook) != 0; });
 }
 
 void World::step(float frameTime) {
@@ -352,10 +358,11 @@ void World::step(float frameTime) {
   input().latch();
   for (Service* service : facilities_->serviceOrder) service->frameStart();
   startPending();
-  forEachLive([&](Component& c) { call(HostKey(), c, "update", [&] { c.update(); }); });
+  forEachLive(updaters_, [&](Component& c) { call(HostKey(), c, "update", [&] { c.update(); }); });
   scheduler().resumeFrameWaits();
   runDueInvocations();
-  forEachLive([&](Component& c) { call(HostKey(), c, "lateUpdate", [&] { c.lateUpdate(); }); });
+  forEachLive(lateUpdaters_,
+              [&](Component& c) { call(HostKey(), c, "lateUpdate", [&] { c.lateUpdate(); }); });
   // By index: drawing may create further services.
   const std::vector<Service*>& services = facilities_->serviceOrder;
   for (std::size_t i = 0; i < services.size(); ++i) services[i]->renderFrame();
@@ -376,7 +383,8 @@ void World::fixedSteps() {
   time().setInFixedStep(true);
   while (fixedAccumulator_ >= step - 1e-7) {
     fixedAccumulator_ -= step;
-    forEachLive([&](Component& c) { call(HostKey(), c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+    forEachLive(fixedUpdaters_,
+                [&](Component& c) { call(HostKey(), c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
     for (Service* service : facilities_->serviceOrder) service->fixedStep();
   }
   time().setInFixedStep(false);
@@ -387,14 +395,14 @@ void World::startPending() {
   starting.swap(pendingStart_);
   for (Component* component : starting) {
     if (component->stage() != Component::Stage::Awake) continue;  // started or retired since
-    if (!component->live_) continue;                               // queued again when next enabled
+    if (!component->live_) continue;                              // queued again when next enabled
     component->moveTo(Component::Stage::Started);
     call(HostKey(), *component, "start", [&] { component->start(); });
   }
 }
 
 void World::guiPass() {
-  forEachLive([&](Component& c) { call(HostKey(), c, "onGUI", [&] { c.onGUI(); }); });
+  forEachLive(guiDrawers_, [&](Component& c) { call(HostKey(), c, "onGUI", [&] { c.onGUI(); }); });
 }
 
 // --- delayed calls ------------------------------------------------------------
@@ -511,6 +519,8 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
 
   // Unlink and free: lone components from their objects, then whole objects.
   std::erase_if(components_, [](const Component* c) { return c->retired(); });
+  for (StageMembers* stage : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &guiDrawers_})
+    std::erase_if(stage->members, [](const Component* c) { return c->retired(); });
   std::erase_if(pendingStart_, [](const Component* c) { return c->retired(); });
   std::erase_if(constructing_, [](const Component* c) { return c->retired(); });
   for (Component* component : components) {

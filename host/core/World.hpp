@@ -201,8 +201,14 @@ class World {
   bool retireComponent(Component& component);
   void doomTree(GameObject& top, std::vector<GameObject*>& doomed);
   bool retireDoomedObjects(std::vector<GameObject*>& doomed);
+  // The components whose hook of one frame stage may do something, in creation
+  // order: each one attached, until its hook turns out to be the base one.
+  struct StageMembers {
+    std::uint8_t hook;  // its bit in Component::baseFrameHooks_
+    std::vector<Component*> members;
+  };
   template <class Hook>
-  void forEachLive(Hook&& hook);
+  void forEachLive(StageMembers& stage, Hook&& hook);
 
   static World* current_;
   // The world that was current when this one was created; it is current
@@ -212,7 +218,11 @@ class World {
   std::unique_ptr<Facilities> facilities_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // in creation order, for the frame stages
+  std::vector<Component*> components_;  // in creation order
+  StageMembers fixedUpdaters_{Component::kFixedUpdateHook, {}};
+  StageMembers updaters_{Component::kUpdateHook, {}};
+  StageMembers lateUpdaters_{Component::kLateUpdateHook, {}};
+  StageMembers guiDrawers_{Component::kGuiHook, {}};
   std::vector<Component*> pendingStart_;
   std::vector<Component*> constructing_;
   std::vector<PendingDestroy> destroys_;

@@ -1,5 +1,3 @@
-#include "host/core/MessageReceivers.hpp"
-
 #include <gtest/gtest.h>
 
 #include <any>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/MessageReceivers.hpp"
 #include "host/core/World.hpp"
 #include "tests/support/Required.hpp"
 #include "tests/support/WorldFixture.hpp"
@@ -94,8 +93,18 @@ TEST_F(MessageReceiversTest, FollowsEveryChangeOfTheHierarchyBetweenBroadcasts) 
       {"re-parented", [&] { a.setParent(&b); }, {"B", "B#2", "A", "C"}},
       {"deactivated", [&] { b.setActive(false); }, {"C"}},
       {"activated", [&] { b.setActive(true); }, {"B", "B#2", "A", "C"}},
-      {"component destroyed", [&] { world.destroy(*b.getComponents<Hearer>()[1]); step(); }, {"B", "A", "C"}},
-      {"object destroyed", [&] { world.destroy(a); step(); }, {"B", "C"}},
+      {"component destroyed",
+       [&] {
+         world.destroy(*b.getComponents<Hearer>()[1]);
+         step();
+       },
+       {"B", "A", "C"}},
+      {"object destroyed",
+       [&] {
+         world.destroy(a);
+         step();
+       },
+       {"B", "C"}},
       {"moved to the root", [&] { listening("D", &b).setParent(nullptr); }, {"B", "C", "D"}},
   };
   for (const auto& c : cases) {
