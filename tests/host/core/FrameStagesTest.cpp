@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/core/Time.hpp"
+#include "host/core/World.hpp"
+#include "tests/support/WorldFixture.hpp"
+
+namespace {
+
+using testing_support::WorldTest;
+using Journal = std::vector<std::string>;
+
+// Each overrides one frame-stage hook and notes "<label>.<hook>".
+class StageHook : public host::Component {
+ public:
+  Journal* journal = nullptr;
+  std::string label;
+  std::function<void()> then;
+
+ protected:
+  void note(const char* hook) {
+    journal->push_back(label + "." + hook);
+    if (then) then();
+  }
+};
+class FixedOnly : public StageHook {
+  void fixedUpdate() override { note("fixed"); }
+};
+class UpdateOnly : public StageHook {
+  void update() override { note("update"); }
+};
+class LateOnly : public StageHook {
+  void lateUpdate() override { note("late"); }
+};
+class GuiOnly : public StageHook {
+  void onGUI() override { note("gui"); }
+};
+class NoStageHook : public host::Component {};
+
+class FrameStages : public WorldTest {
+ protected:
+  FrameStages() { frameTime = world.time().fixedDeltaTime(); }  // one physics step per frame
+
+  template <class T>
+  T& add(host::GameObject& object, std::string label) {
+    T& added = object.addComponent<T>();
+    added.journal = &journal;
+    added.label = std::move(label);
+    return added;
+  }
+  Journal frame() {
+    journal.clear();
+    step();
+    return journal;
+  }
+
+  Journal journal;
+};
+
+// Components that leave a stage's hook to the base, beside and between those
+// that override it, on one object and on others, change nothing of who is
+// called in which order, frame after frame.
+TEST_F(FrameStages, EveryOverriddenHookRunsEachFrameInCreationOrder) {
+  host::GameObject& one = world.createObject("One");
+  host::GameObject& two = world.createObject("Two");
+  one.addComponent<NoStageHook>();
+  add<LateOnly>(one, "a");
+  add<UpdateOnly>(two, "b");
+  two.addComponent<NoStageHook>();
+  add<GuiOnly>(one, "c");
+  add<FixedOnly>(two, "d");
+  add<UpdateOnly>(one, "e");
+  EXPECT_EQ(frame(), (Journal{"b.update", "e.update", "a.late", "c.gui"}));  // physics steps before start
+  const Journal every{"d.fixed", "b.update", "e.update", "a.late", "c.gui"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    EXPECT_EQ(frame(), every);
+  }
+}
+
+TEST_F(FrameStages, ComponentsAddedOrDestroyedDuringAFrameJoinOrLeaveTheStagesFromTheNextOne) {
+  host::GameObject& object = world.createObject("O");
+  UpdateOnly& first = add<UpdateOnly>(object, "first");
+  LateOnly& doomed = add<LateOnly>(object, "doomed");
+  EXPECT_EQ(frame(), (Journal{"first.update", "doomed.late"}));
+
+  bool added = false;
+  first.then = [&] {
+    if (added) return;
+    added = true;
+    add<LateOnly>(world.createObject("New"), "new");
+    world.destroy(doomed);
+  };
+  EXPECT_EQ(frame(), (Journal{"first.update", "doomed.late"}));  // "new" starts in the next frame
+  EXPECT_EQ(frame(), (Journal{"first.update", "new.late"}));
+}
+
+TEST_F(FrameStages, ADisabledOrDeactivatedComponentKeepsItsPlaceForWhenItIsBack) {
+  host::GameObject& object = world.createObject("O");
+  UpdateOnly& paused = add<UpdateOnly>(object, "paused");
+  add<UpdateOnly>(world.createObject("P"), "other");
+  EXPECT_EQ(frame(), (Journal{"paused.update", "other.update"}));
+  paused.setEnabled(false);
+  EXPECT_EQ(frame(), (Journal{"other.update"}));
+  paused.setEnabled(true);
+  object.setActive(false);
+  EXPECT_EQ(frame(), (Journal{"other.update"}));
+  object.setActive(true);
+  EXPECT_EQ(frame(), (Journal{"paused.update", "other.update"}));
+}
+
+}  // namespace
