@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/core/GameObject.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "save/SaveError.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/animation/Animator.hpp"
+#include "host/input/Input.hpp"
 #include "host/physics/BoxCollider2D.hpp"
 #include "host/physics/Rigidbody2D.hpp"
 #include "narration/InteractiveNarrationTrigger.hpp"

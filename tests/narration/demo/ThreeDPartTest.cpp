@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/core/Scenes.hpp"
+#include "host/input/Input.hpp"
 #include "host/physics/BoxCollider.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/SphereCollider.hpp"
