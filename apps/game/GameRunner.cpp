@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -100,6 +101,10 @@ int runGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   } catch (const frontend::NoDisplayError& error) {
     err << "game: " << error.what() << "\n";
     return 2;
+  } catch (const std::filesystem::filesystem_error& error) {
+    // The data, cache or record folder: say which path, not which library call.
+    err << "game: cannot use the folder \"" << error.path1().string() << "\": " << error.code().message() << "\n";
+    return 1;
   } catch (const std::exception& error) {
     err << "game: " << error.what() << "\n";
     return 1;

@@ -47,8 +47,15 @@ before="$(outside)"
 for scene in ../x ../../etc/passwd /etc/passwd "$long" ""; do
   expect 2 "the scene \"$scene\"" "$scene" --frames 1
 done
-expect 1 "a data folder that is a file" HostDemo --frames 1 --data-dir "$dir/file"
-expect 1 "a cache folder that is a file" HostDemo --frames 1 --cache-dir "$dir/file"
+# expect_folder_refused DESCRIPTION ARGUMENTS...: exit 1 with one line naming the folder $dir/file.
+expect_folder_refused() {
+  expect 1 "$@"
+  grep -qxF "game: cannot use the folder \"$dir/file\": Not a directory" "$dir/err" ||
+    { fail "$1: the error does not name the folder:"; cat "$dir/err"; }
+}
+expect_folder_refused "a data folder that is a file" HostDemo --frames 1 --data-dir "$dir/file"
+expect_folder_refused "a cache folder that is a file" HostDemo --frames 1 --cache-dir "$dir/file"
+expect_folder_refused "a record folder that is a file" HostDemo --frames 1 --record "$dir/file"
 expect 2 "a huge input script" HostDemo --frames 1 --input "$dir/huge.input"
 expect_usage_error "a missing input script" HostDemo --frames 1 --input "$dir/missing.input"
 expect_usage_error "a folder as input script" HostDemo --frames 1 --input "$dir/folder"
