@@ -13,6 +13,8 @@
 #include <string>
 
 #include "bench/support/RatioTable.hpp"
+#include "core/Euler.hpp"
+#include "core/InvariantText.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Scenes.hpp"
 #include "host/core/Templates.hpp"
@@ -153,8 +155,13 @@ void LoaderRestore(benchmark::State& state) {
 
 float childFloat(pugi::xml_node record, const char* name) { return record.child(name).text().as_float(); }
 
-// The slot read, deciphered and parsed once, and its objects created where it
-// places them.
+core::Vec3 childVector(pugi::xml_node record, const std::string& prefix) {
+  return {childFloat(record, (prefix + "X").c_str()), childFloat(record, (prefix + "Y").c_str()),
+          childFloat(record, (prefix + "Z").c_str())};
+}
+
+// The slot read, deciphered and parsed once, and its objects created under one
+// container with what the restore gives each: name, placement and colour.
 void LoaderRestore_Floor(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
@@ -165,12 +172,21 @@ void LoaderRestore_Floor(benchmark::State& state) {
     bench.open("Blank");
     state.ResumeTiming();
     pugi::xml_document document;
-    tlk2::SlotDocument::parse(document, cipher.decrypt(tlk2::FileText::read(slot)));
-    for (const pugi::xpath_node& found : document.select_nodes("//GameObjects/GO")) {
-      const pugi::xml_node record = found.node();
+    std::string plain = cipher.decrypt(tlk2::FileText::read(slot));
+    tlk2::SlotDocument::parseInPlace(document, plain);
+    host::GameObject& container = bench.world().createObject("LoadedObjects");
+    const pugi::xml_node entry = document.child("TLK2").child("maps").first_child();
+    for (const pugi::xml_node record : entry.child("GameObjects").children()) {
       host::GameObject& tree = *bench.world().instantiate(record.child("RscName").text().as_string());
+      tree.setParent(&container, true);
       tree.setName(record.child("ObjName").text().as_string());
-      tree.transform().setPosition({childFloat(record, "PosX"), childFloat(record, "PosY"), childFloat(record, "PosZ")});
+      host::Transform& placement = tree.transform();
+      placement.setPosition(childVector(record, "Pos"));
+      placement.setRotation(core::eulerToQuat(childVector(record, "Rot")));
+      placement.setLocalScale(childVector(record, "Scale"));
+      const auto colour = core::parseHtmlColor(std::string("#") + record.child("MaterialColor").text().as_string());
+      host::Renderer* renderer = tree.getComponent<host::Renderer>();
+      if (colour && renderer != nullptr) renderer->materials().front()->setColor(*colour);
     }
     bench.world().step(0.02f);
   }
