@@ -2,6 +2,7 @@
 // the same document: serialised, encrypted and written once, as safely as a
 // slot file is (replaced atomically).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,9 +120,9 @@ void SaveGame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The durable work of that save: the old slot read, deciphered and parsed,
-// then the new document serialised, enciphered and written the way every slot
-// file is (beside the target, flushed, renamed over it).
+// The durable work of that save: the old slot read, deciphered and parsed in
+// place, then the new document serialised, enciphered in place and written the
+// way every slot file is (beside the target, flushed, renamed over it).
 void SaveGame_Floor(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
@@ -132,9 +133,11 @@ void SaveGame_Floor(benchmark::State& state) {
   const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
   for (auto _ : state) {
     pugi::xml_document old;
-    tlk2::SlotDocument::parse(old, cipher.decrypt(tlk2::FileText::read(slot)));
+    std::string oldText = cipher.decryptInPlace(tlk2::FileText::read(slot));
+    tlk2::SlotDocument::parseInPlace(old, oldText);
     benchmark::DoNotOptimize(old.first_child());
-    tlk2::FileText::replaceAtomically(bench.scratch(), cipher.encrypt(tlk2::SlotDocument::serialise(after)));
+    tlk2::FileText::replaceAtomically(bench.scratch(),
+                                      cipher.encryptInPlace(tlk2::SlotDocument::serialise(after)));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -172,7 +175,7 @@ void LoaderRestore_Floor(benchmark::State& state) {
     bench.open("Blank");
     state.ResumeTiming();
     pugi::xml_document document;
-    std::string plain = cipher.decrypt(tlk2::FileText::read(slot));
+    std::string plain = cipher.decryptInPlace(tlk2::FileText::read(slot));
     tlk2::SlotDocument::parseInPlace(document, plain);
     host::GameObject& container = bench.world().createObject("LoadedObjects");
     const pugi::xml_node entry = document.child("TLK2").child("maps").first_child();
@@ -201,7 +204,7 @@ void SlotRead(benchmark::State& state) {
   const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
   for (auto _ : state) {
     pugi::xml_document document;
-    std::string plain = cipher.decrypt(tlk2::FileText::read(slot));
+    std::string plain = cipher.decryptInPlace(tlk2::FileText::read(slot));
     tlk2::SlotDocument::parseInPlace(document, plain);
     benchmark::DoNotOptimize(document.first_child());
   }
@@ -243,6 +246,9 @@ double peakGrowth(const Setup& setup, const Operation& operation) {
   if (child == 0) {
     close(pipeEnds[0]);
     auto prepared = setup();
+    // Memory the setup freed goes back to the system, so that the operation's
+    // own needs show instead of being served from what the setup left.
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";  // restarts the peak at the present size
     const long before = statusKiB("VmRSS");
     operation(*prepared);
@@ -271,9 +277,13 @@ void reportMemory(int objects) {
         tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(bench->manager().SelectedFilePath)).size());
   }
   const double save = peakGrowth(saved, [](BenchWorld& bench) { bench.manager().SaveGame("World"); });
-  const double restore = peakGrowth(saved, [](BenchWorld& bench) {
-    bench.open("Blank");
-    bench.manager().SelectOrCreateFile("Slot1");
+  const auto savedAndLeft = [&saved] {
+    auto bench = saved();
+    bench->open("Blank");
+    bench->manager().SelectOrCreateFile("Slot1");
+    return bench;
+  };
+  const double restore = peakGrowth(savedAndLeft, [](BenchWorld& bench) {
     bench.manager().LoadGame();
     bench.world().step(0.02f);
   });

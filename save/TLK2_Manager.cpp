@@ -1,5 +1,6 @@
 #include "save/TLK2_Manager.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -370,6 +371,8 @@ void TLK2_Manager::OverrideLoad() {
 
 void TLK2_Manager::AskForInformation(bool directSave, const std::string& saveName, int method) {
   lst_GameObjects.clear();
+  // Every listened object answers with one record.
+  lst_GameObjects.reserve(static_cast<std::size_t>(std::max(ListenedGameobjects, 0)));
   lst_Transform.clear();
   lst_CustomValues.clear();
   // A direct request that does not reach the direct save must not leave the game frozen.

@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -36,16 +35,19 @@ struct ContextFree {
 
 SlotCipher::SlotCipher(std::string key) : key_(std::move(key)) { cipherForKey(key_.size()); }
 
-std::string SlotCipher::encrypt(std::string_view plain) const {
-  std::string buffer(plain.size() + kBlock, '\0');
-  std::copy(plain.begin(), plain.end(), buffer.begin());
-  run(buffer, plain.size(), true);
+std::string SlotCipher::encrypt(std::string_view plain) const { return encryptInPlace(std::string(plain)); }
+
+std::string SlotCipher::encryptInPlace(std::string&& plain) const {
+  std::string buffer = std::move(plain);
+  const std::size_t length = buffer.size();
+  buffer.resize(length + kBlock);  // room for the padding
+  run(buffer, length, true);
   return Base64::encode(buffer);
 }
 
-std::string SlotCipher::decrypt(std::string_view base64) const { return decrypt(std::string(base64)); }
+std::string SlotCipher::decrypt(std::string_view base64) const { return decryptInPlace(std::string(base64)); }
 
-std::string SlotCipher::decrypt(std::string&& base64) const {
+std::string SlotCipher::decryptInPlace(std::string&& base64) const {
   std::string buffer = std::move(base64);
   Base64::decodeInPlace(buffer);
   if (buffer.empty() || buffer.size() % kBlock != 0)

@@ -14,11 +14,13 @@ class SlotCipher {
   explicit SlotCipher(std::string key);
 
   std::string encrypt(std::string_view plain) const;
+  // The same, enciphering inside the given text's buffer.
+  std::string encryptInPlace(std::string&& plain) const;
   // Throws CipherError for bad Base64, a length that is not whole blocks, or bad
   // padding (which is what a wrong key gives).
   std::string decrypt(std::string_view base64) const;
   // The same, deciphering inside the given text's buffer.
-  std::string decrypt(std::string&& base64) const;
+  std::string decryptInPlace(std::string&& base64) const;
 
  private:
   void run(std::string& buffer, std::size_t length, bool encrypting) const;

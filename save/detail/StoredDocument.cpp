@@ -26,7 +26,7 @@ StoredDocument::StoredDocument(std::string operation, std::string file, const Sl
 StoredDocument StoredDocument::open(std::string operation, std::string file, const SlotCipher& cipher,
                                     WorkFile work) {
   StoredDocument stored(std::move(operation), std::move(file), cipher, std::move(work));
-  stored.guarded([&] { stored.load(cipher.decrypt(FileText::read(stored.file_))); });
+  stored.guarded([&] { stored.load(cipher.decryptInPlace(FileText::read(stored.file_))); });
   return stored;
 }
 
@@ -61,10 +61,10 @@ std::string StoredDocument::text() const { return SlotDocument::serialise(*docum
 void StoredDocument::write(const std::function<void(const std::string& workPath)>& saved) const {
   guarded([&] {
     work_.removeStaleBeside();
-    const std::string xml = text();
+    std::string xml = text();
     work_.write(xml);
     if (saved) saved(work_.path());
-    FileText::replaceAtomically(file_, cipher_->encrypt(xml));
+    FileText::replaceAtomically(file_, cipher_->encryptInPlace(std::move(xml)));
     work_.remove();
   });
 }
