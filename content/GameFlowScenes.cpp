@@ -37,12 +37,15 @@
 #include "host/platform/SettingsAsset.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/Material.hpp"
+#include "host/render/Quality.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/CanvasGroup.hpp"
+#include "host/ui/Dropdown.hpp"
 #include "host/ui/EventSystem.hpp"
 #include "host/ui/EventTrigger.hpp"
 #include "host/ui/Image.hpp"
+#include "host/ui/Slider.hpp"
 #include "host/ui/Text.hpp"
 
 namespace content {
@@ -100,6 +103,28 @@ Button& makeButton(World& world, const std::string& name, GameObject* parent) {
 
 host::ui::Text& makeText(World& world, const std::string& name, GameObject& parent) {
   return world.createObject(name, &parent).addComponent<host::ui::Text>();
+}
+
+// The lowest setting of the volume slider, in the mixer's decibels; the top is 0 dB.
+constexpr float kQuietestVolume = -80.f;
+
+// The options' controls on `holder`: a quality dropdown showing the level in use and a
+// master volume slider at full volume, each passing its choice to `options`.
+void makeOptionsMenu(World& world, GameObject& holder) {
+  auto& options = holder.addComponent<gameflow::OptionsMenu>();
+  options.audioMixer = masterMixer();
+  auto& quality = world.createObject("Quality", &holder).addComponent<host::ui::Dropdown>();
+  quality.options = world.service<host::Quality>().levelNames();
+  quality.setValue(world.service<host::Quality>().level());
+  quality.addValueChangedListener([target = host::Ref<gameflow::OptionsMenu>(options)](int level) {
+    if (target) target->SetQuality(level);
+  });
+  auto& volume = world.createObject("Volume", &holder).addComponent<host::ui::Slider>();
+  volume.setRange(kQuietestVolume, 0.f);
+  volume.setValue(0.f);
+  volume.addValueChangedListener([target = host::Ref<gameflow::OptionsMenu>(options)](float decibels) {
+    if (target) target->SetVolume(decibels);
+  });
 }
 
 void makeLoaders(World& world, GameObject& canvas) {
@@ -191,7 +216,7 @@ void makePauseMenu(World& world) {
   descriptions.SelectedItemInfoText = &makeText(world, "SelectedItemInfo", panel);
   GameObject& graphics = world.createObject("GraphicsOptions", &panel);
   descriptions.OptionsContainer = &graphics;
-  graphics.addComponent<gameflow::OptionsMenu>().audioMixer = masterMixer();
+  makeOptionsMenu(world, graphics);
 
   makePauseEntry(world, panel, "Resume", descriptions).addClickListener(menu, &gameflow::PauseMenu::Resume);
   makePauseEntry(world, panel, "Options", descriptions);
@@ -221,7 +246,7 @@ void buildMainMenu(World& world) {
   makeLevelButtons(world, canvas);
   makeLevelSelectList(world, canvas, keys);
   makeLinkButtons(world, canvas);
-  world.createObject("Options", &canvas).addComponent<gameflow::OptionsMenu>().audioMixer = masterMixer();
+  makeOptionsMenu(world, world.createObject("Options", &canvas));
   world.createObject("Shop", &canvas).addComponent<gameflow::Shop>();
   world.createObject("ResetProgress").addComponent<gameflow::DeletePlayerPrefs>();
   makePauseMenu(world);

@@ -18,6 +18,7 @@
 #include "host/platform/Content.hpp"
 #include "host/platform/Prefs.hpp"
 #include "host/render/Camera.hpp"
+#include "host/render/Quality.hpp"
 #include "host/render/Screen.hpp"
 #include "host/ui/CanvasGroup.hpp"
 #include "host/ui/Image.hpp"
@@ -84,6 +85,9 @@ TEST_F(GameFlowScenesTest, TheMainMenuScriptPlaysTheFirstLevelGoesBackAndContinu
   frameTime = 1.f / 60.f;
   open("MainMenu");
   host::InputScript script = host::InputScript::load(host::Content::directory() / "scripts/MainMenu.input");
+  const auto mixer =
+      testing_support::componentOf<gameflow::OptionsMenu>(testing_support::objectNamed(world, "Options")).audioMixer;
+  ASSERT_NE(mixer, nullptr);
   std::vector<std::string> scenes{world.activeSceneName()};
   std::vector<bool> paused;
   const double pausedAt[] = {3.5, 5.0, 13.25, 14.5};
@@ -102,6 +106,8 @@ TEST_F(GameFlowScenesTest, TheMainMenuScriptPlaysTheFirstLevelGoesBackAndContinu
   EXPECT_EQ(paused, (std::vector<bool>{true, false, true, false}));
   EXPECT_TRUE(world.application().quitRequested());
   EXPECT_EQ(world.prefs().getInt("activelevel"), 9);
+  EXPECT_EQ(world.service<host::Quality>().level(), 1);
+  EXPECT_EQ(mixer->getFloat("volume"), -8.f);
   const auto texts = logTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(),
                       "Open URL: https://play.google.com/store/apps/developer?id=Lanternfall+Studio"),
