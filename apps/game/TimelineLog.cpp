@@ -34,7 +34,18 @@ void TimelineLog::line(const host::World* world, std::string_view text) {
   const double game = world != nullptr ? world->time().timeAsDouble() : 0.0;
   char stamp[48];
   std::snprintf(stamp, sizeof stamp, "[real %8.3f | game %8.3f] ", real, game);
-  out_ << stamp << text << '\n';
+  out_ << stamp;
+  // A message of several lines keeps its later lines under its first, clear of
+  // the time column; a newline that ends it adds no empty line.
+  if (text.ends_with('\n')) text.remove_suffix(1);
+  const std::string indent(std::char_traits<char>::length(stamp), ' ');
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    out_ << text.substr(start, end - start) << '\n';
+    if (end == std::string_view::npos) break;
+    out_ << indent;
+    start = end + 1;
+  }
 }
 
 void TimelineLog::write(host::LogLevel level, std::string_view text) {

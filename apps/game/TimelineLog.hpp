@@ -22,6 +22,7 @@ namespace apps {
 //   [real    5.000 | game    4.500] === left scene "LVL 2": end of run ===
 //
 // A scene's own line comes before anything its objects log while it is built.
+// The later lines of a message of several lines are indented under its first.
 class TimelineLog : public host::LogSink {
  public:
   explicit TimelineLog(std::ostream& out) : out_(out) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/game/GameRunner.hpp"
+#include "apps/game/TimelineLog.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -64,6 +65,15 @@ TEST_F(GameRunnerTest, EveryLineShowsRealAndGameTimeSoAPauseLinesUpWithTheScript
             "[real    2.000 | game    1.500] === left scene \"LVL 2\": the game quit ===");
   EXPECT_NE(timeline.find("[real    0.016 | game    0.016] info: ad_display\n"), std::string::npos)
       << timeline;
+}
+
+TEST(TimelineLogTest, TheLaterLinesOfAMessageStayClearOfTheTimeColumn) {
+  std::ostringstream out;
+  apps::TimelineLog timeline(out);
+  timeline.write(host::LogLevel::Info, "Keys: Press L to load the save\n(reload the saved scene)\n");
+  const std::string stamp = "[real    0.000 | game    0.000] ";
+  const std::string indent(stamp.size(), ' ');
+  EXPECT_EQ(out.str(), stamp + "info: Keys: Press L to load the save\n" + indent + "(reload the saved scene)\n");
 }
 
 TEST_F(GameRunnerTest, SecondsCountRealTimeSoAPausedRunEndsOnTime) {
