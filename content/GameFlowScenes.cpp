@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GameFlowTimeline.hpp"
 #include "core/RgbaF.hpp"
 #include "gameflow/ContinueGame.hpp"
 #include "gameflow/DeletePlayerPrefs.hpp"
@@ -250,6 +251,7 @@ void buildMainMenu(World& world) {
   world.createObject("Shop", &canvas).addComponent<gameflow::Shop>();
   world.createObject("ResetProgress").addComponent<gameflow::DeletePlayerPrefs>();
   makePauseMenu(world);
+  world.createObject("Timeline").addComponent<GameFlowTimeline>();
 }
 
 void paint(GameObject& object, const char* material, core::RgbaF colour) {
@@ -333,6 +335,7 @@ void buildLevel(World& world, const Level& level) {
   GameObject& ads = world.createObject("Advertising");
   ads.addComponent<gameflow::InterstitialAds>().gameId = advertisingGameId();
   ads.addComponent<gameflow::adDisplay>();
+  world.createObject("Timeline").addComponent<GameFlowTimeline>();
 }
 
 }  // namespace

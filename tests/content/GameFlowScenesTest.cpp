@@ -113,6 +113,26 @@ TEST_F(GameFlowScenesTest, TheMainMenuScriptPlaysTheFirstLevelGoesBackAndContinu
                       "Open URL: https://play.google.com/store/apps/developer?id=Lanternfall+Studio"),
             texts.end());
   for (const auto& entry : log.entries()) EXPECT_EQ(entry.level, host::LogLevel::Info) << entry.text;
+
+  std::vector<std::string> timeline;
+  for (const std::string& text : texts) {
+    for (const char* prefix : {"Sees: ", "Paused", "Resumed", "The player is at the exit"}) {
+      if (text.starts_with(prefix)) timeline.push_back(text);
+    }
+  }
+  EXPECT_EQ(timeline, (std::vector<std::string>{
+                          "Sees: the main menu with 1 of 8 levels open; Continue opens Level 1.1",
+                          "Sees: Level 1.1: the player sets off for the exit",
+                          "Paused: the pause panel is open",
+                          "Resumed",
+                          "The player is at the exit; the screen fades out",
+                          "Sees: LVL 1: the player sets off for the exit",
+                          "Paused: the pause panel is open",
+                          "Sees: the main menu with 1 of 8 levels open; Continue opens LVL 1; paused until the "
+                          "pause button is pressed",
+                          "Resumed",
+                          "Sees: LVL 1: the player sets off for the exit",
+                      }));
 }
 
 TEST_F(GameFlowScenesTest, EveryLevelExitStoresTheIndexThatContinuesInTheSceneItOpens) {
