@@ -19,23 +19,22 @@ CanvasRenderer& Image::canvasRenderer() {
 }
 
 void Image::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-  stopRoutine(fade_);
-  fade_ = {};
   CanvasRenderer& target = canvasRenderer();
-  if (duration <= 0.f || !gameObject().activeInHierarchy()) {
+  if (duration <= 0.f) {
+    fade_.active = false;
     target.setAlpha(alpha);
     return;
   }
-  fade_ = startRoutine(fade(target.alpha(), alpha, duration, ignoreTimeScale));
+  fade_ = {true, target.alpha(), alpha, duration, 0.f, ignoreTimeScale};
 }
 
-Routine Image::fade(float from, float to, float duration, bool ignoreTimeScale) {
-  for (float elapsed = 0.f; elapsed < duration;) {
-    co_await nextFrame();
-    const Time& time = world().time();
-    elapsed += ignoreTimeScale ? time.unscaledDeltaTime() : time.deltaTime();
-    canvasRenderer().setAlpha(from + (to - from) * std::min(elapsed / duration, 1.f));
-  }
+void Image::update() {
+  if (!fade_.active) return;
+  const Time& time = world().time();
+  fade_.elapsed += fade_.ignoreTimeScale ? time.unscaledDeltaTime() : time.deltaTime();
+  const float progress = std::min(fade_.elapsed / fade_.duration, 1.f);
+  canvasRenderer().setAlpha(fade_.from + (fade_.to - fade_.from) * progress);
+  if (progress >= 1.f) fade_.active = false;
 }
 
 }  // namespace host::ui

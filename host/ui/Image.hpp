@@ -16,6 +16,7 @@ class Image : public Component {
   std::shared_ptr<const Sprite> sprite;
 
   void awake() override;
+  void update() override;
 
   // The canvas renderer it draws through; one is added to its object when it
   // has none, so an image not yet awake (on an inactive object) has one too.
@@ -23,17 +24,22 @@ class Image : public Component {
 
   // Fades the canvas renderer's alpha from its current value to `alpha` over
   // `duration` seconds, of scaled time unless `ignoreTimeScale`; a duration of
-  // 0 or less, or on an inactive object, sets it at once. A new fade replaces
-  // one under way. The fade is a routine of the image: deactivating its object
-  // stops it where it is.
+  // 0 or less sets it at once. A new fade replaces one under way.
   void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
-  bool fading() const { return fade_.running(); }
+  bool fading() const { return fade_.active; }
 
  private:
-  Routine fade(float from, float to, float duration, bool ignoreTimeScale);
+  struct Fade {
+    bool active = false;
+    float from = 0.f;
+    float to = 0.f;
+    float duration = 0.f;
+    float elapsed = 0.f;
+    bool ignoreTimeScale = false;
+  };
 
   Ref<CanvasRenderer> renderer_;
-  RoutineHandle fade_;
+  Fade fade_;
 };
 
 }  // namespace host::ui

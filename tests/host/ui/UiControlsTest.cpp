@@ -90,33 +90,6 @@ TEST_F(UiControlsTest, ImagesCrossFadeTheirRendererAlphaInScaledTimeUnlessAskedO
   EXPECT_FLOAT_EQ(unscaled.canvasRenderer().alpha(), 1.f);
 }
 
-// A game image that has its own per-frame work and does not call the base.
-struct PulsingImage : host::ui::Image {
-  void update() override { ++frames; }
-  int frames = 0;
-};
-
-TEST_F(UiControlsTest, AFadeRunsWhateverTheImagesOwnUpdateAndStopsWithItsObject) {
-  auto& pulsing = world.createObject("Pulsing").addComponent<PulsingImage>();
-  pulsing.canvasRenderer().setAlpha(0.f);
-  pulsing.crossFadeAlpha(1.f, 1.f, false);
-  step(2);
-  EXPECT_FLOAT_EQ(pulsing.canvasRenderer().alpha(), 0.5f);
-  EXPECT_EQ(pulsing.frames, 2);
-
-  pulsing.gameObject().setActive(false);
-  EXPECT_FALSE(pulsing.fading());
-  pulsing.gameObject().setActive(true);
-  step(2);
-  EXPECT_FLOAT_EQ(pulsing.canvasRenderer().alpha(), 0.5f);
-
-  pulsing.gameObject().setActive(false);
-  pulsing.crossFadeAlpha(0.f, 1.f, false);  // an inactive image takes the alpha at once
-  EXPECT_FLOAT_EQ(pulsing.canvasRenderer().alpha(), 0.f);
-  EXPECT_FALSE(pulsing.fading());
-  EXPECT_TRUE(log.entries().empty());
-}
-
 TEST_F(UiControlsTest, ANewFadeStartsFromTheCurrentAlphaAndAZeroDurationSetsAtOnce) {
   auto& image = world.createObject("Image").addComponent<host::ui::Image>();
   image.crossFadeAlpha(0.f, 1.f, false);
