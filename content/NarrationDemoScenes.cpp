@@ -19,6 +19,8 @@
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/Rigidbody2D.hpp"
 #include "host/physics/SphereCollider.hpp"
+#include "host/render/Material.hpp"
+#include "host/render/Renderer.hpp"
 #include "host/ui/LayoutRect.hpp"
 #include "host/ui/ScrollView.hpp"
 #include "host/ui/Text.hpp"
@@ -189,6 +191,15 @@ Voxtale::Elevator& makeLift(World& world, const std::string& name, float x, floa
   return elevator;
 }
 
+// A small coloured lamp on top of `holder`, drawn where a window shows the scene.
+GameObject& lamp(World& world, const std::string& name, GameObject& holder, core::RgbaF colour) {
+  GameObject& light = world.createObject(name, &holder);
+  light.transform().setLocalPosition({0.f, 0.3f, 0.f});
+  light.transform().setLocalScale({0.4f, 0.4f, 0.4f});
+  light.addComponent<host::Renderer>().sharedMaterials.push_back(std::make_shared<host::Material>(name, colour));
+  return light;
+}
+
 struct GeneratorSite {
   const char* name;
   float x;
@@ -206,8 +217,8 @@ Voxtale::Generator& makeGenerator(World& world, NarrationTimeline& timeline, con
   speaking(trigger, timeline, site.name, spoken({site.line}));
   auto& generator = object.addComponent<Voxtale::Generator>();
   generator.manager = manager;
-  generator.onLight = world.createObject(std::string(site.name) + "LightOn", &object);
-  generator.offLight = world.createObject(std::string(site.name) + "LightOff", &object);
+  generator.onLight = &lamp(world, std::string(site.name) + "LightOn", object, {0.2f, 0.85f, 0.3f, 1.f});
+  generator.offLight = &lamp(world, std::string(site.name) + "LightOff", object, {0.85f, 0.2f, 0.15f, 1.f});
   timeline.watch([g = host::Ref<Voxtale::Generator>(generator), name = std::string(site.name)] {
     return g && g->on ? name + " on" : std::string();
   });

@@ -12,6 +12,8 @@
 #include "host/physics/CircleCollider2D.hpp"
 #include "host/physics/Collider.hpp"
 #include "host/physics/Collider2D.hpp"
+#include "host/physics/Rigidbody.hpp"
+#include "host/physics/Rigidbody2D.hpp"
 #include "host/physics/SphereCollider.hpp"
 #include "host/render/Material.hpp"
 #include "host/render/Renderer.hpp"
@@ -20,6 +22,8 @@ namespace frontend {
 namespace {
 
 constexpr core::RgbaF kBareColliderColour{0.62f, 0.64f, 0.68f, 1.f};
+// Bodies that move (with a rigid body) stand out from the still scenery.
+constexpr core::RgbaF kBareBodyColour{0.95f, 0.62f, 0.22f, 1.f};
 constexpr int kSphereRings = 8;
 constexpr int kSphereSegments = 12;
 constexpr int kDiscSegments = 20;
@@ -125,6 +129,10 @@ const host::Renderer* drawingRenderer(const host::GameObject& object) {
   return nullptr;
 }
 
+bool movesAsABody(const host::GameObject& object) {
+  return object.getComponent<host::Rigidbody>() != nullptr || object.getComponent<host::Rigidbody2D>() != nullptr;
+}
+
 void collectFrom(const host::GameObject& object, std::vector<Solid>& solids) {
   if (!object.activeInHierarchy()) return;
   const host::Renderer* renderer = drawingRenderer(object);
@@ -133,7 +141,8 @@ void collectFrom(const host::GameObject& object, std::vector<Solid>& solids) {
     if (shape.empty() && renderer != nullptr) shape = box(object.transform(), core::Vec3::zero(), core::Vec3::one());
     if (!shape.empty()) {
       const host::Material* material = renderer != nullptr ? renderer->drawnMaterial() : nullptr;
-      solids.push_back({std::move(shape), material != nullptr ? material->color() : kBareColliderColour});
+      const core::RgbaF bare = movesAsABody(object) ? kBareBodyColour : kBareColliderColour;
+      solids.push_back({std::move(shape), material != nullptr ? material->color() : bare});
     }
   }
   for (const host::GameObject* child : object.children()) collectFrom(*child, solids);

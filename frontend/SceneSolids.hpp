@@ -22,7 +22,8 @@ struct Solid {
 };
 
 // The solids of the active objects: every enabled renderer (in its first
-// material's colour) and every solid collider, as a box or a sphere; 2D
+// material's colour) and every solid collider (grey, or orange on a moving
+// body), as a box or a sphere; 2D
 // colliders as flat boxes and discs in their object's plane. A collider on an
 // object with a renderer takes the renderer's colour; trigger volumes without
 // a renderer are invisible, as in the game.

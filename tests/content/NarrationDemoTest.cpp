@@ -20,7 +20,7 @@ class NarrationDemoPlaythrough : public testing_support::WorldTest {
 
   void play(float seconds) {
     host::InputScript script =
-        host::InputScript::load(host::Content::directory() / "scripts" / "NarrationDemo.txt");
+        host::InputScript::load(host::Content::directory() / "scripts" / "NarrationDemo.input");
     world.loadScene("NarrationDemo2D");
     const int frames = static_cast<int>(seconds / frameTime + 0.5f);
     for (int frame = 1; frame <= frames; ++frame) {
