@@ -1,10 +1,12 @@
-#include "host/platform/Paths.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 #include <unistd.h>
 
 #include <atomic>
 #include <cmath>
+
+#include "host/input/InputScript.hpp"
+#include "host/platform/Paths.hpp"
 
 namespace testing_support {
 
@@ -34,6 +36,14 @@ void WorldTest::stepWith(float time, int frames) { world.run(frames, time); }
 void WorldTest::runFor(float seconds) {
   const int frames = static_cast<int>(std::lround(seconds / frameTime));
   world.run(frames, frameTime);
+}
+
+void WorldTest::play(std::string_view text, float seconds) {
+  host::InputScript script = host::InputScript::parse(text);
+  for (double at = frameTime; at <= seconds; at += frameTime) {
+    script.apply(world.input(), at);
+    step();
+  }
 }
 
 }  // namespace testing_support

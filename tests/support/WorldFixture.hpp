@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/platform/Log.hpp"
@@ -35,6 +36,9 @@ class WorldTest : public ::testing::Test {
   void stepWith(float frameTime, int frames = 1);
   // Steps whole frames until `seconds` of frame time have passed.
   void runFor(float seconds);
+  // Feeds the input script `text` frame by frame for `seconds`, its times
+  // counted from now, as the runner drives a scene.
+  void play(std::string_view text, float seconds = 1.f);
 
   std::vector<std::string> logTexts() const { return log.texts(); }
   bool logged(std::string_view text) const { return log.contains(text); }

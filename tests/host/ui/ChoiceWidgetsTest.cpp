@@ -6,7 +6,6 @@
 
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
-#include "host/input/InputScript.hpp"
 #include "host/ui/CanvasGroup.hpp"
 #include "host/ui/Dropdown.hpp"
 #include "host/ui/EventSystem.hpp"
@@ -28,14 +27,6 @@ class ChoiceWidgetsTest : public testing_support::WorldTest {
     quality.addValueChangedListener([this](int index) { chosen.push_back(index); });
     volume.addValueChangedListener([this](float value) { heard.push_back(value); });
     step();
-  }
-
-  void play(std::string_view text, float seconds = 1.f) {
-    host::InputScript script = host::InputScript::parse(text);
-    for (double at = frameTime; at <= seconds; at += frameTime) {
-      script.apply(world.input(), at);
-      step();
-    }
   }
 
   host::ui::EventSystem& events = world.createObject("EventSystem").addComponent<host::ui::EventSystem>();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "host/input/InputScript.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/CanvasGroup.hpp"
 #include "host/ui/EventSystem.hpp"
@@ -29,15 +28,6 @@ class ScriptedWidgetsTest : public testing_support::WorldTest {
     world.createObject("Label", &start.gameObject()).addComponent<host::ui::Text>().setText("Start");
     quit.addClickListener([this] { ++quits; });
     step();
-  }
-
-  // Feeds the script frame by frame, its times counted from now.
-  void play(std::string_view text, float seconds = 1.f) {
-    host::InputScript script = host::InputScript::parse(text);
-    for (double at = frameTime; at <= seconds; at += frameTime) {
-      script.apply(world.input(), at);
-      step();
-    }
   }
 
   host::ui::EventSystem& events = world.createObject("EventSystem").addComponent<host::ui::EventSystem>();
