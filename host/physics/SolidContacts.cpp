@@ -21,31 +21,28 @@ core::Vec3 asOffset(const core::Vec2& v) { return {v.x, v.y, 0.f}; }
 float dot(const core::Vec3& a, const core::Vec3& b) { return core::Vec3::dot(a, b); }
 float dot(const core::Vec2& a, const core::Vec2& b) { return core::Vec2::dot(a, b); }
 
-template <class ColliderType, class Body>
-bool blocks(const ColliderType& collider, const Body& body) {
-  if (collider.isTrigger()) return false;
-  const Body* owner = collider.attachedRigidbody();
-  return owner == nullptr || (owner != &body && owner->isKinematic);
-}
-
 template <class Body, class ColliderType>
 void pushOut(Body& body, const std::vector<ColliderType*>& colliders) {
   if (body.isKinematic) return;
+  // The solids (free-standing or on kinematic bodies) stay put while this
+  // body is pushed out of them: their shapes are placed once.
   std::vector<ColliderType*> own;
-  std::vector<ColliderType*> solids;
+  std::vector<typename ColliderType::Shape> solids;
   for (ColliderType* collider : colliders) {
-    if (collider->attachedRigidbody() == &body) {
-      if (!collider->isTrigger()) own.push_back(collider);
-    } else if (blocks(*collider, body)) {
-      solids.push_back(collider);
+    if (collider->isTrigger()) continue;
+    const Body* owner = collider->attachedRigidbody();
+    if (owner == &body) {
+      own.push_back(collider);
+    } else if (owner == nullptr || owner->isKinematic) {
+      solids.push_back(collider->worldShape());
     }
   }
   for (int round = 0; round < rounds; ++round) {
     bool moved = false;
     for (ColliderType* mine : own) {
-      for (ColliderType* solid : solids) {
+      for (const auto& solid : solids) {
         const auto found = std::visit([](const auto& a, const auto& b) { return penetration(a, b); },
-                                      mine->worldShape(), solid->worldShape());
+                                      mine->worldShape(), solid);
         if (!found || found->depth <= contactSkin) continue;
         body.transform().setPosition(body.transform().position() +
                                      asOffset(found->normal * (found->depth - contactSkin)));
