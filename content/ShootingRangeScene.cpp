@@ -1,6 +1,5 @@
 #include "content/ShootingRangeScene.hpp"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +32,7 @@
 #include "impact/LimbHandler.hpp"
 #include "impact/PalmHandler.hpp"
 #include "impact/ShootHandler.hpp"
+#include "impact/detail/VectorText.hpp"
 
 namespace content {
 namespace {
@@ -66,11 +66,7 @@ class LandingReport : public host::Component {
     if (body->velocity.y < -1.f) falling_ = true;
     if (!falling_ || body->velocity.y < -0.01f) return;
     landed_ = true;
-    const Vec3 at = transform().position();
-    char where[96];
-    std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", static_cast<double>(at.x),
-                  static_cast<double>(at.y), static_cast<double>(at.z));
-    host::Log::info(name() + " landed at " + where);
+    host::Log::info(name() + " landed at " + impact::detail::vectorText(transform().position()));
   }
 
  private:
