@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Catalogue.hpp"
@@ -18,15 +19,11 @@ class NarrationDemoPlaythrough : public testing_support::WorldTest {
     content::registerAll(world);
   }
 
-  void play(float seconds) {
+  void playDemo(float seconds) {
     host::InputScript script =
         host::InputScript::load(host::Content::directory() / "scripts" / "NarrationDemo.input");
     world.loadScene("NarrationDemo2D");
-    const int frames = static_cast<int>(seconds / frameTime + 0.5f);
-    for (int frame = 1; frame <= frames; ++frame) {
-      script.apply(world.input(), static_cast<double>(frame) * frameTime);
-      step();
-    }
+    play(std::move(script), seconds);
   }
 
   // Each of `milestones` appears in the log, in this order; answers the ones missing.
@@ -47,7 +44,7 @@ class NarrationDemoPlaythrough : public testing_support::WorldTest {
 };
 
 TEST_F(NarrationDemoPlaythrough, TheScriptPlaysBothPartsToTheirEnd) {
-  play(36.f);
+  playDemo(36.f);
   EXPECT_EQ(
       missingInOrder({"Animator State 1", "Animator State 2", "Animator State 3", "Animator State 0",
                       "Generator1 on", "Generator2 on", "Lift rising", "Generator3 on", "Ending enabled",
@@ -60,7 +57,7 @@ TEST_F(NarrationDemoPlaythrough, TheScriptPlaysBothPartsToTheirEnd) {
 }
 
 TEST_F(NarrationDemoPlaythrough, EveryNarrationIsHeardWithItsSubtitlesInTurn) {
-  play(36.f);
+  playDemo(36.f);
   const std::vector<std::string> narrations = {"Intro",   "Generator1", "Viewpoint", "Generator2",
                                                "Lift",    "Generator3", "Ending",    "Welcome",
                                                "Halfway", "AllFound",   "Unlocked"};

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cmath>
 
-#include "host/input/InputScript.hpp"
 #include "host/platform/Paths.hpp"
 
 namespace testing_support {
@@ -38,8 +37,9 @@ void WorldTest::runFor(float seconds) {
   world.run(frames, frameTime);
 }
 
-void WorldTest::play(std::string_view text, float seconds) {
-  host::InputScript script = host::InputScript::parse(text);
+void WorldTest::play(std::string_view text, float seconds) { play(host::InputScript::parse(text), seconds); }
+
+void WorldTest::play(host::InputScript script, float seconds) {
   for (double at = frameTime; at <= seconds; at += frameTime) {
     script.apply(world.input(), at);
     step();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/input/InputScript.hpp"
 #include "host/platform/Log.hpp"
 #include "host/core/World.hpp"
 
@@ -37,8 +38,9 @@ class WorldTest : public ::testing::Test {
   // Steps whole frames until `seconds` of frame time have passed.
   void runFor(float seconds);
   // Feeds the input script `text` frame by frame for `seconds`, its times
-  // counted from now, as the runner drives a scene.
+  // counted from now, as the runner drives a scene; or a script already read.
   void play(std::string_view text, float seconds = 1.f);
+  void play(host::InputScript script, float seconds = 1.f);
 
   std::vector<std::string> logTexts() const { return log.texts(); }
   bool logged(std::string_view text) const { return log.contains(text); }
