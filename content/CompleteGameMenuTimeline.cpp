@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "content/TimelineText.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/ui/Image.hpp"
-#include "host/ui/Text.hpp"
 
 namespace content {
 
@@ -19,12 +19,6 @@ void CompleteGameMenuTimeline::start() {
   startRoutine(describeMenuOnceListed());
 }
 
-std::string CompleteGameMenuTimeline::rowName(const host::GameObject& row) {
-  const host::GameObject* name = row.findChild("Name");
-  const auto* text = name != nullptr ? name->getComponent<host::ui::Text>() : nullptr;
-  return text != nullptr ? text->text() : std::string("?");
-}
-
 host::Routine CompleteGameMenuTimeline::describeMenuOnceListed() {
   co_await host::nextFrame();
   std::string rows;
@@ -32,7 +26,7 @@ host::Routine CompleteGameMenuTimeline::describeMenuOnceListed() {
     for (const host::GameObject* row : content->children()) {
       const host::GameObject* thumbnail = row->findChild("ThumbMask/Thumbnail");
       const auto* image = thumbnail != nullptr ? thumbnail->getComponent<host::ui::Image>() : nullptr;
-      rows += (rows.empty() ? "" : ", ") + rowName(*row) +
+      rows += (rows.empty() ? "" : ", ") + childText(*row, "Name") +
               (image != nullptr && image->sprite ? " (thumbnail)" : "");
     }
   }
@@ -48,7 +42,7 @@ void CompleteGameMenuTimeline::update() {
   host::GameObject* chosen = menu ? menu->SelectedSave.get() : nullptr;
   if (chosen == nullptr || chosen == chosen_.get()) return;
   chosen_ = chosen;
-  host::Log::info("Chose the slot row " + rowName(*chosen));
+  host::Log::info("Chose the slot row " + childText(*chosen, "Name"));
 }
 
 }  // namespace content

@@ -20,7 +20,6 @@ class CompleteGameMenuTimeline : public host::Component {
 
  private:
   host::Routine describeMenuOnceListed();
-  static std::string rowName(const host::GameObject& row);
 
   host::Ref<host::GameObject> chosen_;
 };

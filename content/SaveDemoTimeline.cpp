@@ -1,5 +1,6 @@
 #include "content/SaveDemoTimeline.hpp"
 
+#include "content/TimelineText.hpp"
 #include "host/platform/Log.hpp"
 #include "save/TLK2_CustomValue.hpp"
 #include "save/TLK2_Manager.hpp"
@@ -7,12 +8,6 @@
 
 namespace content {
 namespace {
-
-std::string cellText(const host::GameObject& row, const char* cell) {
-  const host::GameObject* child = row.findChild(cell);
-  const auto* text = child != nullptr ? child->getComponent<host::ui::Text>() : nullptr;
-  return text != nullptr ? text->text() : std::string("?");
-}
 
 std::string listed(const std::vector<tlk2::TLK2_CustomValue>& values) {
   std::string text;
@@ -35,8 +30,8 @@ std::string SaveDemoTimeline::rows() const {
   std::string text;
   for (const host::GameObject* row : valueRows->children()) {
     if (row->destroyPending()) continue;
-    text += (text.empty() ? "" : "; ") + cellText(*row, "idRes") + " = " + cellText(*row, "valueRes") + " (" +
-            cellText(*row, "typeRes") + ")";
+    text += (text.empty() ? "" : "; ") + childText(*row, "idRes") + " = " + childText(*row, "valueRes") +
+            " (" + childText(*row, "typeRes") + ")";
   }
   return text.empty() ? "none" : text;
 }
