@@ -1,7 +1,5 @@
 #include "content/CompleteGameMenuTimeline.hpp"
 
-#include <cstdio>
-
 #include "content/TimelineText.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
@@ -31,11 +29,9 @@ host::Routine CompleteGameMenuTimeline::describeMenuOnceListed() {
     }
   }
   if (!menu) co_return;
-  char sound[16];
-  std::snprintf(sound, sizeof sound, "%.2f", static_cast<double>(menu->Sound));
   host::Log::info("Sees: the menu with quality " +
-                  (menu->DD_Quality ? menu->DD_Quality->captionText() : "?") + ", sound " + sound +
-                  "; slot rows: " + (rows.empty() ? "none" : rows));
+                  (menu->DD_Quality ? menu->DD_Quality->captionText() : "?") + ", sound " +
+                  decimal(menu->Sound, 2) + "; slot rows: " + (rows.empty() ? "none" : rows));
 }
 
 void CompleteGameMenuTimeline::update() {

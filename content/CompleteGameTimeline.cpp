@@ -1,8 +1,8 @@
 #include "content/CompleteGameTimeline.hpp"
 
-#include <cstdio>
 #include <vector>
 
+#include "content/TimelineText.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
@@ -13,16 +13,6 @@ namespace content {
 namespace {
 
 std::string textOf(const host::Ref<host::ui::Text>& text) { return text ? text->text() : std::string("?"); }
-
-std::string decimal(float value, int digits) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", digits, static_cast<double>(value));
-  return text;
-}
-
-std::string place(const core::Vec3& at) {
-  return "(" + decimal(at.x, 1) + ", " + decimal(at.y, 1) + ", " + decimal(at.z, 1) + ")";
-}
 
 // "3 trees", "1 rock", "no cultures".
 std::string counted(std::size_t count, const char* one, const char* many) {
@@ -64,7 +54,8 @@ host::Routine CompleteGameTimeline::describeWorldOnceSettled() {
   const host::GameObject* body = player ? player->gameObject().parent() : nullptr;
   host::Log::info("Sees: " + world().activeSceneName() + " with " + counted(trees, "tree", "trees") + ", " +
                   counted(rocks, "rock", "rocks") + ", " + counted(cultures, "culture", "cultures") +
-                  squares + "; standing at " + (body != nullptr ? place(body->transform().position()) : "?"));
+                  squares + "; standing at " +
+                  (body != nullptr ? positionText(body->transform().position(), 1) : "?"));
   host::Log::info("Counters: " + shownCounters_);
 }
 
