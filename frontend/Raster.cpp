@@ -29,9 +29,7 @@ Raster::Raster(host::Texture& target)
       height_(target.height()) {}
 
 void Raster::clear(core::Rgba32 colour) {
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) target_.setPixel(x, y, colour);
-  }
+  target_.fill(colour);
   std::fill(depth_.begin(), depth_.end(), std::numeric_limits<float>::infinity());
 }
 

@@ -19,11 +19,7 @@ Texture& Framebuffer::pixels() {
 
 void Framebuffer::clear(const core::RgbaF& colour) {
   clearColour_ = colour;
-  Texture& target = pixels();
-  const core::Rgba32 bytes = core::toRgba32(colour);
-  for (int y = 0; y < target.height(); ++y) {
-    for (int x = 0; x < target.width(); ++x) target.setPixel(x, y, bytes);
-  }
+  pixels().fill(core::toRgba32(colour));
 }
 
 }  // namespace host

@@ -10,6 +10,8 @@ Texture::Texture(int width, int height)
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
       uploaded_(pixels_) {}
 
+void Texture::fill(core::Rgba32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+
 int Texture::indexOf(int x, int y) const {
   return std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1);
 }

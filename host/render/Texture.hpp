@@ -19,6 +19,8 @@ class Texture {
   // Coordinates outside the picture are clamped to its edge.
   core::Rgba32 getPixel(int x, int y) const { return pixels_[indexOf(x, y)]; }
   void setPixel(int x, int y, core::Rgba32 colour) { pixels_[indexOf(x, y)] = colour; }
+  // Sets every pixel to `colour`.
+  void fill(core::Rgba32 colour);
 
   // Uploads the edited pixels; drawing uses what was uploaded last.
   void apply() { uploaded_ = pixels_; }

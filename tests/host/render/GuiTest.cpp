@@ -27,6 +27,18 @@ TEST(TextureTest, SizesAreAtLeastOnePixelAndCoordinatesClampToTheEdge) {
   EXPECT_EQ(texture.getPixel(0, 0), (Rgba32{1, 2, 3, 4}));
 }
 
+TEST(TextureTest, FillSetsEveryPixelButNotTheUploadedOnes) {
+  host::Texture texture(3, 2);
+  texture.fill(Rgba32{5, 6, 7, 8});
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+      EXPECT_EQ(texture.getPixel(x, y), (Rgba32{5, 6, 7, 8}));
+      EXPECT_EQ(texture.uploadedPixel(x, y), (Rgba32{0, 0, 0, 255}));
+    }
+  }
+}
+
 // Draws a label and the current state of a texture in every GUI pass.
 class Painter : public host::Component {
  public:
