@@ -11,16 +11,6 @@
 #include "host/render/RenderTexture.hpp"
 
 namespace host {
-namespace {
-
-void copyPixels(const Texture& from, Texture& to) {
-  for (int y = 0; y < to.height(); ++y) {
-    for (int x = 0; x < to.width(); ++x) to.setPixel(x, y, from.getPixel(x, y));
-  }
-}
-
-}  // namespace
-
 void Rendering::add(Camera& camera) {
   if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.emplace_back(camera);
 }
@@ -74,7 +64,7 @@ void Rendering::postProcess(Camera& camera) {
     world().call(hostKey(), *effect, "onRenderImage", [&] { effect->onRenderImage(*source, *destination); });
     if (destination->written()) std::swap(source, destination);
   }
-  if (source == &offScreen) copyPixels(scratch_, screen);
+  if (source == &offScreen) screen.copyPixelsFrom(scratch_);
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include "host/render/Texture.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace host {
 
@@ -11,6 +12,12 @@ Texture::Texture(int width, int height)
       uploaded_(pixels_) {}
 
 void Texture::fill(core::Rgba32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+
+void Texture::copyPixelsFrom(const Texture& other) {
+  if (other.width_ != width_ || other.height_ != height_)
+    throw std::invalid_argument("texture pixels copied from a picture of another size");
+  pixels_ = other.pixels_;
+}
 
 int Texture::indexOf(int x, int y) const {
   return std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1);

@@ -21,6 +21,9 @@ class Texture {
   void setPixel(int x, int y, core::Rgba32 colour) { pixels_[indexOf(x, y)] = colour; }
   // Sets every pixel to `colour`.
   void fill(core::Rgba32 colour);
+  // Takes the pixels (not the uploaded ones) of a picture of the same size;
+  // std::invalid_argument for another size.
+  void copyPixelsFrom(const Texture& other);
 
   // Uploads the edited pixels; drawing uses what was uploaded last.
   void apply() { uploaded_ = pixels_; }

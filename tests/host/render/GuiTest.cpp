@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "host/render/Gui.hpp"
 #include "host/render/Texture.hpp"
 #include "tests/support/WorldFixture.hpp"
@@ -37,6 +39,17 @@ TEST(TextureTest, FillSetsEveryPixelButNotTheUploadedOnes) {
       EXPECT_EQ(texture.uploadedPixel(x, y), (Rgba32{0, 0, 0, 255}));
     }
   }
+}
+
+TEST(TextureTest, CopiesPixelsOnlyFromAPictureOfItsSize) {
+  host::Texture source(2, 1);
+  source.setPixel(1, 0, Rgba32{1, 2, 3, 4});
+  host::Texture target(2, 1);
+  target.copyPixelsFrom(source);
+  EXPECT_EQ(target.getPixel(1, 0), (Rgba32{1, 2, 3, 4}));
+  EXPECT_EQ(target.uploadedPixel(1, 0), (Rgba32{0, 0, 0, 255}));
+  host::Texture other(1, 2);
+  EXPECT_THROW(target.copyPixelsFrom(other), std::invalid_argument);
 }
 
 // Draws a label and the current state of a texture in every GUI pass.
