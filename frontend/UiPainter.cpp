@@ -47,7 +47,7 @@ constexpr core::RgbaF kPlaceholder{0.5f, 0.52f, 0.56f, 1.f};
 class InterfaceLayout {
  public:
   InterfaceLayout(const host::World& world, Raster& raster, TextPainter& text)
-      : world_(world), raster_(raster), text_(text) {}
+      : world_(world), raster_(raster), text_(text), selected_(selectedObject(world)) {}
 
   std::vector<ClickTarget> draw() {
     for (const host::GameObject* root : world_.rootObjects()) place(*root, 0, 1.f);
@@ -157,16 +157,17 @@ class InterfaceLayout {
                      [this, background, panelAlpha] { raster_.fillRect(background, kPanel, 0.8f * panelAlpha); });
   }
 
-  bool selected(const host::GameObject& object) const {
-    const auto* events = world_.findObjectOfType<host::ui::EventSystem>();
-    return events != nullptr && events->currentSelectedGameObject() == &object;
+  // Looked up once a frame, not once a widget.
+  static const host::GameObject* selectedObject(const host::World& world) {
+    const auto* events = world.findObjectOfType<host::ui::EventSystem>();
+    return events != nullptr ? events->currentSelectedGameObject() : nullptr;
   }
 
   void drawSelectable(const host::GameObject& object, const host::ui::Selectable& widget, int depth, float alpha) {
     const host::Rect rect = row(object, depth, kWidgetWidth, kWidgetHeight);
     const auto* field = dynamic_cast<const host::ui::InputField*>(&widget);
     const float shown = alpha * (widget.acceptsActions() ? 1.f : 0.5f);
-    const core::Rgba32 fill = field != nullptr ? kField : selected(object) ? kWidgetLit : kWidget;
+    const core::Rgba32 fill = field != nullptr ? kField : selected_ == &object ? kWidgetLit : kWidget;
     std::string label = widgetLabel(object, widget);
     core::RgbaF ink = field != nullptr ? kFieldText : kLabel;
     if (field != nullptr && label.empty() && !field->isFocused()) {
@@ -188,6 +189,7 @@ class InterfaceLayout {
   const host::World& world_;
   Raster& raster_;
   TextPainter& text_;
+  const host::GameObject* selected_;
   float cursor_ = kMargin;
   float column_ = kMargin;
   std::vector<ClickTarget> targets_;
