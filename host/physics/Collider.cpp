@@ -12,8 +12,7 @@ void Collider::joinFacilities() { world().service<Physics>().add(*this); }
 void Collider::leaveFacilities() { world().service<Physics>().remove(*this); }
 
 bool overlaps(const Collider& a, const Collider& b) {
-  return std::visit([](const auto& first, const auto& second) { return overlapsEitherWay(first, second); },
-                    a.worldShape(), b.worldShape());
+  return shapesOverlap(a.worldShape(), b.worldShape());
 }
 
 }  // namespace host

@@ -14,8 +14,7 @@ void Collider2D::joinFacilities() { world().service<Physics>().add(*this); }
 void Collider2D::leaveFacilities() { world().service<Physics>().remove(*this); }
 
 bool overlaps(const Collider2D& a, const Collider2D& b) {
-  return std::visit([](const auto& first, const auto& second) { return overlapsEitherWay(first, second); },
-                    a.worldShape(), b.worldShape());
+  return shapesOverlap(a.worldShape(), b.worldShape());
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "core/Vec2.hpp"
@@ -64,6 +65,13 @@ bool overlapsEitherWay(const A& a, const B& b) {
   } else {
     return overlaps(b, a);
   }
+}
+
+// overlaps() for two shapes each held in a variant (a collider's world shape).
+template <class... A, class... B>
+bool shapesOverlap(const std::variant<A...>& a, const std::variant<B...>& b) {
+  return std::visit([](const auto& first, const auto& second) { return overlapsEitherWay(first, second); }, a,
+                    b);
 }
 
 // The closest point of the shape to `point` (the point itself when inside).

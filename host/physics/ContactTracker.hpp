@@ -6,6 +6,7 @@
 
 #include "host/core/GameObject.hpp"
 #include "host/core/Ref.hpp"
+#include "host/physics/CollisionGeometry.hpp"
 
 namespace host {
 
@@ -31,12 +32,16 @@ class ContactTracker {
 
   // Tests every pair of `colliders` on different objects.
   Changes update(const std::vector<ColliderType*>& colliders) {
+    // Each collider's shape is placed once for all the pairs it is in.
+    std::vector<typename ColliderType::Shape> shapes;
+    shapes.reserve(colliders.size());
+    for (const ColliderType* collider : colliders) shapes.push_back(collider->worldShape());
     std::vector<Pair> touching;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
       for (std::size_t j = i + 1; j < colliders.size(); ++j) {
         ColliderType& a = *colliders[i];
         ColliderType& b = *colliders[j];
-        if (&a.gameObject() == &b.gameObject() || !overlaps(a, b)) continue;
+        if (&a.gameObject() == &b.gameObject() || !shapesOverlap(shapes[i], shapes[j])) continue;
         touching.push_back({Ref<ColliderType>(a), Ref<ColliderType>(b), a.isTrigger() || b.isTrigger()});
       }
     }
