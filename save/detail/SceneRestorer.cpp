@@ -57,9 +57,12 @@ host::GameObject* SceneRestorer::restoreObject(pugi::xml_node entry, host::GameO
   }
   host::GameObject* object = world_.instantiate(resource);
   if (parent != nullptr) object->setParent(parent, true);
-  core::Vec3 angles = core::Vec3::zero();
-  for (pugi::xml_node field : entry.children()) applyField(*object, field, angles);
-  object->transform().setRotation(core::eulerToQuat(angles));
+  host::Transform& placement = object->transform();
+  GatheredPlacement gathered{placement.position(), placement.localScale(), core::Vec3::zero()};
+  for (pugi::xml_node field : entry.children()) applyField(*object, field, gathered);
+  if (gathered.moved) placement.setPosition(gathered.position);
+  if (gathered.scaled) placement.setLocalScale(gathered.scale);
+  placement.setRotation(core::eulerToQuat(gathered.angles));
   return object;
 }
 
@@ -72,20 +75,18 @@ bool SceneRestorer::startsWithResourceName(pugi::xml_node entry) const {
   return false;
 }
 
-void SceneRestorer::applyField(host::GameObject& object, pugi::xml_node field, core::Vec3& angles) const {
+void SceneRestorer::applyField(host::GameObject& object, pugi::xml_node field,
+                               GatheredPlacement& gathered) const {
   const std::string_view name = field.name();
   const char* text = field.text().get();
-  host::Transform& placement = object.transform();
   if (const int axis = axisOf(name, "Pos"); axis >= 0) {
-    core::Vec3 position = placement.position();
-    setAxis(position, axis, TextForms::parseFloating(text));
-    placement.setPosition(position);
+    setAxis(gathered.position, axis, TextForms::parseFloating(text));
+    gathered.moved = true;
   } else if (const int turn = axisOf(name, "Rot"); turn >= 0) {
-    setAxis(angles, turn, TextForms::parseFloating(text));
+    setAxis(gathered.angles, turn, TextForms::parseFloating(text));
   } else if (const int stretch = axisOf(name, "Scale"); stretch >= 0) {
-    core::Vec3 scale = placement.localScale();
-    setAxis(scale, stretch, TextForms::parseFloating(text));
-    placement.setLocalScale(scale);
+    setAxis(gathered.scale, stretch, TextForms::parseFloating(text));
+    gathered.scaled = true;
   } else if (name == "ObjName") {
     object.setName(text);
   } else if (name == "MaterialColor") {

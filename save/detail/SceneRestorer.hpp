@@ -32,8 +32,17 @@ class SceneRestorer {
 
  private:
   bool startsWithResourceName(pugi::xml_node entry) const;
-  // Applies one field of a "GO" entry; rotation angles are collected in `angles`.
-  void applyField(host::GameObject& object, pugi::xml_node field, core::Vec3& angles) const;
+  // The placement a "GO" entry's fields describe, applied to the object once
+  // after all of them are read: world position, local scale, Euler angles.
+  struct GatheredPlacement {
+    core::Vec3 position;
+    core::Vec3 scale;
+    core::Vec3 angles;
+    bool moved = false;
+    bool scaled = false;
+  };
+  // Applies one field of a "GO" entry; placement fields are collected in `gathered`.
+  void applyField(host::GameObject& object, pugi::xml_node field, GatheredPlacement& gathered) const;
   void applyColour(host::GameObject& object, const std::string& hex) const;
   const std::vector<host::Ref<TLK2_TransformListener>>& listenersWithId(const std::string& id);
   void skipped(const std::string& why) const;
