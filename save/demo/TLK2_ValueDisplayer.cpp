@@ -8,15 +8,14 @@
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/Tallykeep2.hpp"
 #include "save/demo/TK_Demo_AutoLoad_Transitor.hpp"
+#include "save/detail/ChildText.hpp"
 
 namespace tlk2 {
 
 namespace {
 
-void setCellText(host::GameObject& row, const char* cell, const std::string& text) {
-  host::GameObject* child = row.findChild(cell);
-  host::ui::Text* widget = child != nullptr ? child->getComponent<host::ui::Text>() : nullptr;
-  if (widget != nullptr) widget->setText(text);
+void setCellText(const host::GameObject& row, const char* cell, const std::string& text) {
+  if (host::ui::Text* widget = childText(row, cell)) widget->setText(text);
 }
 
 }  // namespace

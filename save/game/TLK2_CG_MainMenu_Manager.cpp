@@ -12,6 +12,7 @@
 #include "save/TLK2.hpp"
 #include "save/TLK2_Save.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
+#include "save/detail/ChildText.hpp"
 #include "save/game/TLK2_CG_Scenes.hpp"
 
 namespace tlk2 {
@@ -20,10 +21,8 @@ namespace {
 constexpr const char* kSavedQuality = "GAME_QUALITY";
 constexpr const char* kSavedSound = "GAME_SOUND";
 
-void setChildText(host::GameObject& row, const char* child, const std::string& text) {
-  host::GameObject* found = row.findChild(child);
-  if (host::ui::Text* widget = found != nullptr ? found->getComponent<host::ui::Text>() : nullptr)
-    widget->setText(text);
+void setChildText(const host::GameObject& row, const char* child, const std::string& text) {
+  if (host::ui::Text* widget = childText(row, child)) widget->setText(text);
 }
 
 void carrySound(float sound) {
@@ -126,8 +125,7 @@ void TLK2_CG_MainMenu_Manager::playGame() {
     host::Log::info("please select a save to load.");
     return;
   }
-  host::GameObject* nameObject = chosen->findChild("Name");
-  const host::ui::Text* name = nameObject != nullptr ? nameObject->getComponent<host::ui::Text>() : nullptr;
+  const host::ui::Text* name = childText(*chosen, "Name");
   TLK2::SelectOrCreateFile(name != nullptr ? name->text() : std::string());
   TLK2::LoadGame();
 }
