@@ -29,6 +29,11 @@ float TK_DemoSender::drawRoundedFloat() {
   return static_cast<float>(std::round(drawn * 100.0) / 100.0);
 }
 
+core::Vec3 TK_DemoSender::drawRoundedVector3() {
+  // A braced list draws its elements in order: x, then y, then z.
+  return core::Vec3{drawRoundedFloat(), drawRoundedFloat(), drawRoundedFloat()};
+}
+
 void TK_DemoSender::drawValue() {
   host::Random& draw = world().random();
   switch (selected) {
@@ -53,20 +58,12 @@ void TK_DemoSender::drawValue() {
     case 5:
       vector2Send = {drawRoundedFloat(), drawRoundedFloat()};
       break;
-    case 6: {
-      const float x = drawRoundedFloat();
-      const float y = drawRoundedFloat();
-      const float z = drawRoundedFloat();
-      quaternionSend = core::eulerToQuat(x, y, z);
+    case 6:
+      quaternionSend = core::eulerToQuat(drawRoundedVector3());
       break;
-    }
-    default: {
-      const float x = drawRoundedFloat();
-      const float y = drawRoundedFloat();
-      const float z = drawRoundedFloat();
-      vector3Send = {x, y, z};
+    default:
+      vector3Send = drawRoundedVector3();
       break;
-    }
   }
 }
 

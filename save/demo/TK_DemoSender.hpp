@@ -49,6 +49,8 @@ class TK_DemoSender : public host::Component {
   void drawValue();
   // A float in [0, 1e10], rounded to 2 decimals.
   float drawRoundedFloat();
+  // Three such floats, drawn x first.
+  core::Vec3 drawRoundedVector3();
 };
 
 }  // namespace tlk2
