@@ -1,12 +1,12 @@
 #include "host/ui/Button.hpp"
 
+#include "host/ui/Listeners.hpp"
+
 namespace host::ui {
 
 void Button::click() {
   if (!acceptsActions()) return;
-  // A listener may add listeners; those hear the next click.
-  const std::vector<std::function<void()>> listening = listeners_;
-  for (const auto& listener : listening) listener();
+  callListeners(listeners_);
 }
 
 }  // namespace host::ui

@@ -4,6 +4,7 @@
 
 #include "host/core/World.hpp"
 #include "host/ui/Button.hpp"
+#include "host/ui/Listeners.hpp"
 
 namespace host::ui {
 
@@ -16,9 +17,7 @@ void Dropdown::setValue(int index) {
   const int chosen = clamped(index);
   if (chosen == value_) return;
   value_ = chosen;
-  // A listener may add listeners; those hear the next change.
-  const std::vector<Listener> listening = listeners_;
-  for (const auto& listener : listening) listener(value_);
+  callListeners(listeners_, value_);
 }
 
 std::string Dropdown::captionText() const {

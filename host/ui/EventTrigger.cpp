@@ -1,11 +1,12 @@
 #include "host/ui/EventTrigger.hpp"
 
+#include "host/ui/Listeners.hpp"
+
 namespace host::ui {
 
 void EventTrigger::pointerEnter() {
   if (!isActiveAndEnabled()) return;
-  const std::vector<std::function<void()>> listening = pointerEnter_;
-  for (const auto& listener : listening) listener();
+  callListeners(pointerEnter_);
 }
 
 }  // namespace host::ui

@@ -1,17 +1,13 @@
 #include "host/ui/InputField.hpp"
 
-namespace host::ui {
+#include "host/ui/Listeners.hpp"
 
-void InputField::notify(const std::vector<Listener>& listeners, const std::string& text) {
-  // A listener may add listeners; those hear the next change.
-  const std::vector<Listener> listening = listeners;
-  for (const auto& listener : listening) listener(text);
-}
+namespace host::ui {
 
 void InputField::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  notify(valueChanged_, text_);
+  callListeners(valueChanged_, text_);
 }
 
 void InputField::activate() {
@@ -24,7 +20,7 @@ void InputField::endEdit() {
   if (!focused_) return;
   focused_ = false;
   allSelected_ = false;
-  notify(endEdit_, text_);
+  callListeners(endEdit_, text_);
 }
 
 void InputField::onSubmit() {

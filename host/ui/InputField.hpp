@@ -34,7 +34,6 @@ class InputField : public Selectable {
   void leaveFacilities() final { focused_ = false; }
   void activate();
   void endEdit();
-  static void notify(const std::vector<Listener>& listeners, const std::string& text);
 
   std::string text_;
   bool focused_ = false;

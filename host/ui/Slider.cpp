@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/ui/Listeners.hpp"
+
 namespace host::ui {
 
 float Slider::fitted(float value) const {
@@ -18,9 +20,7 @@ void Slider::setValue(float value) {
   const float fit = fitted(value);
   if (fit == value_) return;
   value_ = fit;
-  // A listener may add listeners; those hear the next change.
-  const std::vector<Listener> listening = listeners_;
-  for (const auto& listener : listening) listener(value_);
+  callListeners(listeners_, value_);
 }
 
 void Slider::setRange(float min, float max) {

@@ -1,13 +1,13 @@
 #include "host/ui/Toggle.hpp"
 
+#include "host/ui/Listeners.hpp"
+
 namespace host::ui {
 
 void Toggle::setIsOn(bool on) {
   if (on == isOn_) return;
   isOn_ = on;
-  // A listener may add listeners; those hear the next change.
-  const std::vector<std::function<void(bool)>> listening = listeners_;
-  for (const auto& listener : listening) listener(on);
+  callListeners(listeners_, on);
 }
 
 void Toggle::flip() {
