@@ -14,6 +14,8 @@ class LayerMask {
   constexpr explicit LayerMask(std::uint32_t bits) : bits_(bits) {}
 
   static constexpr LayerMask everything() { return LayerMask(0xFFFFFFFFu); }
+  // What ray casts look at unless told otherwise: every layer but "Ignore Raycast".
+  static constexpr LayerMask defaultRaycastLayers() { return LayerMask(~(1u << 2)); }
   // The layer of that name; -1 for a name no layer has.
   static int nameToLayer(std::string_view name);
   // The layers of those names; unknown names add nothing.

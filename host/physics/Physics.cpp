@@ -129,12 +129,14 @@ void reportChanges(World& world, HostKey key,
 
 template <class Hit, class ColliderType, class Vector>
 std::optional<Hit> nearestHit(const std::vector<ColliderType*>& colliders, const Vector& origin,
-                              const Vector& direction, float maxDistance, bool hitTriggers) {
+                              const Vector& direction, float maxDistance, bool hitTriggers,
+                              LayerMask layers) {
   const Vector unit = direction.normalized();
   if (unit.sqrMagnitude() == 0.f) return std::nullopt;
   std::optional<Hit> nearest;
   for (ColliderType* collider : colliders) {
     if (collider->isTrigger() && !hitTriggers) continue;
+    if (!layers.contains(collider->gameObject().layer())) continue;
     const auto hit =
         std::visit([&](const auto& shape) { return host::raycast(shape, origin, unit, maxDistance); },
                    collider->worldShape());
@@ -177,13 +179,13 @@ void Physics::sceneUnloading() {
 }
 
 std::optional<RaycastHit> Physics::raycast(const core::Vec3& origin, const core::Vec3& direction,
-                                           float maxDistance, bool hitTriggers) const {
-  return nearestHit<RaycastHit>(live(colliders_), origin, direction, maxDistance, hitTriggers);
+                                           float maxDistance, bool hitTriggers, LayerMask layers) const {
+  return nearestHit<RaycastHit>(live(colliders_), origin, direction, maxDistance, hitTriggers, layers);
 }
 
 std::optional<RaycastHit2D> Physics::raycast2D(const core::Vec2& origin, const core::Vec2& direction,
-                                               float maxDistance, bool hitTriggers) const {
-  return nearestHit<RaycastHit2D>(live(colliders2D_), origin, direction, maxDistance, hitTriggers);
+                                               float maxDistance, bool hitTriggers, LayerMask layers) const {
+  return nearestHit<RaycastHit2D>(live(colliders2D_), origin, direction, maxDistance, hitTriggers, layers);
 }
 
 std::vector<Collider*> Physics::overlapSphere(const core::Vec3& center, float radius,

@@ -40,15 +40,18 @@ class Physics : public Service {
   const core::Vec2& gravity2D() const { return gravity2D_; }
   void setGravity2D(const core::Vec2& gravity) { gravity2D_ = gravity; }
 
-  // The nearest collider along the ray from `origin` in `direction`, within
-  // `maxDistance`; trigger volumes are hit unless `hitTriggers` is false.
+  // The nearest collider of an object on one of `layers` along the ray from
+  // `origin` in `direction`, within `maxDistance`; trigger volumes are hit
+  // unless `hitTriggers` is false.
   std::optional<RaycastHit> raycast(const core::Vec3& origin, const core::Vec3& direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
-                                    bool hitTriggers = true) const;
+                                    bool hitTriggers = true,
+                                    LayerMask layers = LayerMask::defaultRaycastLayers()) const;
   // The nearest 2D collider along the ray, as raycast() does in 3D.
   std::optional<RaycastHit2D> raycast2D(const core::Vec2& origin, const core::Vec2& direction,
                                         float maxDistance = std::numeric_limits<float>::infinity(),
-                                        bool hitTriggers = true) const;
+                                        bool hitTriggers = true,
+                                        LayerMask layers = LayerMask::defaultRaycastLayers()) const;
   // Every enabled collider that overlaps the sphere, of an object on one of `layers`.
   std::vector<Collider*> overlapSphere(const core::Vec3& center, float radius,
                                        LayerMask layers = LayerMask::everything()) const;

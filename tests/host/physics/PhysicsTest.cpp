@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Euler.hpp"
+#include "host/core/World.hpp"
 #include "host/physics/BoxCollider.hpp"
 #include "host/physics/BoxCollider2D.hpp"
 #include "host/physics/CircleCollider2D.hpp"
@@ -13,7 +14,6 @@
 #include "host/physics/Physics.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/SphereCollider.hpp"
-#include "host/core/World.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -212,6 +212,22 @@ TEST_F(Physics, RaycastFindsTheNearestColliderAndCanSkipTriggers) {
 
   EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, 1.f));
   EXPECT_FALSE(physics.raycast({0, 3, 0}, {0, 0, 1}));
+}
+
+TEST_F(Physics, RaycastPassesThroughTheIgnoreRaycastLayerUnlessAskedFor) {
+  body<host::BoxCollider>("Far", {0, 0, 10});
+  body<host::BoxCollider>("Glass", {0, 0, 5})
+      .gameObject()
+      .setLayer(host::LayerMask::nameToLayer("Ignore Raycast"));
+  auto& physics = world.service<host::Physics>();
+
+  auto hit = physics.raycast({0, 0, 0}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->name(), "Far");
+
+  hit = physics.raycast({0, 0, 0}, {0, 0, 1}, 100.f, true, host::LayerMask::everything());
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->name(), "Glass");
 }
 
 TEST_F(Physics, OverlapSphereListsTheCollidersItTouches) {
