@@ -45,16 +45,9 @@ bool ImageCodec::loadImage(Texture& texture, std::string_view bytes) {
 }
 
 std::string ImageCodec::encodePng(const Texture& texture) {
-  std::vector<unsigned char> rgba;
-  rgba.reserve(static_cast<std::size_t>(texture.width()) * texture.height() * kChannels);
-  for (int y = 0; y < texture.height(); ++y) {
-    for (int x = 0; x < texture.width(); ++x) {
-      const core::Rgba32 pixel = texture.getPixel(x, y);
-      rgba.insert(rgba.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
-    }
-  }
+  const auto* rgba = reinterpret_cast<const unsigned char*>(texture.pixelData().data());
   std::string png;
-  if (stbi_write_png_to_func(appendBytes, &png, texture.width(), texture.height(), kChannels, rgba.data(),
+  if (stbi_write_png_to_func(appendBytes, &png, texture.width(), texture.height(), kChannels, rgba,
                              texture.width() * kChannels) == 0)
     throw std::runtime_error("the picture could not be encoded as PNG");
   return png;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/Rgba32.hpp"
@@ -8,6 +9,8 @@ namespace host {
 
 // A picture of width × height RGBA8 pixels. Pixels are edited in memory and
 // take effect for drawing only once apply() uploads them, as on a graphics card.
+static_assert(sizeof(core::Rgba32) == 4, "a pixel is four packed bytes");
+
 class Texture {
  public:
   // Sizes below one pixel are raised to one; every pixel starts opaque black.
@@ -19,6 +22,8 @@ class Texture {
   // Coordinates outside the picture are clamped to its edge.
   core::Rgba32 getPixel(int x, int y) const { return pixels_[indexOf(x, y)]; }
   void setPixel(int x, int y, core::Rgba32 colour) { pixels_[indexOf(x, y)] = colour; }
+  // The pixels row by row from the top, four bytes (r, g, b, a) each.
+  std::span<const core::Rgba32> pixelData() const { return pixels_; }
   // Sets every pixel to `colour`.
   void fill(core::Rgba32 colour);
   // Takes the pixels (not the uploaded ones) of a picture of the same size;
