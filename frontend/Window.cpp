@@ -188,21 +188,12 @@ void Window::present(const host::Texture& picture) {
     textureHeight_ = picture.height();
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, textureWidth_,
                                  textureHeight_);
+    // The picture is opaque: its alpha is not blended over the window.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_RenderSetLogicalSize(renderer_, textureWidth_, textureHeight_);
     logicalHeight_ = textureHeight_;
   }
-  staging_.resize(static_cast<std::size_t>(textureWidth_) * static_cast<std::size_t>(textureHeight_) * 4);
-  std::size_t at = 0;
-  for (int y = 0; y < textureHeight_; ++y) {
-    for (int x = 0; x < textureWidth_; ++x) {
-      const core::Rgba32 pixel = picture.getPixel(x, y);
-      staging_[at++] = pixel.r;
-      staging_[at++] = pixel.g;
-      staging_[at++] = pixel.b;
-      staging_[at++] = 255;
-    }
-  }
-  SDL_UpdateTexture(texture_, nullptr, staging_.data(), textureWidth_ * 4);
+  SDL_UpdateTexture(texture_, nullptr, picture.pixelData().data(), textureWidth_ * 4);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);

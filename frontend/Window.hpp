@@ -55,7 +55,6 @@ class Window {
   int logicalHeight_ = 0;
   float motionX_ = 0.f;
   float motionY_ = 0.f;
-  std::vector<unsigned char> staging_;
 };
 
 // The host's name of a key from the window system's own name: letters and
