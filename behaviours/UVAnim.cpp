@@ -18,8 +18,9 @@ void UVAnim::start() {
     detail::disableForMissing(*this, "UVAnim", "renderer with a material");
     return;
   }
-  curx = material->mainTextureOffset().x;
-  cury = material->mainTextureOffset().y;
+  const core::Vec2 offset = material->mainTextureOffset();
+  curx = offset.x;
+  cury = offset.y;
 }
 
 void UVAnim::update() {
@@ -28,7 +29,7 @@ void UVAnim::update() {
   const float frameTime = world().time().deltaTime();
   curx += frameTime * speedx;
   cury += frameTime * speedy;
-  material->setTextureOffset(host::Material::kMainTexture, {curx, cury});
+  material->setMainTextureOffset({curx, cury});
 }
 
 }  // namespace behaviours
