@@ -100,6 +100,12 @@ Service* World::findService(std::type_index type) const {
   return it == facilities_->services.end() ? nullptr : it->second.get();
 }
 
+void World::forEachService(void (Service::*stage)()) {
+  // By index: a stage may create further services, which take part at once.
+  const std::vector<Service*>& services = facilities_->serviceOrder;
+  for (std::size_t i = 0; i < services.size(); ++i) (services[i]->*stage)();
+}
+
 Service& World::addService(std::type_index type, std::unique_ptr<Service> service) {
   Service& added = *service;
   facilities_->serviceOrder.push_back(&added);
@@ -302,13 +308,13 @@ void World::applyPendingSceneLoad() {
   if (pendingScene_ < 0) return;
   const int index = pendingScene_;
   pendingScene_ = -1;
-  for (Service* service : facilities_->serviceOrder) service->sceneUnloading();
+  forEachService(&Service::sceneUnloading);
 
   destroyRoots(true);
 
   activeSceneIndex_ = index;
   activeSceneName_ = scenes().nameOf(index);
-  for (Service* service : facilities_->serviceOrder) service->sceneLoading();
+  forEachService(&Service::sceneLoading);
   construct([&] { scenes().builderOf(index)(*this); });
 
   const std::size_t count = components_.size();
@@ -356,16 +362,14 @@ void World::step(float frameTime) {
   time().beginFrame(frameTime);
   fixedSteps();
   input().latch();
-  for (Service* service : facilities_->serviceOrder) service->frameStart();
+  forEachService(&Service::frameStart);
   startPending();
   forEachLive(updaters_, [&](Component& c) { call(HostKey(), c, "update", [&] { c.update(); }); });
   scheduler().resumeFrameWaits();
   runDueInvocations();
   forEachLive(lateUpdaters_,
               [&](Component& c) { call(HostKey(), c, "lateUpdate", [&] { c.lateUpdate(); }); });
-  // By index: drawing may create further services.
-  const std::vector<Service*>& services = facilities_->serviceOrder;
-  for (std::size_t i = 0; i < services.size(); ++i) services[i]->renderFrame();
+  forEachService(&Service::renderFrame);
   guiPass();
   scheduler().resumeEndOfFrame();
   processDestroys();
@@ -385,7 +389,7 @@ void World::fixedSteps() {
     fixedAccumulator_ -= step;
     forEachLive(fixedUpdaters_,
                 [&](Component& c) { call(HostKey(), c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
-    for (Service* service : facilities_->serviceOrder) service->fixedStep();
+    forEachService(&Service::fixedStep);
   }
   time().setInFixedStep(false);
 }

@@ -181,6 +181,8 @@ class World {
 
   Service* findService(std::type_index type) const;
   Service& addService(std::type_index type, std::unique_ptr<Service> service);
+  // Runs one frame stage of every service, in creation order.
+  void forEachService(void (Service::*stage)());
   void endConstruction();
   void unlinkFromCurrentChain();
   void wake(Component& component);

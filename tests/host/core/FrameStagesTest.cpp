@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "host/core/Service.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "tests/support/WorldFixture.hpp"
@@ -110,6 +112,46 @@ TEST_F(FrameStages, ADisabledOrDeactivatedComponentKeepsItsPlaceForWhenItIsBack)
   EXPECT_EQ(frame(), (Journal{"other.update"}));
   object.setActive(true);
   EXPECT_EQ(frame(), (Journal{"paused.update", "other.update"}));
+}
+
+// Notes each service stage it hears; the first one, in the stage under test,
+// creates a second service.
+struct StageServiceLog {
+  static inline Journal* journal = nullptr;
+  static inline std::string spawnIn;
+};
+template <int N>
+class StageService : public host::Service {
+ public:
+  explicit StageService(host::World& world) : Service(world) {}
+  void fixedStep() override { note("fixedStep"); }
+  void frameStart() override { note("frameStart"); }
+  void renderFrame() override { note("renderFrame"); }
+
+ private:
+  void note(const std::string& stage) {
+    StageServiceLog::journal->push_back(std::to_string(N) + "." + stage);
+    if (N == 1 && stage == StageServiceLog::spawnIn) world().service<StageService<2>>();
+  }
+};
+
+// A service created inside a stage takes part in that same stage at once, and
+// creating it does not disturb the services still to run.
+TEST_F(FrameStages, AServiceCreatedDuringAServiceStageTakesPartInItAtOnce) {
+  for (const std::string stage : {"fixedStep", "frameStart", "renderFrame"}) {
+    SCOPED_TRACE(stage);
+    host::World fresh;
+    Journal heard;
+    StageServiceLog::journal = &heard;
+    StageServiceLog::spawnIn = stage;
+    fresh.service<StageService<1>>();
+    fresh.step(fresh.time().fixedDeltaTime());
+    const auto position = [&](const std::string& entry) {
+      return std::find(heard.begin(), heard.end(), entry) - heard.begin();
+    };
+    ASSERT_NE(position("2." + stage), static_cast<std::ptrdiff_t>(heard.size())) << "second service missed it";
+    EXPECT_EQ(position("2." + stage), position("1." + stage) + 1);
+  }
 }
 
 }  // namespace
