@@ -439,12 +439,9 @@ void World::runDueInvocations() {
   for (Invocation& call : due) {
     Component* target = call.target.get();
     if (target == nullptr || target->retired()) continue;
-    const bool found = [&] {
-      bool has = false;
-      this->call(HostKey(), *target, "delayed call",
-                 [&] { has = target->operations().call(*target, call.operation, {}); });
-      return has;
-    }();
+    bool found = false;
+    this->call(HostKey(), *target, "delayed call",
+               [&] { found = target->operations().call(*target, call.operation, {}); });
     if (!found) {
       Log::warning("Trying to invoke method " + call.operation + " on " + target->name() +
                    " that has no such operation");
