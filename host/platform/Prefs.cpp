@@ -8,24 +8,24 @@ namespace host {
 
 // ---- MemoryPrefsStore ----
 
-int MemoryPrefsStore::getInt(std::string_view key, int defaultValue) const {
+template <class T>
+const T* MemoryPrefsStore::valueOf(std::string_view key) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const int* value = std::get_if<int>(&it->second);
+  return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int MemoryPrefsStore::getInt(std::string_view key, int defaultValue) const {
+  const int* value = valueOf<int>(key);
   return value != nullptr ? *value : defaultValue;
 }
 
 float MemoryPrefsStore::getFloat(std::string_view key, float defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const float* value = std::get_if<float>(&it->second);
+  const float* value = valueOf<float>(key);
   return value != nullptr ? *value : defaultValue;
 }
 
 std::string MemoryPrefsStore::getString(std::string_view key, std::string_view defaultValue) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::string(defaultValue);
-  const std::string* value = std::get_if<std::string>(&it->second);
+  const std::string* value = valueOf<std::string>(key);
   return value != nullptr ? *value : std::string(defaultValue);
 }
 

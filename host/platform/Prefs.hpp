@@ -53,6 +53,10 @@ class MemoryPrefsStore : public PrefsStore {
 
  private:
   using Value = std::variant<int, float, std::string>;
+  // The value under `key` when it holds a T; nullptr otherwise.
+  template <class T>
+  const T* valueOf(std::string_view key) const;
+
   std::map<std::string, Value, std::less<>> values_;
 };
 
