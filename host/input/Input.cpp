@@ -26,9 +26,9 @@ void Input::Control::latch() {
 }
 
 template <typename Key, typename Name>
-const Input::Control* Input::find(const Controls<Key>& controls, const Name& name) {
+bool Input::latched(const Controls<Key>& controls, const Name& name, bool Control::*state) {
   auto it = controls.find(name);
-  return it != controls.end() ? &it->second : nullptr;
+  return it != controls.end() && it->second.*state;
 }
 
 namespace {
@@ -40,44 +40,17 @@ auto& entry(Map& map, const Name& name) {
 }
 }  // namespace
 
-bool Input::getButton(std::string_view name) const {
-  const Control* c = find(buttons_, name);
-  return c != nullptr && c->held;
-}
-bool Input::getButtonDown(std::string_view name) const {
-  const Control* c = find(buttons_, name);
-  return c != nullptr && c->down;
-}
-bool Input::getButtonUp(std::string_view name) const {
-  const Control* c = find(buttons_, name);
-  return c != nullptr && c->up;
-}
+bool Input::getButton(std::string_view name) const { return latched(buttons_, name, &Control::held); }
+bool Input::getButtonDown(std::string_view name) const { return latched(buttons_, name, &Control::down); }
+bool Input::getButtonUp(std::string_view name) const { return latched(buttons_, name, &Control::up); }
 
-bool Input::getKey(std::string_view name) const {
-  const Control* c = find(keys_, name);
-  return c != nullptr && c->held;
-}
-bool Input::getKeyDown(std::string_view name) const {
-  const Control* c = find(keys_, name);
-  return c != nullptr && c->down;
-}
-bool Input::getKeyUp(std::string_view name) const {
-  const Control* c = find(keys_, name);
-  return c != nullptr && c->up;
-}
+bool Input::getKey(std::string_view name) const { return latched(keys_, name, &Control::held); }
+bool Input::getKeyDown(std::string_view name) const { return latched(keys_, name, &Control::down); }
+bool Input::getKeyUp(std::string_view name) const { return latched(keys_, name, &Control::up); }
 
-bool Input::getMouseButton(int button) const {
-  const Control* c = find(mouse_, button);
-  return c != nullptr && c->held;
-}
-bool Input::getMouseButtonDown(int button) const {
-  const Control* c = find(mouse_, button);
-  return c != nullptr && c->down;
-}
-bool Input::getMouseButtonUp(int button) const {
-  const Control* c = find(mouse_, button);
-  return c != nullptr && c->up;
-}
+bool Input::getMouseButton(int button) const { return latched(mouse_, button, &Control::held); }
+bool Input::getMouseButtonDown(int button) const { return latched(mouse_, button, &Control::down); }
+bool Input::getMouseButtonUp(int button) const { return latched(mouse_, button, &Control::up); }
 
 float Input::getAxis(std::string_view name) const {
   auto it = axes_.find(name);

@@ -100,8 +100,9 @@ class Input {
   template <typename Key>
   using Controls = std::map<Key, Control, std::less<>>;
 
+  // The latched `state` (held, down or up) of the control `name`; false for one never fed.
   template <typename Key, typename Name>
-  static const Control* find(const Controls<Key>& controls, const Name& name);
+  static bool latched(const Controls<Key>& controls, const Name& name, bool Control::*state);
 
   Controls<std::string> buttons_;
   Controls<std::string> keys_;
