@@ -40,8 +40,12 @@ class Operations {
   // Calls the operation named `name` on `target` (whose class owns this table)
   // and answers whether there was one. `arg` may be empty; an operation without
   // a parameter ignores it.
-  virtual bool call(Component& target, std::string_view name, const std::any& arg) const = 0;
-  virtual bool has(std::string_view name) const = 0;
+  bool call(Component& target, std::string_view name, const std::any& arg) const {
+    const ResolvedOperation operation = resolve(name);
+    if (operation) operation(target, arg);
+    return static_cast<bool>(operation);
+  }
+  bool has(std::string_view name) const { return static_cast<bool>(resolve(name)); }
   // The operation named `name`, from this table or its base's.
   virtual ResolvedOperation resolve(std::string_view name) const = 0;
 };
@@ -49,8 +53,6 @@ class Operations {
 // A class without named operations.
 class NoOperations final : public Operations {
  public:
-  bool call(Component&, std::string_view, const std::any&) const override { return false; }
-  bool has(std::string_view) const override { return false; }
   ResolvedOperation resolve(std::string_view) const override { return {}; }
   static const NoOperations& instance() {
     static const NoOperations none;
@@ -74,15 +76,6 @@ class OperationTable final : public Operations {
   OperationTable(std::initializer_list<Entry> entries, const Operations* base = nullptr)
       : entries_(entries), base_(base) {}
 
-  bool call(Component& target, std::string_view name, const std::any& arg) const override {
-    for (const Entry& entry : entries_) {
-      if (entry.name != name) continue;
-      run(entry, target, arg);
-      return true;
-    }
-    return base_ != nullptr && base_->call(target, name, arg);
-  }
-
   ResolvedOperation resolve(std::string_view name) const override {
     for (const Entry& entry : entries_) {
       if (entry.name == name) return {&runResolved, &entry};
@@ -90,18 +83,9 @@ class OperationTable final : public Operations {
     return base_ != nullptr ? base_->resolve(name) : ResolvedOperation{};
   }
 
-  bool has(std::string_view name) const override {
-    for (const Entry& entry : entries_) {
-      if (entry.name == name) return true;
-    }
-    return base_ != nullptr && base_->has(name);
-  }
-
  private:
-  static void runResolved(Component& target, const void* entry, const std::any& arg) {
-    run(*static_cast<const Entry*>(entry), target, arg);
-  }
-  static void run(const Entry& entry, Component& target, const std::any& arg) {
+  static void runResolved(Component& target, const void* resolved, const std::any& arg) {
+    const Entry& entry = *static_cast<const Entry*>(resolved);
     T& self = static_cast<T&>(target);
     if (const auto* plain = std::get_if<Plain>(&entry.function)) {
       (self.**plain)();
