@@ -5,17 +5,19 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "host/input/Input.hpp"
 #include "host/input/KeyNames.hpp"
+#include "host/platform/RegularFile.hpp"
 
 namespace host {
 
 namespace {
 
 constexpr double dueTolerance = 1e-6;
+
+// Scripts are short text; a larger file is not a script.
+constexpr std::size_t largestScript = std::size_t{16} << 20;
 
 struct ActionSpelling {
   std::string_view word;
@@ -241,16 +243,16 @@ InputScript InputScript::parse(std::string_view text) {
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {
-  // Opening a FIFO or a device would wait on it, or read without end.
-  std::error_code unknown;
-  if (std::filesystem::exists(file, unknown) && !std::filesystem::is_regular_file(file, unknown))
-    throw InputScriptError(0, "input script " + file.string() + ": not a regular file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw InputScriptError(0, "input script " + file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
   try {
-    return parse(text.str());
+    text = readRegularFile(file, largestScript);
+  } catch (const RegularFileError& error) {
+    const bool notRegular = error.problem() == RegularFileError::Problem::NotRegular;
+    throw InputScriptError(0, "input script " + file.string() +
+                                  (notRegular ? ": not a regular file" : ": cannot be read"));
+  }
+  try {
+    return parse(text);
   } catch (const InputScriptError& error) {
     throw InputScriptError(error.line(), file.string() + ": " + error.what());
   }

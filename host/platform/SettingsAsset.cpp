@@ -1,17 +1,12 @@
 #include "host/platform/SettingsAsset.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <pugixml.hpp>
 #include <system_error>
 
 #include "host/platform/Content.hpp"
 #include "host/platform/Log.hpp"
+#include "host/platform/RegularFile.hpp"
 
 namespace host {
 
@@ -104,31 +99,22 @@ SettingsAsset SettingsAsset::readFile(const std::filesystem::path& file, std::st
   const auto refused = [&](const std::string& why) {
     return SettingsAssetError(label + why + ": " + file.string());
   };
-  // Not blocking, so that a FIFO in the file's place is refused instead of waited on.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0)
-    throw refused(errno == ENOENT ? "not found"
-                                  : "cannot be read (" + std::string(std::strerror(errno)) + ")");
   std::string text;
-  struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  const bool small = regular && static_cast<std::size_t>(info.st_size) <= kLargestFile;
-  if (small) {
-    text.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    ssize_t got = 0;
-    while (done < text.size() && (got = ::read(fd, text.data() + done, text.size() - done)) > 0)
-      done += static_cast<std::size_t>(got);
-    text.resize(done);
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw refused("cannot be read (" + std::string(std::strerror(error)) + ")");
+  try {
+    text = readRegularFile(file, kLargestFile);
+  } catch (const RegularFileError& error) {
+    switch (error.problem()) {
+      case RegularFileError::Problem::Missing:
+        throw refused("not found");
+      case RegularFileError::Problem::Unreadable:
+        throw refused("cannot be read (" + std::string(error.what()) + ")");
+      case RegularFileError::Problem::NotRegular:
+        throw refused("is not a regular file");
+      case RegularFileError::Problem::TooLarge:
+        throw refused("is too large");
     }
+    throw;
   }
-  ::close(fd);
-  if (!regular) throw refused("is not a regular file");
-  if (!small) throw refused("is too large");
   return parse(text, name, file.string());
 }
 
