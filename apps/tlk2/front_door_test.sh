@@ -41,13 +41,15 @@ expect 0 "seed a slot" run import "$dir/slot.xml" Slot1
 # Files in a slot's place.
 mkdir "$saves/Folder.sav"
 mkfifo "$saves/Fifo.sav"
-truncate -s 100M "$saves/Huge.sav"
+truncate -s 200M "$saves/Huge.sav"
 sed 's/<field name="EncryptionKey">[^<]*</<field name="EncryptionKey">0123456789abcdef</' "$store" >"$dir/other-key.xml"
 printf '<TLK2/>' | "$tool" --store "$dir/other-key.xml" encrypt >"$saves/OtherKey.sav"
 # Files given to import, and names that leave the save folder.
 mkdir "$dir/folder.xml"
 mkfifo "$dir/fifo.xml"
-truncate -s 100M "$dir/huge.xml"
+truncate -s 200M "$dir/huge.xml"
+# Well-formed, and readable, but its slot would be larger than any reader takes.
+{ printf '<TLK2>'; head -c 101000000 /dev/zero | tr '\0' x; printf '</TLK2>'; } >"$dir/large.xml"
 long="$(printf 'x%.0s' $(seq 300))"
 printf '<asset>' >"$dir/broken-store.xml"
 reader=()
@@ -80,6 +82,10 @@ for file in "$dir/missing.xml" "$dir/folder.xml" "$dir/fifo.xml" "$dir/huge.xml"
   expect 1 "import from $file" run import "$file" Slot2
 done
 [ -e "$saves/Slot2.sav" ] && fail "a refused import created a slot"
+slot1="$(cksum <"$saves/Slot1.sav")"
+expect 1 "import of a slot too large to read back" run import "$dir/large.xml" Slot1
+grep -q "more than a save file holds" "$dir/err" || fail "the too large slot is not said to be too large"
+[ "$(cksum <"$saves/Slot1.sav")" = "$slot1" ] || fail "a refused import replaced the slot"
 expect 1 "export onto a folder" run export Slot1 "$dir/folder.xml"
 expect 1 "verify of every slot with damaged ones among them" run verify
 grep -qx "Slot1: ok" "$dir/out" || fail "verify does not report the good slot"

@@ -19,6 +19,13 @@ namespace {
   throw SaveError(std::string(what) + " \"" + file.string() + "\": " + std::strerror(error));
 }
 
+void requireStorable(std::string_view what, const std::filesystem::path& file, std::size_t size) {
+  if (size > FileText::kLargestFile)
+    throw SaveError(std::string(what) + " \"" + file.string() + "\": " + std::to_string(size) +
+                    " bytes is more than a save file holds (at most " + std::to_string(FileText::kLargestFile) +
+                    ")");
+}
+
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 constexpr int kNewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr int kNamesTried = 100;
@@ -83,9 +90,7 @@ std::string FileText::read(const std::filesystem::path& file) {
   if (::fstat(fd, &info) != 0) failed("cannot read", file, errno);
   if (!S_ISREG(info.st_mode)) throw SaveError("cannot read \"" + file.string() + "\": not a regular file");
   const auto size = static_cast<std::size_t>(info.st_size);
-  if (size > kLargestFile)
-    throw SaveError("cannot read \"" + file.string() + "\": " + std::to_string(size) +
-                    " bytes is more than a save file holds (at most " + std::to_string(kLargestFile) + ")");
+  requireStorable("cannot read", file, size);
   std::string text(size, '\0');
   std::size_t done = 0;
   while (done < text.size()) {
@@ -117,6 +122,7 @@ void FileText::writeOwnerOnly(const std::filesystem::path& file, std::string_vie
 }
 
 void FileText::replaceAtomically(const std::filesystem::path& file, std::string_view text) {
+  requireStorable("cannot replace", file, text.size());
   Descriptor out = createPartial(file);
   const std::filesystem::path partial = out.file();
   try {

@@ -13,8 +13,10 @@ namespace tlk2 {
 // failures throw SaveError naming the file, what failed and the system's reason.
 class FileText {
  public:
-  // Save files are small; a larger file is refused rather than read into memory.
-  static constexpr std::size_t kLargestFile = std::size_t{64} << 20;
+  // The largest file the save system reads or writes: a slot of 100,000 saved
+  // objects takes about a third of it. A larger file is refused rather than
+  // read into memory, and never written in place of one.
+  static constexpr std::size_t kLargestFile = std::size_t{128} << 20;
 
   // An open descriptor that closes itself.
   class Descriptor {
@@ -51,7 +53,8 @@ class FileText {
   // Creates or truncates `file` readable by its owner only, without following a
   // symbolic link, and writes `text`.
   static void writeOwnerOnly(const std::filesystem::path& file, std::string_view text);
-  // Replaces `file` atomically: writes a new file beside it (created
+  // Replaces `file` atomically: refuses a text larger than kLargestFile (which
+  // read() would refuse), then writes a new file beside it (created
   // exclusively, so nothing is written through an existing name), flushes it
   // to disk, renames it over `file` and flushes the folder. A failure before the
   // rename leaves the previous content and no new file; a failed folder flush

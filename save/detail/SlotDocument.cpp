@@ -27,11 +27,35 @@ bool readFlag(pugi::xml_node field, bool current) {
 
 namespace {
 
+// Whether any node lies more than `levels` below `top`, found by a walk that
+// keeps no stack (so any depth is safe to look at).
+bool nestedDeeperThan(pugi::xml_node top, int levels) {
+  int depth = 0;
+  pugi::xml_node node = top;
+  while (true) {
+    if (pugi::xml_node child = node.first_child()) {
+      if (++depth > levels) return true;
+      node = child;
+      continue;
+    }
+    while (node != top && !node.next_sibling()) {
+      node = node.parent();
+      --depth;
+    }
+    if (node == top) return false;
+    node = node.next_sibling();
+  }
+}
+
 void checkParsed(const pugi::xml_document& document, const pugi::xml_parse_result& parsed) {
   if (!parsed)
     throw DocumentError("the text is not well-formed XML (" + std::string(parsed.description()) +
                         " at offset " + std::to_string(parsed.offset) + ")");
   if (!document.document_element()) throw DocumentError("the document has no root element");
+  // Removing or copying a subtree recurses once per level.
+  if (nestedDeeperThan(document, SlotDocument::kDeepestNesting))
+    throw DocumentError("the document is nested deeper than " + std::to_string(SlotDocument::kDeepestNesting) +
+                        " levels");
 }
 
 // Save files are written with "\n" line ends only, and a value's own "\r" must

@@ -22,6 +22,10 @@ struct SceneContent {
 // edits throw DocumentError when the document lacks the section they need.
 class SlotDocument {
  public:
+  // Levels of nesting a document may have, its root being the first: real
+  // slots have fewer than 20, and nothing that walks a tree runs on more.
+  static constexpr int kDeepestNesting = 256;
+
   // Parses XML text into `document`; throws DocumentError for text that is not
   // well-formed or has no root element.
   static void parse(pugi::xml_document& document, std::string_view text);
