@@ -360,10 +360,11 @@ void World::forEachLive(StageMembers& stage, Hook&& hook) {
 void World::step(float frameTime) {
   applyPendingSceneLoad();
   time().beginFrame(frameTime);
+  startPending();  // before any physics step or contact report reaches them
   fixedSteps();
   input().latch();
   forEachService(&Service::frameStart);
-  startPending();
+  startPending();  // switched on by a physics step or a contact report
   forEachLive(updaters_, [&](Component& c) { call(HostKey(), c, "update", [&] { c.update(); }); });
   scheduler().resumeFrameWaits();
   runDueInvocations();
@@ -384,14 +385,16 @@ void World::fixedSteps() {
   // A long frame steps at most the maximum of backlog; the rest is dropped.
   const double limit = std::max(time().maximumDeltaTime(), step);
   fixedAccumulator_ = std::min(fixedAccumulator_ + time().deltaTime(), limit);
-  time().setInFixedStep(true);
   while (fixedAccumulator_ >= step - 1e-7) {
     fixedAccumulator_ -= step;
+    // What the previous step switched on starts before this one reaches it.
+    startPending();
+    time().setInFixedStep(true);
     forEachLive(fixedUpdaters_,
                 [&](Component& c) { call(HostKey(), c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
     forEachService(&Service::fixedStep);
+    time().setInFixedStep(false);
   }
-  time().setInFixedStep(false);
 }
 
 void World::startPending() {

@@ -61,9 +61,9 @@ template <class ColliderType, class Hook>
 void tell(World& world, HostKey key, ColliderType& self, ColliderType& other, const char* hookName,
           Hook&& hook) {
   for (Component* component : listeners(self, bodyObjectOf(self))) {
-    // Only enabled components hear it, asked at the call: an earlier listener
-    // may have switched this one (or its object) off.
-    if (!component->isActiveAndEnabled()) continue;
+    // Only started, enabled components hear it, asked at the call: an earlier
+    // listener may have switched this one (or its object) off, or on before its start.
+    if (!component->started() || !component->isActiveAndEnabled()) continue;
     world.call(key, *component, hookName, [&] { hook(*component, self, other); });
   }
 }

@@ -75,9 +75,9 @@ TEST_F(FrameStages, EveryOverriddenHookRunsEachFrameInCreationOrder) {
   add<GuiOnly>(one, "c");
   add<FixedOnly>(two, "d");
   add<UpdateOnly>(one, "e");
-  EXPECT_EQ(frame(), (Journal{"b.update", "e.update", "a.late", "c.gui"}));  // physics steps before start
+  // From the first frame on: each component starts before the physics step.
   const Journal every{"d.fixed", "b.update", "e.update", "a.late", "c.gui"};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("frame " + std::to_string(i));
     EXPECT_EQ(frame(), every);
   }

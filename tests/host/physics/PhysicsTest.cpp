@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/Euler.hpp"
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/physics/BoxCollider.hpp"
 #include "host/physics/BoxCollider2D.hpp"
@@ -129,6 +131,67 @@ TEST_F(Physics, ListenerSwitchedOffByAnEarlierOneInTheSameContactHearsNothing) {
     world.destroy(visitor.gameObject());
     step();
   }
+}
+
+// Notes "<label>.start", "<label>.fixed" and "<label>.enter" into a shared
+// journal; `onFixed` and `onEnter` (when set) run after the note.
+class StartJournal : public host::Component {
+ public:
+  StartJournal(std::vector<std::string>& journal, std::string label)
+      : journal_(journal), label_(std::move(label)) {}
+  std::function<void()> onFixed;
+  std::function<void()> onEnter;
+
+  void start() override { journal_.push_back(label_ + ".start"); }
+  void fixedUpdate() override {
+    journal_.push_back(label_ + ".fixed");
+    if (onFixed) onFixed();
+  }
+  void onTriggerEnter(host::Collider&) override {
+    journal_.push_back(label_ + ".enter");
+    if (onEnter) onEnter();
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+  std::string label_;
+};
+
+TEST_F(Physics, AListenerStandingInAVolumeFromTheStartStartsBeforeTheContactReachesIt) {
+  std::vector<std::string> journal;
+  auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
+  volume.gameObject().addComponent<StartJournal>(journal, "volume");
+  body<host::SphereCollider>("Visitor", {0.5f, 0, 0});
+  stepWith(world.time().fixedDeltaTime());
+  EXPECT_EQ(journal, (std::vector<std::string>{"volume.start", "volume.fixed", "volume.enter"}));
+}
+
+TEST_F(Physics, AComponentSwitchedOnByTheFirstOfTwoStepsStartsBeforeTheSecond) {
+  std::vector<std::string> journal;
+  host::GameObject& object = world.createObject("Steps");
+  auto& first = object.addComponent<StartJournal>(journal, "first");
+  auto& second = object.addComponent<StartJournal>(journal, "second");
+  second.setEnabled(false);
+  step();
+  journal.clear();
+  first.onFixed = [&] { second.setEnabled(true); };
+  stepWith(2.f * world.time().fixedDeltaTime());
+  EXPECT_EQ(journal, (std::vector<std::string>{"first.fixed", "second.start", "first.fixed", "second.fixed"}));
+}
+
+TEST_F(Physics, AComponentSwitchedOnDuringAContactReportHearsItOnlyOnceStarted) {
+  std::vector<std::string> journal;
+  auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
+  auto& early = volume.gameObject().addComponent<StartJournal>(journal, "early");
+  auto& late = volume.gameObject().addComponent<StartJournal>(journal, "late");
+  late.setEnabled(false);
+  step();
+  early.onEnter = [&] { late.setEnabled(true); };
+  body<host::SphereCollider>("Visitor", {0.5f, 0, 0});
+  stepWith(world.time().fixedDeltaTime());
+  // The late one was switched on inside the report: it is not reached before its start.
+  EXPECT_EQ(journal, (std::vector<std::string>{"early.start", "early.fixed", "early.fixed", "early.enter",
+                                               "late.start"}));
 }
 
 TEST_F(Physics, DisabledCollidersTakeNoPart) {

@@ -87,6 +87,25 @@ TEST_F(SideViewPart, TheLiftRisesWithThePlayerStopsAtItsUpperLimitAndSinksBackWh
   EXPECT_EQ(height(), 0.f) << "sank back to its start height and stopped there";
 }
 
+TEST_F(SideViewPart, APlayerStandingInTheLiftWhenTheSceneStartsIsCarried) {
+  auto& lift = make<Elevator>("Lift", [](Elevator& e) {
+    e.upperLim = 5.f;
+    e.mvmtSpeed = 2.f;
+    auto& volume = e.gameObject().addComponent<host::BoxCollider2D>();
+    volume.setTrigger(true);
+    volume.size = {2, 2};
+  });
+  host::GameObject& rider = world.createObject("Rider");
+  rider.setTag("Player");
+  rider.addComponent<host::BoxCollider2D>();
+  for (int frame = 0; frame < 32; ++frame) {
+    rider.transform().setPosition({0, lift.transform().position().y, 0});
+    step();
+  }
+  EXPECT_TRUE(lift.playerOnboard);
+  EXPECT_GT(lift.transform().position().y, 1.5f) << "rode up about 2 units in its first second";
+}
+
 TEST_F(SideViewPart, TheLiftIgnoresOthersAndKeepsRisingWhenOverridden) {
   auto& lift = make<Elevator>("Lift", [](Elevator& e) {
     e.upperLim = 1.f;

@@ -95,6 +95,16 @@ TEST_F(ThreeDPart, TheDisplayCountsTheBoxesThePlayerTouches) {
   EXPECT_EQ(element->count, 1.f);
 }
 
+TEST_F(ThreeDPart, ABoxThePlayerStandsInWhenTheSceneStartsIsCounted) {
+  auto& counter = makeCounter(5);
+  host::GameObject& box = makeBox("Box1", {0, 0, 0});
+  makePlayer({0, 0, 0});
+  step();
+  EXPECT_FALSE(box.activeSelf());
+  EXPECT_EQ(counter.count, 1);
+  EXPECT_EQ(display->text(), "1 of 5 found");
+}
+
 TEST_F(ThreeDPart, EachBoxFoundRestartsTheBoredCountdownAndRaisesTheCountElement) {
   makeManager();
   auto& counter = makeCounter(3);
