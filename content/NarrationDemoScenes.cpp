@@ -21,7 +21,7 @@
 #include "host/physics/SphereCollider.hpp"
 #include "host/render/Material.hpp"
 #include "host/render/Renderer.hpp"
-#include "host/ui/LayoutRect.hpp"
+#include "host/ui/RectTransform.hpp"
 #include "host/ui/ScrollView.hpp"
 #include "host/ui/Text.hpp"
 #include "narration/CollisionNarrationTrigger.hpp"
@@ -101,7 +101,7 @@ NarrationTimeline& makeNarrator(World& world) {
   narrator.addComponent<host::AudioSource>();
   auto& manager = narrator.addComponent<Voxtale::NarrationManager>();
   GameObject& panel = world.createObject("SubtitlePanel", &narrator);
-  panel.addComponent<host::ui::LayoutRect>().setSize(800.f, 120.f);
+  panel.addComponent<host::ui::RectTransform>().setSize(800.f, 120.f);
   auto& text = panel.addComponent<host::ui::Text>();
   auto& scroll = panel.addComponent<host::ui::ScrollView>();
   auto& subtitles = world.createObject("Subtitles", &narrator).addComponent<Voxtale::SubtitleManager>();

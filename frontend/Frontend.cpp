@@ -8,6 +8,7 @@
 #include "host/render/Framebuffer.hpp"
 #include "host/render/ImageCodec.hpp"
 #include "host/render/Rendering.hpp"
+#include "host/ui/CanvasDrawing.hpp"
 
 namespace frontend {
 
@@ -23,20 +24,22 @@ Frontend::~Frontend() { world_.service<host::Rendering>().setFrameDrawer(nullptr
 bool Frontend::beforeFrame() {
   if (!window_) return true;
   window_->applyCursor(world_);
-  return window_->feedInput(world_.input(), targets_);
+  return window_->feedInput(world_.input());
 }
 
 void Frontend::drawScene(host::Texture& screen) { frontend::drawScene(world_, screen); }
 
 void Frontend::drawOverlay(host::Texture& screen) {
-  Raster raster(screen);
-  targets_ = drawInterface(world_, raster, text_);
+  ui_.clear();
+  host::ui::drawCanvases(world_, ui_);
+  Raster(screen).drawUi(ui_);
 }
 
 void Frontend::afterFrame() {
   host::Texture& screen = world_.service<host::Framebuffer>().pixels();
-  Raster raster(screen);
-  drawImmediateGui(world_, raster, text_);
+  ui_.clear();
+  host::ui::drawImmediateGui(world_, ui_);
+  Raster(screen).drawUi(ui_);
   if (window_) window_->present(screen);
   record(screen);
   ++frame_;

@@ -5,10 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "frontend/TextPainter.hpp"
-#include "frontend/UiPainter.hpp"
 #include "frontend/Window.hpp"
 #include "host/render/FrameDrawer.hpp"
+#include "host/ui/UiDrawList.hpp"
 
 namespace host {
 class World;
@@ -24,8 +23,9 @@ struct FrontendOptions {
   int windowHeight = 540;
 };
 
-// Draws every frame of a world from its state alone: the scene, the user
-// interface and the immediate-mode GUI, into the framebuffer (so screen
+// Draws every frame of a world from its state alone: the scene, then the user
+// interface's canvases and the immediate-mode GUI as the host's draw lists of
+// quads (host/ui/CanvasDrawing), into the framebuffer (so screen
 // captures show what the player saw); shows it in a window and feeds the
 // window's input, and records frames as PNG files. The picture has the size of
 // the world's screen (so scripted pointer positions mean the same with and
@@ -49,17 +49,13 @@ class Frontend : public host::FrameDrawer {
   void drawScene(host::Texture& screen) override;
   void drawOverlay(host::Texture& screen) override;
 
-  // Where the widgets that take clicks were drawn in the last frame.
-  const std::vector<ClickTarget>& clickTargets() const { return targets_; }
-
  private:
   void record(const host::Texture& screen);
 
   host::World& world_;
   FrontendOptions options_;
-  TextPainter text_;
   std::unique_ptr<Window> window_;
-  std::vector<ClickTarget> targets_;
+  host::ui::UiDrawList ui_;
   long frame_ = 0;
 };
 

@@ -69,44 +69,38 @@ void Raster::blend(int x, int y, core::Rgba32 colour, float alpha) {
   target_.setPixel(x, y, {mix(under.r, colour.r, a), mix(under.g, colour.g, a), mix(under.b, colour.b, a), 255});
 }
 
-void Raster::fillRect(const host::Rect& rect, core::Rgba32 colour, float alpha) {
-  const int x0 = std::max(0, static_cast<int>(std::lround(rect.x)));
-  const int y0 = std::max(0, static_cast<int>(std::lround(rect.y)));
-  const int x1 = std::min(width_, static_cast<int>(std::lround(rect.x + rect.width)));
-  const int y1 = std::min(height_, static_cast<int>(std::lround(rect.y + rect.height)));
+void Raster::drawQuad(const host::ui::UiQuad& quad) {
+  const host::Rect& to = quad.screen;
+  if (to.width <= 0.f || to.height <= 0.f) return;
+  const bool clipped = quad.clip.width > 0.f || quad.clip.height > 0.f;
+  const float left = clipped ? std::max(to.x, quad.clip.x) : to.x;
+  const float top = clipped ? std::max(to.y, quad.clip.y) : to.y;
+  const float right = clipped ? std::min(to.x + to.width, quad.clip.x + quad.clip.width) : to.x + to.width;
+  const float bottom = clipped ? std::min(to.y + to.height, quad.clip.y + quad.clip.height) : to.y + to.height;
+  const int x0 = std::max(0, static_cast<int>(std::lround(left)));
+  const int y0 = std::max(0, static_cast<int>(std::lround(top)));
+  const int x1 = std::min(width_, static_cast<int>(std::lround(right)));
+  const int y1 = std::min(height_, static_cast<int>(std::lround(bottom)));
+  const core::RgbaF& tint = quad.colour;
+  const auto tinted = [](std::uint8_t channel, float factor) {
+    return static_cast<std::uint8_t>(std::lround(static_cast<float>(channel) * std::clamp(factor, 0.f, 1.f)));
+  };
   for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) blend(x, y, colour, alpha);
-  }
-}
-
-void Raster::frameRect(const host::Rect& rect, core::Rgba32 colour, float alpha) {
-  const float right = rect.x + rect.width - 1.f;
-  const float bottom = rect.y + rect.height - 1.f;
-  fillRect({rect.x, rect.y, rect.width, 1.f}, colour, alpha);
-  fillRect({rect.x, bottom, rect.width, 1.f}, colour, alpha);
-  fillRect({rect.x, rect.y, 1.f, rect.height}, colour, alpha);
-  fillRect({right, rect.y, 1.f, rect.height}, colour, alpha);
-}
-
-void Raster::drawPicture(const host::Texture& picture, const host::Rect& source, const host::Rect& destination,
-                         const core::RgbaF& tint) {
-  if (destination.width <= 0.f || destination.height <= 0.f) return;
-  const int x0 = std::max(0, static_cast<int>(std::lround(destination.x)));
-  const int y0 = std::max(0, static_cast<int>(std::lround(destination.y)));
-  const int x1 = std::min(width_, static_cast<int>(std::lround(destination.x + destination.width)));
-  const int y1 = std::min(height_, static_cast<int>(std::lround(destination.y + destination.height)));
-  for (int y = y0; y < y1; ++y) {
-    const float v = (static_cast<float>(y) + 0.5f - destination.y) / destination.height;
-    const int sy = floorToInt(source.y + v * source.height);
+    const float v = quad.uv.y + (static_cast<float>(y) + 0.5f - to.y) / to.height * quad.uv.height;
     for (int x = x0; x < x1; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f - destination.x) / destination.width;
-      const core::Rgba32 texel = picture.uploadedPixel(floorToInt(source.x + u * source.width), sy);
-      const auto tinted = [](std::uint8_t channel, float factor) {
-        return static_cast<std::uint8_t>(std::lround(static_cast<float>(channel) * std::clamp(factor, 0.f, 1.f)));
-      };
+      core::Rgba32 texel{255, 255, 255, 255};
+      if (quad.texture != nullptr) {
+        const float u = quad.uv.x + (static_cast<float>(x) + 0.5f - to.x) / to.width * quad.uv.width;
+        texel = quad.texture->uploadedPixel(floorToInt(u * static_cast<float>(quad.texture->width())),
+                                            floorToInt(v * static_cast<float>(quad.texture->height())));
+      }
       blend(x, y, {tinted(texel.r, tint.r), tinted(texel.g, tint.g), tinted(texel.b, tint.b), texel.a}, tint.a);
     }
   }
+}
+
+void Raster::drawUi(const host::ui::UiDrawList& list) {
+  for (const host::ui::UiQuad& quad : list.quads) drawQuad(quad);
 }
 
 }  // namespace frontend

@@ -6,6 +6,7 @@
 #include "core/RgbaF.hpp"
 #include "core/Vec3.hpp"
 #include "host/render/Rect.hpp"
+#include "host/ui/UiDrawList.hpp"
 
 namespace host {
 class Texture;
@@ -14,8 +15,8 @@ class Texture;
 namespace frontend {
 
 // Drawing onto a picture in pixel coordinates from its top-left corner, y down:
-// solid triangles against a depth buffer for the scene, blended rectangles and
-// pictures for the user interface.
+// solid triangles against a depth buffer for the scene, the user interface's
+// quads blended over it.
 class Raster {
  public:
   explicit Raster(host::Texture& target);
@@ -28,14 +29,11 @@ class Raster {
   // A triangle whose corners are (x, y) in pixels and z the distance from the
   // eye; a pixel is drawn where nothing nearer has been drawn yet.
   void fillTriangle(const core::Vec3& a, const core::Vec3& b, const core::Vec3& c, core::Rgba32 colour);
-  // Blends `colour` over the rectangle, its alpha scaled by `alpha`.
-  void fillRect(const host::Rect& rect, core::Rgba32 colour, float alpha = 1.f);
-  // A one-pixel outline of the rectangle.
-  void frameRect(const host::Rect& rect, core::Rgba32 colour, float alpha = 1.f);
-  // Stretches the rectangle `source` (pixels of `picture`, from its top-left)
-  // over `destination`, blending by the picture's alpha times `tint`.
-  void drawPicture(const host::Texture& picture, const host::Rect& source, const host::Rect& destination,
-                   const core::RgbaF& tint);
+  // A user-interface quad: its texture's part sampled over its rectangle (or
+  // its plain colour), tinted and blended, inside its clip.
+  void drawQuad(const host::ui::UiQuad& quad);
+  // Every quad of the list, in order.
+  void drawUi(const host::ui::UiDrawList& list);
   // Blends one pixel; coordinates outside the picture are ignored.
   void blend(int x, int y, core::Rgba32 colour, float alpha);
 

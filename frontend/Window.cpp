@@ -113,7 +113,7 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Window::feedInput(host::Input& input, const std::vector<ClickTarget>& targets) {
+bool Window::feedInput(host::Input& input) {
   bool open = true;
   motionX_ = motionY_ = 0.f;
   SDL_Event event;
@@ -137,17 +137,10 @@ bool Window::feedInput(host::Input& input, const std::vector<ClickTarget>& targe
         const int button = pointerButton(event.button.button);
         if (button < 0) break;
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        // The event system hit-tests the pointer where the button went down or up.
+        input.setPointer(static_cast<float>(event.button.x), static_cast<float>(logicalHeight_ - 1 - event.button.y));
         down ? input.pressMouse(button) : input.releaseMouse(button);
         down ? input.pressButton(pointerNamedButton(button)) : input.releaseButton(pointerNamedButton(button));
-        if (!down || button != 0) break;
-        const float x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
-        for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
-          const host::Rect& r = target->rect;
-          if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) {
-            input.clickWidget(target->objectName);
-            break;
-          }
-        }
         break;
       }
       default: break;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/UiPainter.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -34,10 +33,10 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Feeds what the player did since the last call into `input`; a click on
-  // one of `targets` (drawn last frame) also clicks that widget. Answers false
-  // once the player has closed the window.
-  bool feedInput(host::Input& input, const std::vector<ClickTarget>& targets);
+  // Feeds what the player did since the last call into `input` (the scene's
+  // event system turns pointer presses over widgets into clicks). Answers
+  // false once the player has closed the window.
+  bool feedInput(host::Input& input);
   // Applies the game's cursor requests (shown or hidden, locked or free).
   void applyCursor(host::World& world);
   // Shows the picture, scaled to the window.

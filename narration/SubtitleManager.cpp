@@ -9,7 +9,7 @@
 #include "host/platform/Prefs.hpp"
 #include "host/render/Screen.hpp"
 #include "host/core/World.hpp"
-#include "host/ui/LayoutRect.hpp"
+#include "host/ui/RectTransform.hpp"
 #include "narration/NarrationManager.hpp"
 #include "narration/TextUnits.hpp"
 
@@ -130,8 +130,8 @@ host::Routine SubtitleManager::HoldThenFinish(float holdFor, bool hideOnFinish) 
 }
 
 void SubtitleManager::RescaleText() {
-  const host::ui::LayoutRect* layout =
-      displayArea ? displayArea->getComponent<host::ui::LayoutRect>() : nullptr;
+  const host::ui::RectTransform* layout =
+      displayArea ? displayArea->getComponent<host::ui::RectTransform>() : nullptr;
   const float height = layout != nullptr ? layout->height() : 0.f;
   oldScreenSize = static_cast<std::int32_t>(std::trunc(height));
   float size = std::trunc(fontSizeModifier * 0.01f * static_cast<float>(oldScreenSize));

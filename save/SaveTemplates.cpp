@@ -3,7 +3,7 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/Templates.hpp"
 #include "host/core/World.hpp"
-#include "host/ui/LayoutRect.hpp"
+#include "host/ui/RectTransform.hpp"
 #include "host/ui/Text.hpp"
 #include "save/TLK2_Loader.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
@@ -23,10 +23,10 @@ void registerTemplates(host::Templates& templates) {
   });
   templates.add(kValueCellTemplate, [](host::World& world) -> host::GameObject& {
     host::GameObject& row = world.createObject(kValueCellTemplate);
-    row.addComponent<host::ui::LayoutRect>().setSize(300.f, 30.f);
+    row.addComponent<host::ui::RectTransform>().setSize(300.f, 30.f);
     for (const char* cell : {"typeRes", "idRes", "valueRes"}) {
       host::GameObject& child = world.createObject(cell, &row);
-      child.addComponent<host::ui::LayoutRect>().setSize(100.f, 30.f);
+      child.addComponent<host::ui::RectTransform>().setSize(100.f, 30.f);
       child.addComponent<host::ui::Text>();
     }
     return row;

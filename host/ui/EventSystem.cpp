@@ -1,22 +1,42 @@
 #include "host/ui/EventSystem.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/core/World.hpp"
 #include "host/input/Input.hpp"
 #include "host/platform/Log.hpp"
+#include "host/ui/Canvas.hpp"
 #include "host/ui/CanvasGroup.hpp"
 #include "host/ui/EventTrigger.hpp"
 #include "host/ui/Selectable.hpp"
+#include "host/ui/UiDrawList.hpp"
 
 namespace host::ui {
 namespace {
 
-Selectable* widgetAtOrAbove(GameObject& target) {
-  for (GameObject* at = &target; at != nullptr; at = at->parent()) {
+constexpr int kPointerButton = 0;
+
+Selectable* widgetAtOrAbove(GameObject* target) {
+  for (GameObject* at = target; at != nullptr; at = at->parent()) {
     if (Selectable* widget = at->getComponent<Selectable>()) return widget;
   }
   return nullptr;
+}
+
+bool isAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {
+  for (const GameObject* at = object; at != nullptr; at = at->parent()) {
+    if (at == ancestor) return true;
+  }
+  return false;
+}
+
+// Tells `object` and its ancestors, up to (not including) those that also hold `other`, that the pointer came or left.
+void tellPointerChain(GameObject* object, const GameObject* other, bool entered) {
+  for (GameObject* at = object; at != nullptr && !isAncestorOrSelf(at, other); at = at->parent()) {
+    if (Selectable* widget = at->getComponent<Selectable>()) widget->setPointerInside(entered);
+    if (EventTrigger* trigger = at->getComponent<EventTrigger>()) entered ? trigger->pointerEnter() : trigger->pointerExit();
+  }
 }
 
 }  // namespace
@@ -30,22 +50,58 @@ void EventSystem::setSelectedGameObject(GameObject* selected) {
   if (selected == selected_.get()) return;
   Selectable* previous = selectedWidget();
   selected_.reset(selected);
-  if (previous != nullptr) previous->onDeselect();
+  if (Selectable* now = selectedWidget()) now->setSelected(true);
+  if (previous != nullptr) {
+    previous->setSelected(false);
+    previous->onDeselect();
+  }
+}
+
+Selectable* EventSystem::selectFor(GameObject* target) {
+  if (target != nullptr && !CanvasGroup::allowRaycastHits(*target)) target = nullptr;
+  Selectable* widget = widgetAtOrAbove(target);
+  if (widget != nullptr && !widget->acceptsActions()) {
+    setSelectedGameObject(nullptr);
+    return nullptr;
+  }
+  setSelectedGameObject(widget != nullptr ? &widget->gameObject() : target);
+  return widget;
 }
 
 void EventSystem::pointerClick(GameObject* target) {
-  if (target != nullptr && !CanvasGroup::allowRaycastHits(*target)) target = nullptr;
-  Selectable* widget = target != nullptr ? widgetAtOrAbove(*target) : nullptr;
-  if (widget != nullptr && !widget->acceptsActions()) {
-    setSelectedGameObject(nullptr);
-    return;
-  }
-  setSelectedGameObject(widget != nullptr ? &widget->gameObject() : target);
-  if (widget != nullptr) widget->onPointerClick();
+  if (Selectable* widget = selectFor(target)) widget->onPointerClick();
 }
 
 void EventSystem::pointerEnter(GameObject& target) {
   if (EventTrigger* trigger = target.getComponent<EventTrigger>()) trigger->pointerEnter();
+}
+
+const std::vector<PointerTarget>& EventSystem::targets() {
+  if (!targets_) {
+    UiDrawList scratch;
+    targets_ = drawCanvases(world(), scratch);
+  }
+  return *targets_;
+}
+
+std::optional<Rect> EventSystem::drawnRect(const GameObject& object) {
+  for (const PointerTarget& target : targets()) {
+    if (target.object.get() == &object) return target.rect;
+  }
+  return std::nullopt;
+}
+
+void EventSystem::hover(GameObject* target) {
+  GameObject* previous = hovered_.get();
+  if (target == previous) return;
+  hovered_.reset(target);
+  tellPointerChain(previous, target, false);
+  tellPointerChain(target, previous, true);
+}
+
+void EventSystem::moveTo(core::Vec2 point) {
+  pointer_ = point;
+  hover(hitAt(targets(), point.x, point.y));
 }
 
 void EventSystem::deliverClick(std::string_view objectName) {
@@ -55,7 +111,39 @@ void EventSystem::deliverClick(std::string_view objectName) {
                  "\" hit nothing: no active object has that name");
     return;
   }
-  pointerClick(target);
+  const std::optional<Rect> drawn = drawnRect(*target);
+  if (!drawn) {
+    pointerClick(target);
+    return;
+  }
+  moveTo({drawn->x + drawn->width / 2.f, drawn->y + drawn->height / 2.f});
+  GameObject* hit = hovered_.get();
+  if (Selectable* widget = selectFor(hit)) {
+    widget->onPointerDown({pointer_.x, pointer_.y, drawnRect(widget->gameObject()).value_or(*drawn)});
+    widget->onPointerClick();
+  }
+}
+
+void EventSystem::followPointerButton() {
+  const Input& input = world().input();
+  if (input.getMouseButtonDown(kPointerButton)) {
+    Selectable* widget = selectFor(hovered_.get());
+    pressed_.reset(widget);
+    if (widget != nullptr) {
+      widget->setPointerDown(true);
+      widget->onPointerDown({pointer_.x, pointer_.y, drawnRect(widget->gameObject()).value_or(Rect{})});
+    }
+  }
+  Selectable* pressed = pressed_.get();
+  if (pressed == nullptr) return;
+  if (input.getMouseButton(kPointerButton) && !input.getMouseButtonDown(kPointerButton)) {
+    pressed->onDrag({pointer_.x, pointer_.y, drawnRect(pressed->gameObject()).value_or(Rect{})});
+  }
+  if (input.getMouseButtonUp(kPointerButton)) {
+    pressed->setPointerDown(false);
+    pressed_.reset();
+    if (widgetAtOrAbove(hovered_.get()) == pressed) pressed->onPointerClick();
+  }
 }
 
 void EventSystem::deliverMoves(Selectable& widget) const {
@@ -67,6 +155,7 @@ void EventSystem::deliverMoves(Selectable& widget) const {
   for (const auto& [key, direction] : kArrows) {
     if (input.getKeyDown(key)) widget.onMove(direction);
   }
+  if (input.getKeyDown("Escape")) widget.onCancel();
 }
 
 bool EventSystem::servesTheScene() const {
@@ -78,8 +167,18 @@ bool EventSystem::servesTheScene() const {
 
 void EventSystem::update() {
   if (!servesTheScene()) return;
+  targets_.reset();
   const Input& input = world().input();
-  for (const std::string& name : input.widgetClicks()) deliverClick(name);
+  const core::Vec2 fed = input.mousePosition();
+  if (!seenInputPointer_ || seenInputPointer_->x != fed.x || seenInputPointer_->y != fed.y) {
+    seenInputPointer_ = fed;
+    moveTo({fed.x, Canvas::screenRect(world()).height - fed.y});
+  }
+  followPointerButton();
+  for (const std::string& name : input.widgetClicks()) {
+    deliverClick(name);
+    targets_.reset();  // a click may open or close what is drawn
+  }
   if (!input.inputString().empty()) {
     if (Selectable* widget = selectedWidget()) widget->onTextTyped(input.inputString());
   }

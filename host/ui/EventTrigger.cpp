@@ -5,8 +5,11 @@
 namespace host::ui {
 
 void EventTrigger::pointerEnter() {
-  if (!isActiveAndEnabled()) return;
-  callListeners(pointerEnter_);
+  if (isActiveAndEnabled()) callListeners(pointerEnter_);
+}
+
+void EventTrigger::pointerExit() {
+  if (isActiveAndEnabled()) callListeners(pointerExit_);
 }
 
 }  // namespace host::ui

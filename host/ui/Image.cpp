@@ -5,8 +5,34 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
+#include "host/ui/UiPainter.hpp"
 
 namespace host::ui {
+namespace {
+
+// The largest rectangle of the picture's proportions centred in `rect`.
+Rect fitted(const Rect& rect, float pictureWidth, float pictureHeight) {
+  if (pictureWidth <= 0.f || pictureHeight <= 0.f) return rect;
+  const float scale = std::min(rect.width / pictureWidth, rect.height / pictureHeight);
+  const float width = pictureWidth * scale;
+  const float height = pictureHeight * scale;
+  return {rect.x + (rect.width - width) / 2.f, rect.y + (rect.height - height) / 2.f, width, height};
+}
+
+}  // namespace
+
+void Image::paint(UiPainter& painter, const Rect& rect) const {
+  const Texture* picture = sprite ? sprite->texture().get() : texture.get();
+  if (picture == nullptr) {
+    painter.fill(rect, color);
+    return;
+  }
+  const float width = static_cast<float>(picture->width());
+  const float height = static_cast<float>(picture->height());
+  const Rect source = sprite ? sprite->rect() : Rect{0.f, 0.f, width, height};
+  const Rect uv{source.x / width, source.y / height, source.width / width, source.height / height};
+  painter.picture(preserveAspect ? fitted(rect, source.width, source.height) : rect, *picture, uv, color);
+}
 
 void Image::awake() { canvasRenderer(); }
 

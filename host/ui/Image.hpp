@@ -2,18 +2,27 @@
 
 #include <memory>
 
-#include "host/core/Component.hpp"
+#include "core/RgbaF.hpp"
 #include "host/core/Ref.hpp"
 #include "host/render/Sprite.hpp"
 #include "host/ui/CanvasRenderer.hpp"
+#include "host/ui/Graphic.hpp"
 
 namespace host::ui {
 
-// A widget that shows a picture. It draws through the canvas renderer of its
-// object, which it adds when the object has none.
-class Image : public Component {
+// A widget that shows a picture: a sprite, or a whole texture (a raw image, such
+// as a slot's thumbnail), tinted by its colour; with neither, a panel of its
+// colour. It draws through the canvas renderer of its object, which it adds
+// when the object has none.
+class Image : public Graphic {
  public:
   std::shared_ptr<const Sprite> sprite;
+  std::shared_ptr<const Texture> texture;
+  core::RgbaF color = core::RgbaF::white();
+  // The picture keeps its proportions, centred in the rectangle.
+  bool preserveAspect = false;
+
+  void paint(UiPainter& painter, const Rect& rect) const override;
 
   void awake() override;
   void update() override;

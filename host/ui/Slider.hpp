@@ -12,7 +12,9 @@ namespace host::ui {
 // value-changed listeners with the new value, setting the value it already
 // has calls nobody. A move right or left (the event system's arrow keys while
 // it is selected) changes it by one step: 1 with whole numbers, else a tenth
-// of the range.
+// of the range. It is drawn as a track across its rectangle, filled from the
+// left up to the value, with a handle at the value; a press on it, and a drag
+// after the press, puts the value under the pointer.
 class Slider : public Selectable {
  public:
   using Listener = std::function<void(float)>;
@@ -32,9 +34,13 @@ class Slider : public Selectable {
   void addValueChangedListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
   void onMove(MoveDirection direction) override;
+  void onPointerDown(const PointerEvent& event) override { follow(event); }
+  void onDrag(const PointerEvent& event) override { follow(event); }
+  void paint(UiPainter& painter, const Rect& rect) const override;
 
  private:
   float fitted(float value) const;
+  void follow(const PointerEvent& event);
 
   float value_ = 0.f;
   float min_ = 0.f;

@@ -9,8 +9,6 @@
 #include "frontend/Frontend.hpp"
 #include "frontend/Raster.hpp"
 #include "frontend/SceneView.hpp"
-#include "frontend/TextPainter.hpp"
-#include "frontend/UiPainter.hpp"
 #include "frontend/Window.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Transform.hpp"
@@ -25,10 +23,10 @@
 #include "host/render/ScreenCapture.hpp"
 #include "host/render/Texture.hpp"
 #include "host/ui/Button.hpp"
+#include "host/ui/Canvas.hpp"
+#include "host/ui/RectTransform.hpp"
 #include "host/ui/EventSystem.hpp"
-#include "host/ui/InputField.hpp"
 #include "host/ui/Text.hpp"
-#include "host/ui/Toggle.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -60,6 +58,20 @@ class FrontendTest : public WorldTest {
   }
 
   host::Texture& screen() { return world.service<host::Framebuffer>().pixels(); }
+
+  // An object on a canvas of the screen's size, its rectangle `rect` (top-left, y down, pixels).
+  host::GameObject& onCanvas(const char* name, const host::Rect& rect) {
+    if (canvas_ == nullptr) {
+      canvas_ = &world.createObject("Canvas");
+      canvas_->addComponent<host::ui::Canvas>();
+    }
+    host::GameObject& object = world.createObject(name, canvas_);
+    object.addComponent<host::ui::RectTransform>().pin({0.f, 1.f}, {rect.x, -rect.y}, {rect.width, rect.height});
+    return object;
+  }
+
+ private:
+  host::GameObject* canvas_ = nullptr;
 };
 
 TEST(Raster, NearerTrianglesHideFartherOnesWhateverTheOrder) {
@@ -97,11 +109,12 @@ TEST_F(FrontendTest, AHiddenObjectAndABareTriggerAreNotDrawn) {
   EXPECT_TRUE(sameColour(screen().getPixel(kWidth / 2, kHeight / 2), background));
 }
 
-TEST_F(FrontendTest, ATextIsDrawnInsideItsRowOnly) {
+TEST_F(FrontendTest, ATextIsDrawnInsideItsRectangleOnly) {
   frontend::Frontend display(world, options());
   step();
   host::Texture before = screen();
-  auto& text = world.createObject("Title").addComponent<host::ui::Text>();
+  const host::Rect box{10.f, 12.f, 150.f, 30.f};
+  auto& text = onCanvas("Title", box).addComponent<host::ui::Text>();
   text.setText("Hello");
   text.setFontSize(20);
   step();
@@ -110,8 +123,9 @@ TEST_F(FrontendTest, ATextIsDrawnInsideItsRowOnly) {
     for (int x = 0; x < kWidth; ++x) {
       if (sameColour(before.getPixel(x, y), screen().getPixel(x, y))) continue;
       ++changed;
-      EXPECT_LT(y, 12 + 30) << "below the text's row at " << x << "," << y;
-      ASSERT_LT(x, kWidth / 2) << "right of the text at " << x << "," << y;
+      const auto px = static_cast<float>(x), py = static_cast<float>(y);
+      ASSERT_TRUE(px >= box.x && px < box.x + box.width && py >= box.y && py < box.y + box.height)
+          << "outside the text's rectangle at " << x << "," << y;
     }
   }
   EXPECT_GT(changed, 20);
@@ -121,7 +135,7 @@ TEST_F(FrontendTest, AScreenshotAfterDrawingHoldsTheDrawnFrame) {
   frontend::Frontend display(world, options());
   addCamera();
   addBox("Crate", {0.f, 0.f, 6.f}, {0.2f, 0.8f, 0.3f, 1.f});
-  world.createObject("Quit").addComponent<host::ui::Button>();
+  onCanvas("Quit", {10.f, 10.f, 80.f, 30.f}).addComponent<host::ui::Button>();
   step();
   const std::string file = (dataDir.path() / "thumbnail.png").string();
   ASSERT_TRUE(host::ScreenCapture::captureScreenshot(world, file));
@@ -146,12 +160,11 @@ TEST_F(FrontendTest, AClickInTheWindowOnAButtonsRectangleFiresIt) {
   frontend::Frontend display(world, windowed);
   world.createObject("EventSystem").addComponent<host::ui::EventSystem>();
   int clicks = 0;
-  world.createObject("Play").addComponent<host::ui::Button>().addClickListener([&] { ++clicks; });
+  const host::Rect rect{100.f, 60.f, 120.f, 40.f};
+  onCanvas("Play", rect).addComponent<host::ui::Button>().addClickListener([&] { ++clicks; });
   ASSERT_TRUE(display.beforeFrame());
   step();
   display.afterFrame();
-  ASSERT_EQ(display.clickTargets().size(), 1u);
-  const host::Rect rect = display.clickTargets().front().rect;
 
   const auto click = [](float x, float y) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -171,39 +184,6 @@ TEST_F(FrontendTest, AClickInTheWindowOnAButtonsRectangleFiresIt) {
   ASSERT_TRUE(display.beforeFrame());
   step();
   EXPECT_EQ(clicks, 1);
-}
-
-// A level-select entry holds its number, title and subtitle; a hidden lock text and
-// empty texts do not show.
-TEST_F(FrontendTest, AWidgetIsLabelledWithTheTextsItShows) {
-  auto addText = [&](host::GameObject& parent, const char* name, const char* shown) -> host::GameObject& {
-    host::GameObject& object = world.createObject(name, &parent);
-    object.addComponent<host::ui::Text>().setText(shown);
-    return object;
-  };
-  host::GameObject& entry = world.createObject("Entry1");
-  const auto& button = entry.addComponent<host::ui::Button>();
-  addText(entry, "Number", "1");
-  addText(entry, "Title", "The Village");
-  addText(entry, "Empty", "");
-  addText(entry, "SubTitle", "Level 1.1");
-  addText(entry, "Lock", "Locked").setActive(false);
-  EXPECT_EQ(frontend::widgetLabel(entry, button), "1  The Village  Level 1.1");
-
-  host::GameObject& bare = world.createObject("Quit");
-  EXPECT_EQ(frontend::widgetLabel(bare, bare.addComponent<host::ui::Button>()), "Quit");
-
-  host::GameObject& music = world.createObject("Music");
-  auto& toggle = music.addComponent<host::ui::Toggle>();
-  addText(music, "Label", "Music");
-  toggle.setIsOn(true);
-  EXPECT_EQ(frontend::widgetLabel(music, toggle), "[x] Music");
-
-  host::GameObject& name = world.createObject("Name");
-  auto& field = name.addComponent<host::ui::InputField>();
-  addText(name, "Placeholder", "Enter a name");
-  field.setText("Ada");
-  EXPECT_EQ(frontend::widgetLabel(name, field), "Ada");
 }
 
 TEST(HostKeyName, WindowKeyNamesBecomeTheHostsNames) {

@@ -9,7 +9,7 @@
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/input/Input.hpp"
-#include "host/ui/LayoutRect.hpp"
+#include "host/ui/RectTransform.hpp"
 #include "host/ui/ScrollView.hpp"
 #include "host/ui/Text.hpp"
 #include "narration/Narration.hpp"
@@ -76,7 +76,7 @@ class NarrationTest : public testing_support::WorldTest {
   SubtitleManager& makeSubtitles(Configure&& configure, float panelHeight = 100.f) {
     return world.construct([&]() -> SubtitleManager& {
       host::GameObject& panel = world.createObject("SubtitlePanel");
-      panel.addComponent<host::ui::LayoutRect>().setSize(400.f, panelHeight);
+      panel.addComponent<host::ui::RectTransform>().setSize(400.f, panelHeight);
       panelText = &panel.addComponent<host::ui::Text>();
       scroll = &panel.addComponent<host::ui::ScrollView>();
       auto& subtitles = world.createObject("Subtitles").addComponent<SubtitleManager>();

@@ -36,7 +36,7 @@ TEST_F(SubtitleManagerTest, PlainDisplayRescalesWhenThePanelChangesHeight) {
   subtitles.DisplaySubtitle("Resize", 2.f, true);
   step(5);
   EXPECT_EQ(panelText->fontSize(), 20);
-  testing_support::componentOf<host::ui::LayoutRect>(panelText->gameObject()).setSize(400.f, 40.f);
+  testing_support::componentOf<host::ui::RectTransform>(panelText->gameObject()).setSize(400.f, 40.f);
   step();
   EXPECT_EQ(panelText->fontSize(), 10);
 }
