@@ -57,6 +57,13 @@ CLI::Validator positiveCount() {
       "COUNT >= 1");
 }
 
+// Accepts any word but the empty one, which names no folder.
+CLI::Validator nonEmptyPath() {
+  return CLI::Validator(
+      [](std::string& word) -> std::string { return word.empty() ? "must name a folder, not be empty" : ""; },
+      "DIR");
+}
+
 // The frames that `seconds` of real time last; an error text when that is no
 // whole frame or more frames than the runner counts.
 std::string framesFor(double seconds, double frameTime, int& frames) {
@@ -113,9 +120,12 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
   app.add_flag("--window", options.display.window,
                "Show the game in a window and play it with keyboard and mouse (runs until closed unless "
                "--seconds or --frames is given)");
-  app.add_option("--record", record, "Write every Nth drawn frame as a PNG file into this folder");
+  CLI::Option* recordOption =
+      app.add_option("--record", record, "Write every Nth drawn frame as a PNG file into this folder")
+          ->check(nonEmptyPath());
   app.add_option("--record-every", options.display.recordEvery, "N for --record (default 10)")
-      ->check(positiveCount());
+      ->check(positiveCount())
+      ->needs(recordOption);
   app.add_flag("--list-scenes", list, "List the registered scenes and exit");
 
   try {
