@@ -66,12 +66,13 @@ int runGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     if (options.inputScript) script = host::InputScript::load(*options.inputScript);
 
     host::World world;
-    applyFolders(world, options);
     content::registerAll(world);
+    // A refused run leaves the file system as it was: the folders come after the checks.
     if (!world.scenes().indexOf(options.scene)) {
       err << "game: no scene named \"" << options.scene << "\" (see --list-scenes)\n";
       return 2;
     }
+    applyFolders(world, options);
     std::optional<frontend::Frontend> display;
     if (options.display.window || options.display.record) display.emplace(world, options.display);
     timeline.follow(world);

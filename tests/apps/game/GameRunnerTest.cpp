@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -81,13 +82,19 @@ TEST_F(GameRunnerTest, SecondsCountRealTimeSoAPausedRunEndsOnTime) {
   EXPECT_EQ(sceneLines().back(), "[real    3.000 | game    2.500] === left scene \"LVL 2\": end of run ===");
 }
 
-TEST_F(GameRunnerTest, AnUnknownSceneOrAMalformedScriptIsAUsageErrorNamingIt) {
+TEST_F(GameRunnerTest, AnUnknownSceneOrAMalformedScriptIsAUsageErrorNamingItThatCreatesNoFolder) {
+  const auto noFolderMade = [&] {
+    EXPECT_FALSE(std::filesystem::exists(folders.path() / "data"));
+    EXPECT_FALSE(std::filesystem::exists(folders.path() / "cache"));
+  };
   EXPECT_EQ(run("NoSuchScene", 1.f), 2);
   EXPECT_EQ(errors, "game: no scene named \"NoSuchScene\" (see --list-scenes)\n");
+  noFolderMade();
 
   EXPECT_EQ(run("MainMenu", 1.f, "0.5 click Play\n1 key-tap Escpe\n"), 2);
   EXPECT_NE(errors.find("line 2"), std::string::npos) << errors;
   EXPECT_NE(errors.find("unknown key 'Escpe'"), std::string::npos) << errors;
+  noFolderMade();
 }
 
 }  // namespace
