@@ -3,7 +3,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -55,10 +57,15 @@ std::string ImageCodec::encodePng(const Texture& texture) {
 
 void ImageCodec::writePng(const Texture& texture, const std::filesystem::path& file) {
   const std::string png = encodePng(texture);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  out.close();
-  if (!out) throw std::runtime_error("cannot write the PNG file " + file.string());
+  const auto refuse = [&](int error) {
+    throw std::runtime_error("cannot write the PNG file " + file.string() + ": " + std::strerror(error));
+  };
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) refuse(errno);
+  const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  const int writeError = errno;
+  // Closing flushes, so a full disk may show only there.
+  if (std::fclose(out) != 0 || !written) refuse(written ? errno : writeError);
 }
 
 }  // namespace host

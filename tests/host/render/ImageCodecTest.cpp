@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "host/render/ImageCodec.hpp"
 #include "host/render/Sprite.hpp"
+#include "tests/support/WorldFixture.hpp"
 
 namespace {
 
@@ -40,6 +44,30 @@ TEST(ImageCodec, UndecodableBytesLeaveTheTexture) {
   EXPECT_FALSE(host::ImageCodec::loadImage(texture, "not an image"));
   EXPECT_EQ(texture.width(), 2);
   EXPECT_EQ(host::Sprite::fromImageBytes("junk")->texture()->width(), 1);
+}
+
+TEST(ImageCodec, AFileThatCannotBeWrittenIsReportedWithItsCause) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "plain") << "x";
+  struct Case {
+    std::filesystem::path file;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"/dev/full", "No space left on device"},
+      {dir.path() / "plain" / "frame.png", "Not a directory"},
+      {dir.path() / "missing" / "frame.png", "No such file or directory"},
+  };
+  const host::Texture picture(2, 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    try {
+      host::ImageCodec::writePng(picture, c.file);
+      ADD_FAILURE() << "written";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), "cannot write the PNG file " + c.file.string() + ": " + c.cause);
+    }
+  }
 }
 
 }  // namespace
