@@ -50,20 +50,53 @@ float keyAxis(const Uint8* keys, SDL_Scancode negative, SDL_Scancode negativeArr
 
 constexpr const char* kNoDisplay = "cannot open a window: there is no display (DISPLAY or WAYLAND_DISPLAY is not set)";
 
-// A display to open windows on, or a video driver asked for by name.
-bool displayNamed() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-    const char* value = SDL_getenv(variable);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
+struct DisplayVariable {
+  const char* variable;
+  const char* driver;
+};
+constexpr DisplayVariable kDisplayVariables[] = {{"WAYLAND_DISPLAY", "wayland"}, {"DISPLAY", "x11"}};
+
+const char* nonEmptyVariable(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-// The window system falls back on drivers that draw nowhere when there is no
-// display; those count only when asked for by name (as tests do).
-bool drawsNowhereUnasked(std::string_view driver) {
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
+// The drivers of the displays named in the environment ("wayland,x11"), so
+// that the window system tries no other and no library reports one it was
+// not asked for; empty when none is named.
+std::string namedDrivers() {
+  std::string drivers;
+  for (const DisplayVariable& display : kDisplayVariables) {
+    if (nonEmptyVariable(display.variable) == nullptr) continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += display.driver;
+  }
+  return drivers;
+}
+
+// Where the window was looked for: DISPLAY=":0" (and/or WAYLAND_DISPLAY=...).
+std::string namedDisplays() {
+  std::string named;
+  for (const DisplayVariable& display : kDisplayVariables) {
+    const char* value = nonEmptyVariable(display.variable);
+    if (value == nullptr) continue;
+    if (!named.empty()) named += " or ";
+    named += std::string(display.variable) + "=\"" + value + "\"";
+  }
+  return named;
+}
+
+// Opens the video subsystem on the display the environment names (or on the
+// driver SDL_VIDEODRIVER asks for); throws NoDisplayError when there is none.
+void openVideo() {
+  const bool driverAsked = nonEmptyVariable("SDL_VIDEODRIVER") != nullptr;
+  const std::string drivers = namedDrivers();
+  if (!driverAsked && drivers.empty()) throw NoDisplayError(kNoDisplay);
+  if (!driverAsked) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (driverAsked) throw NoDisplayError(std::string("cannot open a window: ") + SDL_GetError());
+    throw NoDisplayError("cannot open a window: no display could be opened at " + namedDisplays());
+  }
 }
 
 }  // namespace
@@ -86,13 +119,7 @@ std::string hostKeyName(std::string_view windowName) {
 }
 
 Window::Window(const std::string& title, int width, int height) {
-  if (!displayNamed()) throw NoDisplayError(kNoDisplay);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw NoDisplayError(std::string("cannot open a window (no display?): ") + SDL_GetError());
-  if (drawsNowhereUnasked(SDL_GetCurrentVideoDriver())) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw NoDisplayError(kNoDisplay);
-  }
+  openVideo();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE);
   // The picture is drawn in memory already: the software renderer only copies it.

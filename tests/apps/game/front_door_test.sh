@@ -61,5 +61,13 @@ expect_usage_error "a missing input script" HostDemo --frames 1 --input "$dir/mi
 expect_usage_error "a folder as input script" HostDemo --frames 1 --input "$dir/folder"
 expect 2 "a FIFO as input script" HostDemo --frames 1 --input "$dir/fifo.input"
 
+# A display named but not there: one line that names it, none from a library.
+# (Last, as it changes the environment.)
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
+export DISPLAY=:7391
+expect 2 "a display that is not there" HostDemo --frames 1 --window
+grep -qxF 'game: cannot open a window: no display could be opened at DISPLAY=":7391"' "$dir/err" ||
+  { fail "the missing display is not named:"; cat "$dir/err"; }
+
 [ "$(outside)" = "$before" ] || { fail "something outside the data and cache folders changed"; diff <(echo "$before") <(outside); }
 exit $((failures > 0))
