@@ -247,9 +247,7 @@ InputScript InputScript::load(const std::filesystem::path& file) {
   try {
     text = readRegularFile(file, largestScript);
   } catch (const RegularFileError& error) {
-    const bool notRegular = error.problem() == RegularFileError::Problem::NotRegular;
-    throw InputScriptError(0, "input script " + file.string() +
-                                  (notRegular ? ": not a regular file" : ": cannot be read"));
+    throw InputScriptError(0, "input script " + file.string() + " " + describeRefusal(error));
   }
   try {
     return parse(text);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace host {
 
@@ -28,6 +29,12 @@ class OpenFile {
   throw RegularFileError(problem, error != 0 ? std::strerror(error) : "");
 }
 
+[[noreturn]] void refuseSize(std::size_t size, std::size_t largest) {
+  throw RegularFileError(RegularFileError::Problem::TooLarge, std::to_string(size) +
+                                                                  " bytes, more than the limit of " +
+                                                                  std::to_string(largest));
+}
+
 }  // namespace
 
 std::string readRegularFile(const std::filesystem::path& file, std::size_t largest) {
@@ -40,7 +47,7 @@ std::string readRegularFile(const std::filesystem::path& file, std::size_t large
   if (::fstat(fd, &info) != 0) refuse(Problem::Unreadable, errno);
   if (!S_ISREG(info.st_mode)) refuse(Problem::NotRegular, 0);
   const auto size = static_cast<std::size_t>(info.st_size);
-  if (size > largest) refuse(Problem::TooLarge, 0);
+  if (size > largest) refuseSize(size, largest);
   std::string text(size, '\0');
   std::size_t done = 0;
   while (done < text.size()) {
@@ -52,6 +59,20 @@ std::string readRegularFile(const std::filesystem::path& file, std::size_t large
   }
   text.resize(done);
   return text;
+}
+
+std::string describeRefusal(const RegularFileError& error) {
+  switch (error.problem()) {
+    case RegularFileError::Problem::Missing:
+      return "not found";
+    case RegularFileError::Problem::Unreadable:
+      return "cannot be read (" + std::string(error.what()) + ")";
+    case RegularFileError::Problem::NotRegular:
+      return "is not a regular file";
+    case RegularFileError::Problem::TooLarge:
+      return "is too large (" + std::string(error.what()) + ")";
+  }
+  return error.what();
 }
 
 }  // namespace host

@@ -22,8 +22,13 @@ class RegularFileError : public std::runtime_error {
 
 // The whole content of `file`, a regular file (a symbolic link is followed) of
 // at most `largest` bytes. A folder, FIFO or device is refused without
-// waiting on it. Throws RegularFileError; what() holds the system's reason
-// when there is one.
+// waiting on it. Throws RegularFileError; what() holds the cause: the
+// system's reason, or for a file too large its size and the limit.
 std::string readRegularFile(const std::filesystem::path& file, std::size_t largest);
+
+// Why `error` refused its file, to follow the file's name: "not found",
+// "cannot be read (Permission denied)", "is not a regular file",
+// "is too large (N bytes, more than the limit of M)".
+std::string describeRefusal(const RegularFileError& error);
 
 }  // namespace host

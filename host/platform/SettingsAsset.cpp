@@ -103,17 +103,7 @@ SettingsAsset SettingsAsset::readFile(const std::filesystem::path& file, std::st
   try {
     text = readRegularFile(file, kLargestFile);
   } catch (const RegularFileError& error) {
-    switch (error.problem()) {
-      case RegularFileError::Problem::Missing:
-        throw refused("not found");
-      case RegularFileError::Problem::Unreadable:
-        throw refused("cannot be read (" + std::string(error.what()) + ")");
-      case RegularFileError::Problem::NotRegular:
-        throw refused("is not a regular file");
-      case RegularFileError::Problem::TooLarge:
-        throw refused("is too large");
-    }
-    throw;
+    throw refused(describeRefusal(error));
   }
   return parse(text, name, file.string());
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "host/input/Input.hpp"
 #include "host/input/InputScript.hpp"
@@ -247,7 +251,41 @@ TEST(InputScriptFileTest, OnlyRegularFilesAreRead) {
       InputScript::load(file);
       ADD_FAILURE() << "loaded";
     } catch (const InputScriptError& error) {
-      EXPECT_EQ(std::string(error.what()), "input script " + file.string() + ": not a regular file");
+      EXPECT_EQ(std::string(error.what()), "input script " + file.string() + " is not a regular file");
+    }
+  }
+}
+
+TEST(InputScriptFileTest, AScriptThatCannotBeReadIsRefusedWithItsCause) {
+  testing_support::TempDir dir;
+  const auto huge = dir.path() / "huge.input";
+  std::ofstream{huge};
+  std::filesystem::resize_file(huge, (std::uintmax_t{16} << 20) + 1);
+  const auto loop = dir.path() / "loop.input";
+  std::filesystem::create_symlink(loop, loop);
+  struct Case {
+    std::filesystem::path file;
+    std::string cause;
+  };
+  std::vector<Case> cases = {
+      {dir.path() / "missing.input", "not found"},
+      {huge, "is too large (16777217 bytes, more than the limit of 16777216)"},
+      {loop, "cannot be read (Too many levels of symbolic links)"},
+  };
+  // Permissions hold back every user but the superuser.
+  if (::geteuid() != 0) {
+    const auto locked = dir.path() / "locked.input";
+    std::ofstream(locked) << "0 tap Jump\n";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    cases.push_back({locked, "cannot be read (Permission denied)"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    try {
+      InputScript::load(c.file);
+      ADD_FAILURE() << "loaded";
+    } catch (const InputScriptError& error) {
+      EXPECT_EQ(std::string(error.what()), "input script " + c.file.string() + " " + c.cause);
     }
   }
 }
