@@ -99,6 +99,10 @@ class SqlitePrefsStore::Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+namespace {
+constexpr int kBusyTimeoutMs = 5000;
+}
+
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move(file)) {
   if (file_.has_parent_path()) {
     std::error_code ec;
@@ -112,6 +116,9 @@ SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move
     db_ = nullptr;
     throw PrefsError(file_, "cannot open: " + message);
   }
+  // Another process (a second run on the same data folder) may be writing:
+  // wait for it rather than fail with "database is locked".
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   try {
     Statement create(*this,
                      "CREATE TABLE IF NOT EXISTS prefs ("

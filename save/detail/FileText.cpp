@@ -4,9 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 
+#include "host/platform/Log.hpp"
 #include "save/SaveError.hpp"
 #include "save/detail/Entropy.hpp"
 #include "save/detail/FileOperations.hpp"
@@ -32,8 +36,12 @@ constexpr int kNamesTried = 100;
 
 FileOperations& system() { return FileOperations::current(); }
 
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : ".";
+}
+
 void syncFolderOf(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const std::filesystem::path folder = folderOf(file);
   const int fd = system().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) failed("cannot open the folder", folder, errno);
   FileText::Descriptor opened(fd, folder);
@@ -41,15 +49,50 @@ void syncFolderOf(const std::filesystem::path& file) {
   opened.closeChecked();
 }
 
-// A name beside `file` for its replacement: "<file>.partial", or another
-// one when that exists (a leftover, or a link planted there).
+// Replacement files carry their writer's process id, so that a sweep can tell
+// a write in progress from what a killed writer left:
+// "<target>.pid<writer>.partial", or "<target>.pid<writer>-<n>.partial".
+constexpr std::string_view kWriterMark = ".pid";
+constexpr std::string_view kPartialEnd = ".partial";
+
+struct PartialName {
+  std::string_view target;
+  pid_t writer;
+};
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<PartialName> parsePartial(std::string_view name) {
+  if (!name.ends_with(kPartialEnd)) return std::nullopt;
+  name.remove_suffix(kPartialEnd.size());
+  const std::size_t mark = name.rfind(kWriterMark);
+  if (mark == std::string_view::npos) return std::nullopt;
+  std::string_view writer = name.substr(mark + kWriterMark.size());
+  if (const std::size_t dash = writer.find('-'); dash != std::string_view::npos) {
+    if (!allDigits(writer.substr(dash + 1))) return std::nullopt;
+    writer = writer.substr(0, dash);
+  }
+  pid_t pid = 0;
+  if (!allDigits(writer) || std::from_chars(writer.data(), writer.data() + writer.size(), pid).ec != std::errc{} ||
+      pid <= 0)
+    return std::nullopt;
+  return PartialName{name.substr(0, mark), pid};
+}
+
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// A name beside `file` for its replacement, another one when that exists (a
+// leftover of an earlier process with the same id, or a link planted there).
 FileText::Descriptor createPartial(const std::filesystem::path& file) {
+  const std::string writer = std::string(kWriterMark) + std::to_string(::getpid());
   std::filesystem::path partial = file;
-  partial += ".partial";
+  partial += writer + std::string(kPartialEnd);
   for (int tried = 0; tried < kNamesTried; ++tried) {
     if (auto created = FileText::createNew(partial)) return std::move(*created);
     partial = file;
-    partial += "." + std::to_string(Entropy::between(0, 1000000000)) + ".partial";
+    partial += writer + "-" + std::to_string(Entropy::between(0, 1000000000)) + std::string(kPartialEnd);
   }
   failed("cannot create a new file beside", file, EEXIST);
 }
@@ -123,6 +166,7 @@ void FileText::writeOwnerOnly(const std::filesystem::path& file, std::string_vie
 
 void FileText::replaceAtomically(const std::filesystem::path& file, std::string_view text) {
   requireStorable("cannot replace", file, text.size());
+  removeStalePartials(folderOf(file), file.filename().string());
   Descriptor out = createPartial(file);
   const std::filesystem::path partial = out.file();
   try {
@@ -154,6 +198,20 @@ std::vector<std::string> FileText::ownFileNames(const std::string& folder) {
 
 void FileText::remove(const std::filesystem::path& file) {
   if (system().unlink(file.c_str()) != 0 && errno != ENOENT) failed("cannot remove", file, errno);
+}
+
+void FileText::removeStalePartials(const std::filesystem::path& folder, std::string_view targetName) {
+  const auto stale = [&](const std::string& name) {
+    const std::optional<PartialName> partial = parsePartial(name);
+    return partial && (targetName.empty() || partial->target == targetName) && !processRuns(partial->writer);
+  };
+  for (const std::string& partial : ownFiles(folder.string(), stale)) {
+    try {
+      remove(partial);
+    } catch (const SaveError& error) {
+      host::Log::error(std::string("[TLK2] ") + error.what());
+    }
+  }
 }
 
 }  // namespace tlk2

@@ -54,7 +54,8 @@ class FileText {
   // symbolic link, and writes `text`.
   static void writeOwnerOnly(const std::filesystem::path& file, std::string_view text);
   // Replaces `file` atomically: refuses a text larger than kLargestFile (which
-  // read() would refuse), then writes a new file beside it (created
+  // read() would refuse), removes the stale replacements of `file`, then writes
+  // a new file beside it ("<file>.pid<this process>.partial", created
   // exclusively, so nothing is written through an existing name), flushes it
   // to disk, renames it over `file` and flushes the folder. A failure before the
   // rename leaves the previous content and no new file; a failed folder flush
@@ -62,6 +63,11 @@ class FileText {
   static void replaceAtomically(const std::filesystem::path& file, std::string_view text);
   // Removes `file`; a file that is not there is no failure.
   static void remove(const std::filesystem::path& file);
+  // Removes from `folder` the replacement files whose writer process is gone
+  // (a killed save or export leaves one), those of `targetName` only when one
+  // is given. A replacement whose writer still runs is another process's write
+  // in progress and stays. A failed removal is logged as an error.
+  static void removeStalePartials(const std::filesystem::path& folder, std::string_view targetName = {});
   // The regular files of this user directly in `folder` (none when there is no
   // such folder) whose names `matches` accepts: what the save system may sweep.
   template <class Matches>

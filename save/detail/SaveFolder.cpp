@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/platform/Log.hpp"
 #include "save/SaveError.hpp"
 #include "save/TLK2_store.hpp"
 #include "save/detail/FileText.hpp"
@@ -98,17 +97,8 @@ std::vector<TLK2_Save> SaveFolder::listSlots() const {
 }
 
 void SaveFolder::removeStalePartials() const {
-  const auto isPartial = [](const std::string& name) { return name.ends_with(".partial"); };
   const std::string saves = std::filesystem::path(savesPath()).parent_path().string();
-  for (const std::string& folder : {saves, saves + "/Thumbnails"}) {
-    for (const std::string& partial : FileText::ownFiles(folder, isPartial)) {
-      try {
-        FileText::remove(partial);
-      } catch (const SaveError& error) {
-        host::Log::error(std::string("[TLK2] ") + error.what());
-      }
-    }
-  }
+  for (const std::string& folder : {saves, saves + "/Thumbnails"}) FileText::removeStalePartials(folder);
 }
 
 bool SaveFolder::exists() const {

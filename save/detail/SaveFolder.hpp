@@ -29,8 +29,8 @@ class SaveFolder {
   // `path` with every occurrence of savesPath() removed.
   std::string withoutSavesPath(std::string_view path) const;
 
-  // Removes the replacement files that an interrupted write left beside slots
-  // and thumbnails ("*.partial"); a failed removal is logged as an error.
+  // Removes the replacement files that writers which are gone left beside
+  // slots and thumbnails; a failed removal is logged as an error.
   void removeStalePartials() const;
 
   // Whether anything lies at savesPath() (a folder, normally).

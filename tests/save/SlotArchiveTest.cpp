@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 
 #include "host/core/World.hpp"
@@ -8,6 +11,7 @@
 #include "save/Tallykeep2.hpp"
 #include "save/detail/FileText.hpp"
 #include "tests/save/SaveFixture.hpp"
+#include "tests/save/WriterProcesses.hpp"
 
 namespace {
 
@@ -55,6 +59,30 @@ TEST_F(SlotArchiveTest, VerifyFailsOnDamagedSlotsAndRefusesEscapingNames) {
   EXPECT_THROW(archive.verify("Bad"), tlk2::SaveFileError);
   EXPECT_THROW(archive.verify("../Bad"), tlk2::SaveFileError);
   EXPECT_THROW(archive.importSlot(writeXml("<TLK2/>"), "a/b"), tlk2::SaveFileError);
+}
+
+TEST_F(SlotArchiveTest, ExportRemovesWhatAKilledExportOfTheSameFileLeftAndWritesOwnerOnly) {
+  manager->SelectOrCreateFile("Slot1");
+  const save_tests::LiveProcess writer;
+  const std::string gone = std::to_string(save_tests::endedProcess());
+  const std::string file = dataDir.path().string() + "/slot1.xml";
+  struct Planted {
+    std::string file;
+    bool kept;
+  };
+  const Planted planted[] = {
+      {file + ".pid" + gone + ".partial", false},
+      {file + ".pid" + gone + "-5.partial", false},
+      {file + ".pid" + std::to_string(writer.pid()) + ".partial", true},  // an export still running
+      {dataDir.path().string() + "/other.xml.pid" + gone + ".partial", true},  // not this export's file
+  };
+  for (const Planted& leftover : planted) tlk2::FileText::writeOwnerOnly(leftover.file, "<TLK2>plain</TLK2>");
+  archive.exportSlot("Slot1", file);
+  EXPECT_EQ(tlk2::FileText::read(file), decryptedText(slotPath("Slot1")));
+  for (const Planted& leftover : planted) EXPECT_EQ(std::filesystem::exists(leftover.file), leftover.kept) << leftover.file;
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 }  // namespace

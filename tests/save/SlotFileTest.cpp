@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <pugixml.hpp>
@@ -109,7 +110,8 @@ TEST_F(SlotFileTest, FilesPlantedAtTheWorkOrReplacementNameAreNeverWrittenThroug
   const std::string outside = dataDir.path().string() + "/outside.txt";
   tlk2::FileText::writeOwnerOnly(outside, "keep");
   fs::create_directories(cacheDir.path());
-  const std::string planted[] = {cacheDir.path().string() + "/777.xml", slot + ".partial"};
+  const std::string planted[] = {cacheDir.path().string() + "/777.xml", slot + ".partial",
+                                 slot + ".pid" + std::to_string(::getpid()) + ".partial"};
   for (const std::string& name : planted) fs::create_hard_link(outside, name);
   fs::create_symlink(outside, cacheDir.path().string() + "/778.xml");
   WorkFile work(cacheDir.path().string(), 777);
@@ -125,6 +127,7 @@ TEST_F(SlotFileTest, FilesPlantedAtTheWorkOrReplacementNameAreNeverWrittenThroug
   // Removing a planted name (as the sweep of stale work files may) leaves its target alone too.
   EXPECT_EQ(tlk2::FileText::read(outside), "keep");
   EXPECT_EQ(tlk2::FileText::read(planted[1]), "keep");
+  EXPECT_EQ(tlk2::FileText::read(planted[2]), "keep");
 }
 
 TEST_F(SlotFileTest, WorkFilesLeftByAnEarlierRunAreRemovedAtStartAndBeforeEachWrite) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "host/platform/Prefs.hpp"
 #include "tests/support/WorldFixture.hpp"
@@ -153,6 +156,30 @@ TEST(SqlitePrefsStoreTest, OpenFailureThrowsAnErrorNamingTheFile) {
       EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
     }
   }
+}
+
+TEST(SqlitePrefsStoreTest, AWriteWaitsForAnotherProcessesWriteInsteadOfFailing) {
+  TempDir dir;
+  const auto file = dir.path() / "prefs.db";
+  { SqlitePrefsStore created(file); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+  const auto run = [other](const char* sql) { return sqlite3_exec(other, sql, nullptr, nullptr, nullptr); };
+  ASSERT_EQ(run("BEGIN IMMEDIATE; INSERT INTO prefs (key, type, value) VALUES ('l2', 0, 1)"), SQLITE_OK);
+  std::thread finishes([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(run("COMMIT"), SQLITE_OK);
+  });
+  try {
+    SqlitePrefsStore store(file);
+    store.setInt("activelevel", 2);
+    EXPECT_EQ(store.getInt("activelevel"), 2);
+    EXPECT_EQ(store.getInt("l2"), 1);
+  } catch (const PrefsError& error) {
+    ADD_FAILURE() << error.what();
+  }
+  finishes.join();
+  sqlite3_close(other);
 }
 
 }  // namespace
