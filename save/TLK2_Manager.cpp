@@ -257,11 +257,17 @@ void TLK2_Manager::captureThumbnail() {
   const SaveFolder saves = folder();
   const std::string path = saves.thumbnailPath(saves.withoutSavesPath(SelectedFilePath));
   // Replaced like a slot, so that a failure or a crash keeps the previous thumbnail.
-  asFileOperation("SaveGame", path, [&] {
-    std::filesystem::create_directories(saves.savesPath() + "Thumbnails");
-    FileText::replaceAtomically(path,
-                                host::ImageCodec::encodePng(world().service<host::Framebuffer>().pixels()));
-  });
+  try {
+    asFileOperation("SaveGame", path, [&] {
+      std::filesystem::create_directories(saves.savesPath() + "Thumbnails");
+      FileText::replaceAtomically(path,
+                                  host::ImageCodec::encodePng(world().service<host::Framebuffer>().pixels()));
+    });
+  } catch (const SaveError& failed) {
+    // The slot is in place by now: the save went through without its picture.
+    host::Log::error(std::string("[TLK2] The slot is saved, its thumbnail is not: ") + failed.what());
+    return;
+  }
   thumbnailPath = path;
 }
 

@@ -1,16 +1,26 @@
 #include "apps/tlk2/SlotTool.hpp"
 
+#include <array>
 #include <iostream>
-#include <sstream>
+#include <stdexcept>
+
+#include "save/detail/FileText.hpp"
 
 namespace apps {
 
 namespace {
 
+// All of `in`; more than a save file holds is refused rather than read into memory.
 std::string allOf(std::istream& in) {
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
+  std::string text;
+  std::array<char, 1 << 16> buffer{};
+  while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
+    text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > tlk2::FileText::kLargestFile)
+      throw std::runtime_error("standard input holds more than a save file (at most " +
+                               std::to_string(tlk2::FileText::kLargestFile) + " bytes)");
+  }
+  return text;
 }
 
 }  // namespace
@@ -35,9 +45,10 @@ bool SlotTool::noSaveFolder() {
   return true;
 }
 
+
 int SlotTool::list() {
-  if (noSaveFolder()) return 0;
   return reporting([&] {
+    if (noSaveFolder()) return;
     for (const tlk2::TLK2_Save& save : archive_.list())
       out_ << save.name << (save.hasThumbnail ? "  [thumbnail]" : "") << '\n';
   });
@@ -73,9 +84,11 @@ int SlotTool::verify(const std::vector<std::string>& slots) {
     for (const std::string& slot : slots) allHeld &= verified(slot, [&] { archive_.verify(slot); });
     return allHeld ? 0 : 1;
   }
-  if (noSaveFolder()) return 0;
   std::vector<tlk2::TLK2_Save> listed;
-  if (const int status = reporting([&] { listed = archive_.list(); }); status != 0) return status;
+  const int status = reporting([&] {
+    if (!noSaveFolder()) listed = archive_.list();
+  });
+  if (status != 0) return status;
   for (const tlk2::TLK2_Save& save : listed)
     allHeld &= verified(save.name, [&] { archive_.verifyFile(save.path); });
   return allHeld ? 0 : 1;

@@ -26,7 +26,8 @@ class SlotTool {
  private:
   template <class Work>
   int reporting(Work&& work);
-  // Says so on `err` when the data folder has no save folder yet (no slots).
+  // Says so on `err` when the data folder has no save folder yet (no slots);
+  // throws when the save folder's path cannot be a folder.
   bool noSaveFolder();
   // Prints "<label>: ok" or "<label>: FAILED: <reason>"; answers whether it held.
   template <class Work>

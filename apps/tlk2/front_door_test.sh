@@ -51,6 +51,9 @@ truncate -s 200M "$dir/huge.xml"
 # Well-formed, and readable, but its slot would be larger than any reader takes.
 { printf '<TLK2>'; head -c 101000000 /dev/zero | tr '\0' x; printf '</TLK2>'; } >"$dir/large.xml"
 long="$(printf 'x%.0s' $(seq 300))"
+# A data folder that is no folder, and one with a file in the save folder's place.
+printf 'x' >"$dir/plain-file"
+mkdir "$dir/file-in-place" && printf 'x' >"$dir/file-in-place/Saves"
 printf '<asset>' >"$dir/broken-store.xml"
 reader=()
 [ "$(id -u)" -ne 0 ] || reader=(setpriv --reuid=65534 --regid=65534 --clear-groups)
@@ -93,6 +96,18 @@ for damaged in Huge OtherKey; do
   grep -q "^$damaged: FAILED" "$dir/out" || { fail "verify does not report $damaged"; cat "$dir/out"; }
 done
 expect 1 "decrypt under the wrong key" sh -c "timeout 10 \"$tool\" --data-dir \"$data\" decrypt <\"$saves/OtherKey.sav\""
+
+# A data folder that is no folder, or holds a file in the save folder's place.
+for command in list verify; do
+  expect 1 "$command with a file as data folder" timeout 10 "$tool" --data-dir "$dir/plain-file" "$command"
+  grep -q "Not a directory" "$dir/err" || { fail "$command does not say the data folder is no folder"; cat "$dir/err"; }
+done
+expect 1 "list with a file in the save folder's place" timeout 10 "$tool" --data-dir "$dir/file-in-place" list
+# Standard input beyond what a save file holds is refused, not read into memory.
+head -c 200000000 /dev/zero | tr '\0' A >"$dir/large-input"
+expect 1 "decrypt of more than a save file holds" sh -c "timeout 20 \"$tool\" --data-dir \"$data\" decrypt <\"$dir/large-input\""
+grep -q "standard input holds more than a save file" "$dir/err" || { fail "decrypt does not refuse a too large input"; cat "$dir/err"; }
+rm "$dir/large-input"
 
 # Settings files.
 expect 2 "a missing settings file" run --store "$dir/missing-store.xml" list

@@ -68,7 +68,8 @@ std::vector<TLK2_Save> SaveFolder::listSlots() const {
   const std::string folder = savesPath();
   const std::string suffix = "." + extension_;
   std::vector<Listed> files;
-  if (!exists()) return {};
+  if (!asFileOperation("getSaves", folder, [&] { return exists(); }))
+    throw SaveFileError("getSaves", folder, "the save folder does not exist");
   try {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
@@ -102,11 +103,14 @@ void SaveFolder::removeStalePartials() const {
 }
 
 bool SaveFolder::exists() const {
+  // Without the trailing "/", so that a file in the folder's place is seen as one.
+  const std::filesystem::path folder = std::filesystem::path(savesPath()).parent_path();
   std::error_code failed;
-  // Without the trailing "/", so that a file in the folder's place counts as there.
-  const auto status =
-      std::filesystem::symlink_status(std::filesystem::path(savesPath()).parent_path(), failed);
-  return status.type() != std::filesystem::file_type::not_found;
+  const std::filesystem::file_status status = std::filesystem::status(folder, failed);
+  if (status.type() == std::filesystem::file_type::directory) return true;
+  if (failed == std::errc::no_such_file_or_directory) return false;
+  throw SaveError("cannot use \"" + folder.string() + "\" as the save folder: " +
+                  (failed ? failed.message() : std::string("it is not a folder")));
 }
 
 bool SaveFolder::isUsableSlotName(std::string_view name) {

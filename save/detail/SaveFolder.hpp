@@ -33,12 +33,13 @@ class SaveFolder {
   // slots and thumbnails; a failed removal is logged as an error.
   void removeStalePartials() const;
 
-  // Whether anything lies at savesPath() (a folder, normally).
+  // Whether the save folder is there; false when nothing lies at its path.
+  // Throws SaveError when something that is not a folder lies at it or on the
+  // way to it, or it cannot be looked at.
   bool exists() const;
   // Every file of the save folder with the slot extension, newest first by
-  // last-write time (ties keep the listing order), with its thumbnail; none
-  // when there is no save folder yet. Throws SaveFileError when the folder
-  // cannot be listed.
+  // last-write time (ties keep the listing order), with its thumbnail. Throws
+  // SaveFileError when there is no save folder or it cannot be listed.
   std::vector<TLK2_Save> listSlots() const;
 
   // A name that stays inside the save folder as one usable file name: not

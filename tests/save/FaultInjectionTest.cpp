@@ -173,7 +173,12 @@ TEST_P(FaultInjectionTest, EveryFailingCallKeepsThePreviousFileOrIsReportedOnceT
       const bool folderFlush = fs::is_directory(failedPath);
       const bool workFileRemoval = faulty.failed.starts_with("unlink " + cache());
 
-      if (!reported) {
+      if (!reported && ofThumbnail) {
+        // The slot is in place before its thumbnail: a thumbnail that fails is logged, the save stands.
+        EXPECT_EQ(files().target, after.target);
+        EXPECT_EQ(files().thumbnail, folderFlush ? after.thumbnail : before.thumbnail);
+        EXPECT_TRUE(loggedError(thumbnail()));
+      } else if (!reported) {
         // A failure the writer may go past (closing what it only read, say): the save is complete.
         EXPECT_EQ(files(), after) << "success reported for a save that did not complete";
         if (workFileRemoval) {
@@ -183,23 +188,19 @@ TEST_P(FaultInjectionTest, EveryFailingCallKeepsThePreviousFileOrIsReportedOnceT
         }
       } else {
         EXPECT_FALSE(workFileRemoval) << "a failed removal of the work file fails a complete save";
+        EXPECT_FALSE(ofThumbnail) << "a failed thumbnail fails a saved slot";
         EXPECT_EQ(reported->operation(), writer.operation);
-        EXPECT_EQ(reported->file(), ofThumbnail ? thumbnail() : failedPath == source ? source : target());
+        EXPECT_EQ(reported->file(), failedPath == source ? source : target());
         EXPECT_NE(std::string(reported->what()).find(std::strerror(error)), std::string::npos)
             << reported->what();
-        if (ofThumbnail) {
-          EXPECT_EQ(files().target, after.target);
-          EXPECT_EQ(files().thumbnail, folderFlush ? after.thumbnail : before.thumbnail);
-        } else {
-          const Files expected = folderFlush ? Files{after.target, before.thumbnail} : before;
-          EXPECT_EQ(files(), expected);
-          if (folderFlush) {
-            EXPECT_NE(std::string(reported->what()).find(failedPath), std::string::npos);
-          }
-          for (const char* finished : {"OnSavingFinished", "OnSaved"})
-            EXPECT_EQ(std::count(messages.begin(), messages.end(), std::string("Game:") + finished), 0)
-                << finished;
+        const Files expected = folderFlush ? Files{after.target, before.thumbnail} : before;
+        EXPECT_EQ(files(), expected);
+        if (folderFlush) {
+          EXPECT_NE(std::string(reported->what()).find(failedPath), std::string::npos);
         }
+        for (const char* finished : {"OnSavingFinished", "OnSaved"})
+          EXPECT_EQ(std::count(messages.begin(), messages.end(), std::string("Game:") + finished), 0)
+              << finished;
       }
       EXPECT_TRUE(leftovers().empty()) << testing::PrintToString(leftovers());
       restore(before);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/core/World.hpp"
+#include "host/platform/Log.hpp"
 #include "host/render/Framebuffer.hpp"
 #include "host/render/Screen.hpp"
 #include "host/render/Sprite.hpp"
@@ -137,6 +138,29 @@ TEST_F(SaveMapTest, SaveGameCapturesTheScreenAsThumbnail) {
   manager->SaveGame("Farm");
   EXPECT_EQ(manager->LoadSprite(thumbnail())->texture()->getPixel(0, 0), (core::Rgba32{0, 0, 255, 255}));
   EXPECT_TRUE(manager->getSaves().at(0).hasThumbnail);
+}
+
+TEST_F(SaveMapTest, AThumbnailThatCannotBeWrittenIsLoggedAndTheSavedSlotStands) {
+  StoreSettings settings;
+  settings.useThumbnails = true;
+  packStore(settings);
+  open("Game");
+  selectSlot();
+  // A file where the thumbnails' folder belongs.
+  tlk2::FileText::writeOwnerOnly(manager->getSavesPath() + "Thumbnails", "not a folder");
+  log.clear();
+  messages.clear();
+  EXPECT_NO_THROW(manager->SaveGame("Farm"));
+  pugi::xml_document document;
+  EXPECT_STREQ(slotRoot(document).child_value("LastMap"), "Farm");
+  std::vector<std::string> errors;
+  for (const host::CapturingLogSink::Entry& entry : log.entries())
+    if (entry.level == host::LogLevel::Error) errors.push_back(entry.text);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("[TLK2] The slot is saved, its thumbnail is not: ")) << errors[0];
+  EXPECT_NE(errors[0].find(thumbnail()), std::string::npos) << errors[0];
+  EXPECT_EQ(manager->thumbnailPath, "");
+  EXPECT_EQ(messagesOf("Game"), (Strings{"OnBeginSaving", "OnSavingFinished"}));
 }
 
 TEST_F(SaveMapTest, ASnapshotTakesNoMapSave) {

@@ -169,9 +169,15 @@ TEST_F(SlotsTest, ThumbnailsAreListedOnlyWhenTheirFileExists) {
   }
 }
 
-TEST_F(SlotsTest, AMissingSaveFolderHoldsNoSlotsAndAFileInItsPlaceIsAnError) {
+TEST_F(SlotsTest, AMissingSaveFolderOrAFileInItsPlaceIsAnError) {
   fs::remove_all(manager->getSavesPath());
-  EXPECT_TRUE(TLK2::getSaves().empty());
+  try {
+    TLK2::getSaves();
+    ADD_FAILURE() << "a missing save folder was listed";
+  } catch (const tlk2::SaveFileError& error) {
+    EXPECT_EQ(error.operation(), "getSaves");
+    EXPECT_EQ(error.reason(), "the save folder does not exist");
+  }
   tlk2::FileText::writeOwnerOnly(dataDir.path() / "Saves", "not a folder");
   EXPECT_THROW(TLK2::getSaves(), tlk2::SaveFileError);
 }
