@@ -144,6 +144,7 @@ void buildMenu(World& world) {
   addButton(world, canvas, "NewGameButton", [target = host::Ref(menu)] {
     if (target) target->newGame();
   });
+  menu.T_Notice = &addText(world, canvas, "NoticeText");
   GameObject& saves = world.createObject("Saves", &canvas);
   saves.addComponent<host::ui::ScrollView>();
   menu.ContentObj = &world.createObject("Content", &saves);

@@ -108,21 +108,28 @@ void TLK2_Manager::currentMessage(std::string_view text) {
 
 void TLK2_Manager::announceSaved(const std::string& workPath) { currentMessage(workPath + " Saved!"); }
 
+std::optional<std::string> TLK2_Manager::fileNameRefusal(const std::string& fileName) {
+  if (SaveFolder::isUsableSlotName(fileName)) return std::nullopt;
+  return "This file name (" + fileName + ") is refused: " + SaveFolder::kSlotNameRule + ".";
+}
+
+std::optional<std::string> TLK2_Manager::selectionRefusal(const std::string& fileName) {
+  if (fileName == kNoSlot) return "This file name (" + fileName + ") is forbidden.";
+  return fileNameRefusal(fileName);
+}
+
+bool TLK2_Manager::accepts(const std::optional<std::string>& refusal) const {
+  if (!refusal) return true;
+  error(*refusal);
+  return false;
+}
+
 bool TLK2_Manager::acceptsSelection(const std::string& fileName) const {
-  if (fileName == kNoSlot) {
-    if (showErrors) host::Log::error("This file name (" + fileName + ") is forbidden.");
-    return false;
-  }
-  return acceptsFileName(fileName);
+  return accepts(selectionRefusal(fileName));
 }
 
 bool TLK2_Manager::acceptsFileName(const std::string& fileName) const {
-  if (!SaveFolder::isUsableSlotName(fileName)) {
-    if (showErrors)
-      host::Log::error("This file name (" + fileName + ") is refused: " + SaveFolder::kSlotNameRule + ".");
-    return false;
-  }
-  return true;
+  return accepts(fileNameRefusal(fileName));
 }
 
 void TLK2_Manager::SelectOrCreateFile(const std::string& fileName) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,10 @@ class TLK2_Manager : public host::Component {
 
   // Slots.
   void SelectOrCreateFile(const std::string& fileName);
+  // Why SelectOrCreateFile refuses `fileName` ("Untilted", or a name that would
+  // leave the save folder or make an unusable path), as it logs it; nothing
+  // for a name it takes.
+  static std::optional<std::string> selectionRefusal(const std::string& fileName);
   std::vector<TLK2_Save> getSaves() const;
   // A sprite of the whole PNG or JPEG image at `path`, pivot at its centre;
   // nullptr for an empty path or a missing file.
@@ -108,6 +113,8 @@ class TLK2_Manager : public host::Component {
   // make an unusable path; selection also refuses "Untilted".
   bool acceptsFileName(const std::string& fileName) const;
   bool acceptsSelection(const std::string& fileName) const;
+  bool accepts(const std::optional<std::string>& refusal) const;
+  static std::optional<std::string> fileNameRefusal(const std::string& fileName);
   bool slotSelected() const { return CurrentGame != kNoSlot; }
   // Logs "<work file> Saved!" when the current manager shows messages.
   static void announceSaved(const std::string& workPath);

@@ -1,6 +1,7 @@
 #include "save/game/TLK2_CG_MainMenu_Manager.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "host/core/World.hpp"
 #include "host/packages/TouchCursor.hpp"
@@ -9,7 +10,9 @@
 #include "host/render/Quality.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
+#include "save/SaveError.hpp"
 #include "save/TLK2.hpp"
+#include "save/TLK2_Manager.hpp"
 #include "save/TLK2_Save.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/detail/ChildText.hpp"
@@ -79,9 +82,19 @@ void TLK2_CG_MainMenu_Manager::listSlot(const TLK2_Save& slot) {
 }
 
 void TLK2_CG_MainMenu_Manager::loadMenuValues() {
-  TLK2::SelectOrCreateFile(kSettingsSlot);
-  TLK2::LoadGlobal();
+  // Settings that cannot be read leave the values unset, so the defaults apply.
+  try {
+    TLK2::SelectOrCreateFile(kSettingsSlot);
+    TLK2::LoadGlobal();
+  } catch (const SaveError& failed) {
+    tell(host::LogLevel::Error, std::string("The settings cannot be read, the defaults are used: ") + failed.what());
+  }
   setMenuValues();
+}
+
+void TLK2_CG_MainMenu_Manager::tell(host::LogLevel level, const std::string& text) {
+  host::Log::write(level, text);
+  if (T_Notice) T_Notice->setText(text);
 }
 
 void TLK2_CG_MainMenu_Manager::setMenuValues() {
@@ -96,7 +109,11 @@ void TLK2_CG_MainMenu_Manager::setMenuValues() {
 void TLK2_CG_MainMenu_Manager::saveMenuValues() {
   TLK2::setFloatGlobal(kSavedSound, Sound);
   TLK2::setIntGlobal(kSavedQuality, DD_Quality->value());
-  TLK2::SaveGlobal();
+  try {
+    TLK2::SaveGlobal();
+  } catch (const SaveError& failed) {
+    tell(host::LogLevel::Error, std::string("The settings cannot be saved: ") + failed.what());
+  }
   carrySound(Sound);
 }
 
@@ -140,7 +157,17 @@ void TLK2_CG_MainMenu_Manager::newGame() {
     host::Log::info("This file alerady exists");
     return;
   }
-  TLK2::SelectOrCreateFile(typed);
+  // The game starts only in the slot of the typed name, never in the one selected before.
+  if (const std::optional<std::string> refusal = TLK2_Manager::selectionRefusal(typed)) {
+    tell(host::LogLevel::Info, *refusal);
+    return;
+  }
+  try {
+    TLK2::SelectOrCreateFile(typed);
+  } catch (const SaveError& failed) {
+    tell(host::LogLevel::Error, failed.what());
+    return;
+  }
   TLK2::NewGame(DefaultSceneToLoad);
 }
 

@@ -8,9 +8,11 @@
 #include "host/core/Component.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Ref.hpp"
+#include "host/platform/Log.hpp"
 #include "host/ui/Dropdown.hpp"
 #include "host/ui/InputField.hpp"
 #include "host/ui/Slider.hpp"
+#include "host/ui/Text.hpp"
 
 namespace tlk2 {
 
@@ -37,6 +39,8 @@ class TLK2_CG_MainMenu_Manager : public host::Component {
   host::Ref<host::ui::InputField> IF_Name;
   bool audioSit = false;
   std::vector<std::string> names;
+  // Where the player reads why a slot or the settings could not be used (optional).
+  host::Ref<host::ui::Text> T_Notice;
 
   void start() override;
   void loadMenuValues();
@@ -54,6 +58,8 @@ class TLK2_CG_MainMenu_Manager : public host::Component {
   bool hasItsWidgets() const;
   void listSlot(const TLK2_Save& slot);
   void selectSaveByMessage(const std::any& saveObject);
+  // Logs `text` and shows it to the player in T_Notice.
+  void tell(host::LogLevel level, const std::string& text);
 };
 
 }  // namespace tlk2

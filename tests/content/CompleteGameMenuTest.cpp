@@ -13,8 +13,11 @@
 #include "host/render/Quality.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
+#include "host/platform/Log.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
+#include "save/detail/FileText.hpp"
+#include "save/detail/SaveFolder.hpp"
 #include "save/game/TLK2_CG_MainMenu_Manager.hpp"
 #include "save/game/TLK2_CG_MainMenu_SaveButton.hpp"
 #include "save/game/TLK2_CG_Scenes.hpp"
@@ -159,6 +162,62 @@ TEST_F(CompleteGameMenuTest, TheSavesFolderIsOpenedByARecordedRequest) {
   menu.openSavesFolder();
   EXPECT_EQ(world.service<host::FolderOpener>().openedFolders(),
             std::vector<std::string>{tlk2::TLK2::getSavesPath()});
+}
+
+TEST_F(CompleteGameMenuTest, ANameTheSlotsRefuseOrCannotTakeKeepsTheMenuAndTellsThePlayerWhy) {
+  struct Case {
+    std::string typed;
+    std::string told;  // the start of what the player is told
+  };
+  const std::string tooLong(300, 'x');
+  const Case cases[] = {
+      {"my/slot", "This file name (my/slot) is refused: " + std::string(tlk2::SaveFolder::kSlotNameRule) + "."},
+      {"..", "This file name (..) is refused: " + std::string(tlk2::SaveFolder::kSlotNameRule) + "."},
+      {"Untilted", "This file name (Untilted) is forbidden."},
+      {tooLong, "SelectOrCreateFile failed on"},  // the file system refuses to create it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TLK2_CG_MainMenu_Manager& menu = openMenu();
+    const std::string settings = tlk2::FileText::read(dataDir.path() / "Saves" / "settings.sav");
+    menu.IF_Name->setText(c.typed);
+    menu.newGame();
+    step(2);
+    ASSERT_EQ(world.activeSceneName(), TLK2_CG_Scenes::kMenuScene);  // else the menu is gone
+    ASSERT_TRUE(menu.T_Notice);
+    EXPECT_TRUE(menu.T_Notice->text().starts_with(c.told)) << menu.T_Notice->text();
+    EXPECT_TRUE(logged(menu.T_Notice->text()));
+    EXPECT_TRUE(tlk2::FileText::read(dataDir.path() / "Saves" / "settings.sav") == settings);
+  }
+}
+
+TEST_F(CompleteGameMenuTest, ADamagedSettingsSlotIsReportedTheDefaultsUsedAndTheSlotsStillListed) {
+  saveGameInWorld("Meadow");
+  const auto settingsFile = dataDir.path() / "Saves" / "settings.sav";
+  tlk2::FileText::writeOwnerOnly(settingsFile, "damaged");
+  TLK2_CG_MainMenu_Manager& menu = openMenu();
+  for (const std::string& line : logTexts()) EXPECT_FALSE(line.starts_with("Exception in ")) << line;
+  EXPECT_EQ(menu.Quality, 2);
+  EXPECT_FLOAT_EQ(menu.Sound, 0.15f);
+  EXPECT_EQ(menu.DD_Quality->value(), 2);
+  EXPECT_FLOAT_EQ(menu.S_Sound->value(), 0.15f);
+  EXPECT_EQ(rowNames(), std::vector<std::string>{"Meadow"});
+  ASSERT_TRUE(menu.T_Notice);
+  EXPECT_TRUE(menu.T_Notice->text().starts_with("The settings cannot be read, the defaults are used: "))
+      << menu.T_Notice->text();
+  bool errorLogged = false;
+  for (const host::CapturingLogSink::Entry& entry : log.entries())
+    errorLogged |= entry.level == host::LogLevel::Error && entry.text == menu.T_Notice->text();
+  EXPECT_TRUE(errorLogged);
+
+  log.clear();
+  menu.IF_Name->setText("Meadow");
+  menu.newGame();
+  step();
+  EXPECT_EQ(logTexts(), std::vector<std::string>{"This file alerady exists"});
+  ASSERT_EQ(world.activeSceneName(), TLK2_CG_Scenes::kMenuScene);  // else the menu is gone
+  menu.saveMenuValues();
+  EXPECT_EQ(tlk2::FileText::read(settingsFile), "damaged");
 }
 
 }  // namespace
