@@ -1,5 +1,6 @@
 #include "impact/ShootHandler.hpp"
 
+#include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/TouchInput.hpp"
 #include "host/physics/Physics.hpp"
@@ -12,6 +13,13 @@ namespace impact {
 using host::packages::TouchInput;
 
 void ShootHandler::update() {
+  // A paused frame runs no physics step: what waits for one, and what is
+  // pressed now, is dropped rather than acted on when the game resumes.
+  if (world().time().deltaTime() == 0.f) {
+    pendingShot_.reset();
+    pendingEscape_ = false;
+    return;
+  }
   if (TouchInput::getMouseButtonDown(0)) pendingShot_ = TouchInput::mousePosition();
   if (TouchInput::getKeyDown(host::packages::KeyCode::Escape)) pendingEscape_ = true;
 }

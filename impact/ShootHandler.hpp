@@ -14,7 +14,9 @@ namespace impact {
 //
 // Presses are read each frame and acted on in the next physics step: a frame
 // may run no physics step (a 60 Hz frame rate over 50 Hz physics skips one in
-// six) or several, and a press is one shot either way.
+// six) or several, and a press is one shot either way. A paused frame (time
+// scale 0) runs none: a press waiting for a step, or made while paused, is
+// dropped, so clicking a pause panel's buttons does not shoot on resuming.
 class ShootHandler : public host::Component {
  public:
   static constexpr float range = 100.f;

@@ -9,6 +9,7 @@
 #include "host/render/Camera.hpp"
 #include "impact/BaseHandler.hpp"
 #include "impact/ShootHandler.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -118,6 +119,45 @@ TEST_F(ShootHandlerTest, APressInAFrameWithoutAPhysicsStepIsShotInTheNextStep) {
   stepWith(shortFrame, 3);
   EXPECT_EQ(part.hits.size(), 1u);
 }
+
+struct PausedPress {
+  const char* name;
+  bool pausedBeforeThePress;  // else the press's own frame pauses the game, as a pause button does
+  bool escape;                // else pointer button 0
+};
+
+void PrintTo(const PausedPress& c, std::ostream* out) { *out << c.name; }
+
+class PausedPresses : public ShootHandlerTest, public testing::WithParamInterface<PausedPress> {};
+
+TEST_P(PausedPresses, AreDroppedAndDoNotActOnResuming) {
+  auto& part = target("Torso", {0, 0, 5}).addComponent<HitRecorder>();
+  world.input().setPointer(960.f, 540.f);
+  if (GetParam().pausedBeforeThePress) {
+    world.time().setTimeScale(0.f);
+    step();
+  }
+  if (GetParam().escape) {
+    world.input().pressKey("Escape");
+  } else {
+    world.input().pressMouse(0);
+  }
+  step();
+  world.input().releaseKey("Escape");
+  world.input().releaseMouse(0);
+  world.time().setTimeScale(0.f);
+  step(2);
+  world.time().setTimeScale(1.f);
+  step(3);
+  EXPECT_TRUE(part.hits.empty());
+  EXPECT_EQ(world.find("MenuRoot"), nullptr) << "no scene load";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PausedPresses,
+                         testing::Values(PausedPress{"ClickWhilePausedAsOnAResumeButton", true, false},
+                                         PausedPress{"EscapeWhilePaused", true, true},
+                                         PausedPress{"ClickWhoseFramePausesAsOnAPauseButton", false, false}),
+                         testing_support::CaseName());
 
 TEST_F(ShootHandlerTest, EscapeLoadsTheFirstScene) {
   world.input().pressKey("Escape");
