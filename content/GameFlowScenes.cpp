@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/GameFlowTimeline.hpp"
+#include "content/UiKit.hpp"
 #include "core/RgbaF.hpp"
 #include "gameflow/ContinueGame.hpp"
 #include "gameflow/DeletePlayerPrefs.hpp"
@@ -98,29 +99,54 @@ std::string advertisingGameId() {
   return settings && settings->has("gameId") ? settings->string("gameId") : std::string();
 }
 
-Button& makeButton(World& world, const std::string& name, GameObject* parent) {
-  return world.createObject(name, parent).addComponent<Button>();
-}
-
-host::ui::Text& makeText(World& world, const std::string& name, GameObject& parent) {
-  return world.createObject(name, &parent).addComponent<host::ui::Text>();
-}
+namespace kit = content::ui;
+using kit::at::bottom;
+using kit::at::centre;
+using kit::at::left;
+using kit::at::right;
+using kit::at::top;
+using kit::at::topLeft;
+using kit::at::topRight;
 
 // The lowest setting of the volume slider, in the mixer's decibels; the top is 0 dB.
 constexpr float kQuietestVolume = -80.f;
 
-// The options' controls on `holder`: a quality dropdown showing the level in use and a
-// master volume slider at full volume, each passing its choice to `options`.
+constexpr core::Vec2 kMenuButton{400.f, 80.f};
+constexpr core::Vec2 kRowSize{472.f, 56.f};
+constexpr float kPanelPadding = 24.f;
+constexpr float kHeadingHeight = 56.f;
+
+// A panel with a heading at its top; what it holds goes below the heading.
+GameObject& headedPanel(World& world, GameObject& parent, const std::string& name, const std::string& heading,
+                        const kit::Place& place) {
+  GameObject& panel = kit::panel(world, parent, name, place).gameObject();
+  kit::text(world, panel, name + " Heading", heading,
+            kit::pinned(topLeft, {kPanelPadding, -kPanelPadding / 2.f}, {place.size.x - 2.f * kPanelPadding, kHeadingHeight}),
+            {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false});
+  return panel;
+}
+
+// Where a panel's body lies below its heading.
+kit::Place panelBody(core::Vec2 panelSize) {
+  return kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding)},
+                     {panelSize.x - 2.f * kPanelPadding, panelSize.y - kHeadingHeight - 2.f * kPanelPadding});
+}
+
+// The options' controls on `holder` (laid out as a column of labelled rows): a quality
+// dropdown showing the level in use and a master volume slider at full volume, each
+// passing its choice to `options`.
 void makeOptionsMenu(World& world, GameObject& holder) {
   auto& options = holder.addComponent<gameflow::OptionsMenu>();
   options.audioMixer = masterMixer();
-  auto& quality = world.createObject("Quality", &holder).addComponent<host::ui::Dropdown>();
-  quality.options = world.service<host::Quality>().levelNames();
+  kit::column(holder, 12.f, host::TextAnchor::UpperLeft);
+  GameObject& qualityRow = kit::labelledRow(world, holder, "QualityRow", "Quality", kit::sized(kRowSize));
+  auto& quality = kit::dropdown(world, qualityRow, "Quality", world.service<host::Quality>().levelNames(), kit::controlPlace());
   quality.setValue(world.service<host::Quality>().level());
   quality.addValueChangedListener([target = host::Ref<gameflow::OptionsMenu>(options)](int level) {
     if (target) target->SetQuality(level);
   });
-  auto& volume = world.createObject("Volume", &holder).addComponent<host::ui::Slider>();
+  GameObject& volumeRow = kit::labelledRow(world, holder, "VolumeRow", "Volume", kit::sized(kRowSize));
+  auto& volume = kit::slider(world, volumeRow, "Volume", kit::controlPlace());
   volume.setRange(kQuietestVolume, 0.f);
   volume.setValue(0.f);
   volume.addValueChangedListener([target = host::Ref<gameflow::OptionsMenu>(options)](float decibels) {
@@ -130,7 +156,9 @@ void makeOptionsMenu(World& world, GameObject& holder) {
 
 void makeLoaders(World& world, GameObject& canvas) {
   GameObject& loaderObject = world.createObject("SceneLoader", &canvas);
-  GameObject& panel = world.createObject("LoadingPanel", &loaderObject);
+  GameObject& panel = kit::panel(world, loaderObject, "LoadingPanel", kit::filling(), kit::look::backdrop).gameObject();
+  kit::text(world, panel, "LoadingText", "Loading\u2026", kit::pinned(centre, {0.f, 0.f}, {600.f, 80.f}),
+            {kit::look::headingSize, host::TextAnchor::MiddleCenter});
   panel.setActive(false);
   loaderObject.addComponent<host::packages::ProgressSceneLoader>().loadingPanel = &panel;
 
@@ -138,17 +166,40 @@ void makeLoaders(World& world, GameObject& canvas) {
   faderObject.addComponent<host::packages::Fader>().animator = &faderObject.addComponent<host::Animator>();
 }
 
+// The level buttons, two a row, each open once its level is reached.
 void makeLevelButtons(World& world, GameObject& canvas) {
-  GameObject& levelsObject = world.createObject("Levels", &canvas);
+  const core::Vec2 size{560.f, 440.f};
+  GameObject& panel = headedPanel(world, canvas, "LevelPanel", "Levels", kit::pinned(left, {80.f, -20.f}, size));
+  GameObject& levelsObject = kit::element(world, panel, "Levels", panelBody(size));
+  kit::grid(levelsObject, {248.f, 72.f}, 16.f, 2, host::TextAnchor::UpperLeft);
   auto& system = levelsObject.addComponent<gameflow::LevelSystem>();
   host::Ref<Button>* slots[] = {&system.btn1, &system.btn2, &system.btn3, &system.btn4,
                                 &system.btn5, &system.btn6, &system.btn7, &system.btn8};
   for (int i = 0; i < 8; ++i) {
-    Button& button = makeButton(world, "Level" + std::to_string(i + 1), &levelsObject);
+    const std::string number = std::to_string(i + 1);
+    Button& button = kit::button(world, levelsObject, "Level" + number, "Level " + number, kit::sized({1.f, 1.f}));
     button.setInteractable(false);
     button.gameObject().addComponent<gameflow::LoadSceneButton>().sceneToLoad = levels[i].scene;
     *slots[i] = &button;
   }
+}
+
+// One entry of the level-select list: its picture, number, title, subtitle and lock, side by side.
+GameObject& makeLevelEntry(World& world, GameObject& list, std::size_t index, core::RgbaF pictureColour) {
+  GameObject& entry = kit::element(world, list, "Entry" + std::to_string(index + 1), kit::sized({1.f, 120.f}));
+  auto& item = entry.addComponent<gameflow::LevelSelectItem>();
+  item.LevelImage = &kit::panel(world, entry, "Picture", kit::pinned(left, {12.f, 0.f}, {96.f, 96.f}), pictureColour);
+  const kit::TextLook heading{kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false};
+  const kit::TextLook line{kit::look::bodySize, host::TextAnchor::MiddleLeft, kit::look::ink, false};
+  const kit::TextLook small{kit::look::smallSize, host::TextAnchor::MiddleLeft, kit::look::dimInk, false};
+  item.levelCount = &kit::text(world, entry, "Number", "", kit::pinned(topLeft, {124.f, -10.f}, {56.f, 50.f}), heading);
+  item.levelName = &kit::text(world, entry, "Title", "", kit::pinned(topLeft, {184.f, -10.f}, {250.f, 50.f}), line);
+  item.levelSubName = &kit::text(world, entry, "SubTitle", "", kit::pinned(topLeft, {124.f, -64.f}, {310.f, 44.f}), small);
+  host::ui::Text& lock = kit::text(world, entry, "Lock", "Locked", kit::pinned(right, {-16.f, 0.f}, {100.f, 44.f}),
+                                   {kit::look::smallSize, host::TextAnchor::MiddleRight, kit::look::accent, false});
+  item.lockIcon = &lock.gameObject();
+  entry.addComponent<Button>().addClickListener(item, &gameflow::LevelSelectItem::loadThisLevel);
+  return entry;
 }
 
 // The level-select list: fills one entry per configuration, in list order, and hands the
@@ -159,28 +210,24 @@ void makeLevelSelectList(World& world, GameObject& canvas, gameflow::MainMenu_Ke
       {"The Forest", true, "At night", false, "_ForestNight", nullptr},
       {"The Mountain", false, "", true, "_MountainClimb", nullptr},
   };
-  GameObject& list = world.createObject("LevelSelectList", &canvas);
+  const core::RgbaF pictures[] = {{0.45f, 0.62f, 0.35f, 1.f}, {0.18f, 0.26f, 0.40f, 1.f}, {0.75f, 0.78f, 0.84f, 1.f}};
+  const core::Vec2 size{600.f, 500.f};
+  GameObject& panel = headedPanel(world, canvas, "ChapterPanel", "Chapters", kit::pinned(right, {-80.f, -20.f}, size));
+  GameObject& list = kit::element(world, panel, "LevelSelectList", panelBody(size));
+  kit::column(list, 14.f, host::TextAnchor::UpperLeft, {}, true);
   for (std::size_t i = 0; i < configurations.size(); ++i) {
     const auto& configuration = configurations[i];
-    GameObject& entry = world.createObject("Entry" + std::to_string(i + 1), &list);
-    auto& item = entry.addComponent<gameflow::LevelSelectItem>();
-    item.LevelImage = &world.createObject("Picture", &entry).addComponent<host::ui::Image>();
-    item.levelCount = &makeText(world, "Number", entry);
-    item.levelName = &makeText(world, "Title", entry);
-    item.levelSubName = &makeText(world, "SubTitle", entry);
-    host::ui::Text& lock = makeText(world, "Lock", entry);
-    lock.setText("Locked");
-    item.lockIcon = &lock.gameObject();
-    item.setLevelItem(configuration.levelImage, static_cast<int>(i) + 1, configuration.levelName,
-                      configuration.hasSubLevel, configuration.subLevelName, configuration.levelToLoad,
-                      configuration.isLocked);
-    entry.addComponent<Button>().addClickListener(item, &gameflow::LevelSelectItem::loadThisLevel);
+    GameObject& entry = makeLevelEntry(world, list, i, pictures[i]);
+    entry.getComponent<gameflow::LevelSelectItem>()->setLevelItem(
+        configuration.levelImage, static_cast<int>(i) + 1, configuration.levelName, configuration.hasSubLevel,
+        configuration.subLevelName, configuration.levelToLoad, configuration.isLocked);
     if (i == 0) keys.SetNextSelectedGameobject(&entry);
   }
 }
 
 void makeLinkButtons(World& world, GameObject& canvas) {
-  GameObject& links = world.createObject("Links", &canvas);
+  GameObject& links = kit::element(world, canvas, "Links", kit::pinned(bottom, {0.f, 40.f}, {1100.f, 60.f}));
+  kit::row(links, 16.f, host::TextAnchor::MiddleCenter);
   auto& hyperlinks = links.addComponent<gameflow::Hyperlinks>();
   using Link = void (gameflow::Hyperlinks::*)();
   const std::pair<const char*, Link> buttons[] = {{"Store", &gameflow::Hyperlinks::playstore},
@@ -188,13 +235,13 @@ void makeLinkButtons(World& world, GameObject& canvas) {
                                                   {"Twitter", &gameflow::Hyperlinks::twitter},
                                                   {"YouTube", &gameflow::Hyperlinks::youtube},
                                                   {"Discord", &gameflow::Hyperlinks::discord}};
-  for (const auto& [name, link] : buttons) makeButton(world, name, &links).addClickListener(hyperlinks, link);
+  for (const auto& [name, link] : buttons) kit::button(world, links, name, name, kit::sized({200.f, 56.f}), hyperlinks, link);
 }
 
 // One entry of the pause panel: a button whose title the descriptions show while the pointer rests on it.
-Button& makePauseEntry(World& world, GameObject& panel, const char* title,
+Button& makePauseEntry(World& world, GameObject& entries, const char* title,
                        gameflow::PauseMenuOptions& descriptions) {
-  Button& entry = makeButton(world, title, &panel);
+  Button& entry = kit::button(world, entries, title, title, kit::sized({320.f, 64.f}));
   entry.gameObject().addComponent<host::ui::EventTrigger>().addPointerEnterListener(
       [target = host::Ref<gameflow::PauseMenuOptions>(descriptions), name = std::string(title)] {
         if (target) target->OnHoverTextChange(name);
@@ -202,43 +249,54 @@ Button& makePauseEntry(World& world, GameObject& panel, const char* title,
   return entry;
 }
 
-// The pause button's panel with its entry descriptions and graphics options.
+// The pause button's panel: the entries on the left; the description of the entry
+// under the pointer and, for "Options", the graphics options on the right.
 void makePauseMenu(World& world) {
-  GameObject& pause = world.createObject("PauseMenu");
-  GameObject& panel = world.createObject("PausePanel", &pause);
-  panel.setActive(false);
+  GameObject& pause = kit::canvas(world, "PauseMenu", 10);
   auto& menu = pause.addComponent<gameflow::PauseMenu>();
+  menu.pauseButton = &kit::button(world, pause, "PauseButton", "Pause", kit::pinned(topRight, {-30.f, -30.f}, {150.f, 60.f}));
+  GameObject& panel = kit::panel(world, pause, "PausePanel", kit::over(kit::filling()), {0.f, 0.f, 0.f, 0.6f}).gameObject();
+  panel.setActive(false);
   menu.pauseMenuUI = &panel;
-  menu.pauseButton = &makeButton(world, "PauseButton", &pause);
-
   panel.addComponent<host::packages::MenuScreen>();
+
+  const core::Vec2 size{1120.f, 560.f};
+  GameObject& window = headedPanel(world, panel, "PauseWindow", "Paused", kit::pinned(centre, {0.f, 0.f}, size));
+  GameObject& entries = kit::element(world, window, "Entries", kit::pinned(topLeft, {kPanelPadding, -110.f}, {320.f, 400.f}));
+  kit::column(entries, 14.f, host::TextAnchor::UpperLeft);
   auto& descriptions = panel.addComponent<gameflow::PauseMenuOptions>();
-  descriptions.SelectedItemText = &makeText(world, "SelectedItem", panel);
-  descriptions.SelectedItemInfoText = &makeText(world, "SelectedItemInfo", panel);
-  GameObject& graphics = world.createObject("GraphicsOptions", &panel);
+  const float detailsX = 2.f * kPanelPadding + 320.f + 24.f;
+  const float detailsWidth = size.x - detailsX - kPanelPadding;
+  descriptions.SelectedItemText = &kit::text(world, window, "SelectedItem", "", kit::pinned(topLeft, {detailsX, -110.f}, {detailsWidth, 56.f}),
+                                             {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::ink, false});
+  descriptions.SelectedItemInfoText = &kit::text(world, window, "SelectedItemInfo", "", kit::pinned(topLeft, {detailsX, -176.f}, {detailsWidth, 80.f}),
+                                                 {kit::look::bodySize, host::TextAnchor::UpperLeft, kit::look::dimInk, true});
+  GameObject& graphics = kit::element(world, window, "GraphicsOptions", kit::pinned(topLeft, {detailsX, -280.f}, {detailsWidth, 140.f}));
   descriptions.OptionsContainer = &graphics;
   makeOptionsMenu(world, graphics);
 
-  makePauseEntry(world, panel, "Resume", descriptions).addClickListener(menu, &gameflow::PauseMenu::Resume);
-  makePauseEntry(world, panel, "Options", descriptions);
-  makePauseEntry(world, panel, "Main Menu", descriptions)
-      .addClickListener(menu, &gameflow::PauseMenu::LoadMainMenu);
-  makePauseEntry(world, panel, "Load Game", descriptions);
-  makePauseEntry(world, panel, "Quit", descriptions).addClickListener(menu, &gameflow::PauseMenu::quit);
+  makePauseEntry(world, entries, "Resume", descriptions).addClickListener(menu, &gameflow::PauseMenu::Resume);
+  makePauseEntry(world, entries, "Options", descriptions);
+  makePauseEntry(world, entries, "Main Menu", descriptions).addClickListener(menu, &gameflow::PauseMenu::LoadMainMenu);
+  makePauseEntry(world, entries, "Load Game", descriptions);
+  makePauseEntry(world, entries, "Quit", descriptions).addClickListener(menu, &gameflow::PauseMenu::quit);
 }
 
 void buildMainMenu(World& world) {
   auto& events = world.createObject("EventSystem").addComponent<host::ui::EventSystem>();
-  GameObject& canvas = world.createObject("Canvas");
+  GameObject& canvas = kit::canvas(world, "Canvas");
+  kit::panel(world, canvas, "Background", kit::over(kit::filling()), kit::look::backdrop).raycastTarget = false;
+  kit::text(world, canvas, "Title", "The Long Way Home", kit::pinned(top, {0.f, -60.f}, {1200.f, 110.f}),
+            {kit::look::titleSize, host::TextAnchor::MiddleCenter, kit::look::accent, false});
   makeLoaders(world, canvas);
 
   auto& menu = canvas.addComponent<gameflow::Menu>();
-  Button& play = makeButton(world, "Play", &canvas);
-  play.addClickListener(menu, &gameflow::Menu::PlayGame);
-  makeButton(world, "Quit", &canvas).addClickListener(menu, &gameflow::Menu::QuitGame);
-  GameObject& continueObject = world.createObject("Continue", &canvas);
-  continueObject.addComponent<Button>();
-  continueObject.addComponent<gameflow::ContinueGame>();
+  GameObject& main = kit::element(world, canvas, "MainButtons", kit::pinned(centre, {0.f, 150.f}, {kMenuButton.x, 280.f}));
+  kit::column(main, 20.f, host::TextAnchor::UpperCenter);
+  Button& play = kit::button(world, main, "Play", "Play", kit::sized(kMenuButton), menu, &gameflow::Menu::PlayGame);
+  Button& continueButton = kit::button(world, main, "Continue", "Continue", kit::sized(kMenuButton));
+  continueButton.gameObject().addComponent<gameflow::ContinueGame>();
+  kit::button(world, main, "Quit", "Quit", kit::sized(kMenuButton), menu, &gameflow::Menu::QuitGame);
 
   events.setSelectedGameObject(&play.gameObject());
   auto& keys = world.createObject("MenuKeys").addComponent<gameflow::MainMenu_KeyboardController>();
@@ -247,7 +305,9 @@ void buildMainMenu(World& world) {
   makeLevelButtons(world, canvas);
   makeLevelSelectList(world, canvas, keys);
   makeLinkButtons(world, canvas);
-  makeOptionsMenu(world, world.createObject("Options", &canvas));
+  const core::Vec2 optionsSize{520.f, 240.f};
+  GameObject& optionsPanel = headedPanel(world, canvas, "OptionsPanel", "Options", kit::pinned(bottom, {0.f, 140.f}, optionsSize));
+  makeOptionsMenu(world, kit::element(world, optionsPanel, "Options", panelBody(optionsSize)));
   world.createObject("Shop", &canvas).addComponent<gameflow::Shop>();
   world.createObject("ResetProgress").addComponent<gameflow::DeletePlayerPrefs>();
   makePauseMenu(world);
@@ -298,26 +358,19 @@ GameObject& makeExitVolume(World& world) {
   return exit;
 }
 
-// A screen-wide black image, clear until an exit fades it in.
-host::ui::Image& makeFadeImage(World& world, const char* name) {
-  auto& image = world.createObject(name).addComponent<host::ui::Image>();
-  image.canvasRenderer().setAlpha(0.f);
-  return image;
-}
-
 void makeExit(World& world, const Level& level) {
   GameObject& exit = makeExitVolume(world);
   if (std::string(level.scene) == kSimpleExitLevel) {
     auto& changer = exit.addComponent<gameflow::levelChanger>();
-    changer.fadeimg = &makeFadeImage(world, "FadeImage");
+    changer.fadeimg = &kit::veil(world, "FadeImage");
     changer.s = world.scenes().indexOf(level.next).value_or(0);
     return;
   }
   auto& moveScene = exit.addComponent<gameflow::MoveScene>();
   // A screen-wide black image that the group's alpha fades in.
-  GameObject& overlayObject = world.createObject("Overlay");
-  overlayObject.addComponent<host::ui::Image>();
-  auto& overlay = overlayObject.addComponent<host::ui::CanvasGroup>();
+  host::ui::Image& veil = kit::veil(world, "Overlay");
+  veil.canvasRenderer().setAlpha(1.f);
+  auto& overlay = veil.gameObject().addComponent<host::ui::CanvasGroup>();
   overlay.setAlpha(0.f);
   moveScene.loadlevel = level.next;
   moveScene.uiElement = &overlay;

@@ -93,6 +93,12 @@ void Dropdown::show() {
   place.anchorMax = {1.f, 0.f};
   place.pivot = {0.5f, 1.f};
   place.sizeDelta = {0.f, rowHeight * static_cast<float>(options.size())};
+  const GameObject* root = &gameObject();
+  while (root->parent() != nullptr) root = root->parent();
+  if (rectOf(list).y < rectOf(*root).y) {  // no room below: it opens upwards
+    place.anchorMin.y = place.anchorMax.y = 1.f;
+    place.pivot.y = 0.f;
+  }
   list.addComponent<Image>().color = {0.1f, 0.11f, 0.14f, 0.98f};
   for (std::size_t i = 0; i < options.size(); ++i) makeItem(list, i);
   highlighted_ = clamped(value_);

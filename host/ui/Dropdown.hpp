@@ -15,7 +15,8 @@ namespace host::ui {
 // option, kept within the list (0 while it is empty); a change reaches the
 // value-changed listeners with the new index, setting the index it already
 // has calls nobody. A click (or submit) opens the list: a child "Dropdown
-// List" on a canvas layer over everything, right below the dropdown, holding
+// List" on a canvas layer over everything, right below the dropdown (above it
+// when there is no room below), holding
 // one button per option, named "Item <index>: <label>"; a click on an item
 // chooses its option and closes the list, a click on the dropdown while it is
 // open closes it unchanged. While open, the arrow keys up and down move the

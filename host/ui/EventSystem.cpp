@@ -117,11 +117,7 @@ void EventSystem::deliverClick(std::string_view objectName) {
     return;
   }
   moveTo({drawn->x + drawn->width / 2.f, drawn->y + drawn->height / 2.f});
-  GameObject* hit = hovered_.get();
-  if (Selectable* widget = selectFor(hit)) {
-    widget->onPointerDown({pointer_.x, pointer_.y, drawnRect(widget->gameObject()).value_or(*drawn)});
-    widget->onPointerClick();
-  }
+  pointerClick(hovered_.get());
 }
 
 void EventSystem::followPointerButton() {

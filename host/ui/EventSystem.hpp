@@ -25,7 +25,8 @@ class Selectable;
 //    moving while held drags it, released over it clicks it;
 //  - delivers the input's widget clicks, in order: the pointer moves to the
 //    centre of the named object's drawn rectangle and clicks what is drawn
-//    there (an object drawn on no canvas is clicked directly);
+//    there, without pressing it (a slider keeps its value); an object drawn
+//    on no canvas is clicked directly;
 //  - passes the text typed this frame to the selected widget;
 //  - sends a move to the selected widget for each arrow key that went down,
 //    and a cancel for Escape;
