@@ -143,8 +143,21 @@ void TLK2_CG_MainMenu_Manager::playGame() {
     return;
   }
   const host::ui::Text* name = childText(*chosen, "Name");
-  TLK2::SelectOrCreateFile(name != nullptr ? name->text() : std::string());
-  TLK2::LoadGame();
+  if (selects(name != nullptr ? name->text() : std::string())) TLK2::LoadGame();
+}
+
+bool TLK2_CG_MainMenu_Manager::selects(const std::string& slot) {
+  if (const std::optional<std::string> refusal = TLK2_Manager::selectionRefusal(slot)) {
+    tell(host::LogLevel::Info, *refusal);
+    return false;
+  }
+  try {
+    TLK2::SelectOrCreateFile(slot);
+  } catch (const SaveError& failed) {
+    tell(host::LogLevel::Error, failed.what());
+    return false;
+  }
+  return true;
 }
 
 void TLK2_CG_MainMenu_Manager::newGame() {
@@ -157,18 +170,7 @@ void TLK2_CG_MainMenu_Manager::newGame() {
     host::Log::info("This file alerady exists");
     return;
   }
-  // The game starts only in the slot of the typed name, never in the one selected before.
-  if (const std::optional<std::string> refusal = TLK2_Manager::selectionRefusal(typed)) {
-    tell(host::LogLevel::Info, *refusal);
-    return;
-  }
-  try {
-    TLK2::SelectOrCreateFile(typed);
-  } catch (const SaveError& failed) {
-    tell(host::LogLevel::Error, failed.what());
-    return;
-  }
-  TLK2::NewGame(DefaultSceneToLoad);
+  if (selects(typed)) TLK2::NewGame(DefaultSceneToLoad);
 }
 
 }  // namespace tlk2

@@ -58,6 +58,9 @@ class TLK2_CG_MainMenu_Manager : public host::Component {
   bool hasItsWidgets() const;
   void listSlot(const TLK2_Save& slot);
   void selectSaveByMessage(const std::any& saveObject);
+  // Selects `slot`, or tells the player why it cannot be: a game then starts
+  // or loads only in the slot asked for, never in the one selected before.
+  bool selects(const std::string& slot);
   // Logs `text` and shows it to the player in T_Notice.
   void tell(host::LogLevel level, const std::string& text);
 };

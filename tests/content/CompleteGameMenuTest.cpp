@@ -157,6 +157,25 @@ TEST_F(CompleteGameMenuTest, PlayingNeedsAChosenRowThenLoadsItsSlotsLastMap) {
   EXPECT_TRUE(logged("Loaded in a new scene"));
 }
 
+TEST_F(CompleteGameMenuTest, PlayingARowWhoseSlotCannotBeSelectedKeepsTheMenuAndTellsThePlayerWhy) {
+  saveGameInWorld("Meadow");
+  // A slot file named as no slot may be: listed, with its thumbnail, as "Untilted".
+  const auto saves = dataDir.path() / "Saves";
+  std::filesystem::copy_file(saves / "Meadow.sav", saves / "Untilted.sav");
+  std::filesystem::copy_file(saves / "Thumbnails" / "Meadow.sav.png", saves / "Thumbnails" / "Untilted.sav.png");
+  TLK2_CG_MainMenu_Manager& menu = openMenu();
+  host::GameObject* untilted = nullptr;
+  for (host::GameObject* row : objectNamed(world, "Content").children())
+    if (componentOf<host::ui::Text>(*row->findChild("Name")).text() == "Untilted") untilted = row;
+  ASSERT_NE(untilted, nullptr);
+  menu.selectSave(untilted);
+  menu.playGame();
+  step(2);
+  ASSERT_EQ(world.activeSceneName(), TLK2_CG_Scenes::kMenuScene);  // else the menu is gone
+  EXPECT_EQ(menu.T_Notice->text(), "This file name (Untilted) is forbidden.");
+  EXPECT_EQ(tlk2::TLK2::currentFileName(), "settings.sav");
+}
+
 TEST_F(CompleteGameMenuTest, TheSavesFolderIsOpenedByARecordedRequest) {
   TLK2_CG_MainMenu_Manager& menu = openMenu();
   menu.openSavesFolder();
