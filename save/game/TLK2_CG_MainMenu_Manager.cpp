@@ -61,7 +61,18 @@ void TLK2_CG_MainMenu_Manager::start() {
   host::packages::TouchCursor::setLockState(host::Cursor::LockMode::None);
   host::packages::TouchCursor::setVisible(true);
   loadMenuValues();
-  for (const TLK2_Save& slot : TLK2::getSaves()) {
+  listSlots();
+}
+
+void TLK2_CG_MainMenu_Manager::listSlots() {
+  std::vector<TLK2_Save> slots;
+  try {
+    slots = TLK2::getSaves();
+  } catch (const SaveError& failed) {
+    tell(host::LogLevel::Error, std::string("The slots cannot be listed: ") + failed.what());
+    return;
+  }
+  for (const TLK2_Save& slot : slots) {
     names.push_back(slot.name);
     if (slot.hasThumbnail) listSlot(slot);
   }

@@ -56,6 +56,8 @@ class TLK2_CG_MainMenu_Manager : public host::Component {
 
  private:
   bool hasItsWidgets() const;
+  // Every slot's name into `names`, and a row for each slot with a thumbnail.
+  void listSlots();
   void listSlot(const TLK2_Save& slot);
   void selectSaveByMessage(const std::any& saveObject);
   // Selects `slot`, or tells the player why it cannot be: a game then starts

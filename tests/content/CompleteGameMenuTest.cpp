@@ -157,6 +157,20 @@ TEST_F(CompleteGameMenuTest, PlayingNeedsAChosenRowThenLoadsItsSlotsLastMap) {
   EXPECT_TRUE(logged("Loaded in a new scene"));
 }
 
+TEST_F(CompleteGameMenuTest, ASaveFolderThatCannotBeUsedIsReportedAndTheMenuOpensWithTheDefaults) {
+  tlk2::FileText::writeOwnerOnly(dataDir.path() / "Saves", "a file where the save folder belongs");
+  TLK2_CG_MainMenu_Manager& menu = openMenu();
+  for (const std::string& line : logTexts()) EXPECT_FALSE(line.starts_with("Exception in ")) << line;
+  EXPECT_EQ(menu.Quality, 2);
+  EXPECT_FLOAT_EQ(menu.Sound, 0.15f);
+  EXPECT_TRUE(menu.names.empty());
+  EXPECT_TRUE(menu.T_Notice->text().starts_with("The slots cannot be listed: ")) << menu.T_Notice->text();
+  const std::vector<std::string> lines = logTexts();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.starts_with("The settings cannot be read, the defaults are used: ");
+  })) << testing::PrintToString(lines);
+}
+
 TEST_F(CompleteGameMenuTest, PlayingARowWhoseSlotCannotBeSelectedKeepsTheMenuAndTellsThePlayerWhy) {
   saveGameInWorld("Meadow");
   // A slot file named as no slot may be: listed, with its thumbnail, as "Untilted".
