@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/NarrationTimeline.hpp"
@@ -28,6 +29,7 @@
 #include "narration/CountingNarrationTrigger.hpp"
 #include "narration/InteractiveNarrationTrigger.hpp"
 #include "narration/NarrationCountElement.hpp"
+#include "narration/NarrationList.hpp"
 #include "narration/NarrationManager.hpp"
 #include "narration/OnEnableNarrationTrigger.hpp"
 #include "narration/ProximityNarrationTrigger.hpp"
@@ -110,9 +112,10 @@ NarrationTimeline& makeNarrator(World& world) {
   subtitles.scrollRect = scroll;
   subtitles.timePadding = 0.5f;
   manager.subManager = subtitles;
-  auto& timeline = world.createObject("Timeline", &narrator).addComponent<NarrationTimeline>();
-  if (cameAlong == nullptr) return timeline;
-  return *cameAlong->gameObject().getComponentInChildren<NarrationTimeline>();
+  // A narrator that stands aside is destroyed at the end of its first frame;
+  // only the one that speaks writes the timeline.
+  if (cameAlong != nullptr) return *cameAlong->gameObject().getComponentInChildren<NarrationTimeline>();
+  return world.createObject("Timeline", &narrator).addComponent<NarrationTimeline>();
 }
 
 // --- the side-view part -------------------------------------------------------------
@@ -203,18 +206,20 @@ GameObject& lamp(World& world, const std::string& name, GameObject& holder, core
 struct GeneratorSite {
   const char* name;
   float x;
-  Line line;
 };
 
+// A generator whose trigger speaks the next of `lines` when switched on.
 Voxtale::Generator& makeGenerator(World& world, NarrationTimeline& timeline, const GeneratorSite& site,
-                                  float ground, GameObject& player, Voxtale::GeneratorManager& manager) {
+                                  float ground, GameObject& player, Voxtale::GeneratorManager& manager,
+                                  Voxtale::NarrationList& lines) {
   GameObject& object = world.createObject(site.name);
   object.transform().setPosition({site.x, ground + 0.5f, 0.f});
   auto& trigger = object.addComponent<Voxtale::InteractiveNarrationTrigger>();
+  trigger.UseNarrationList = true;
+  trigger.narrationList = lines;
   trigger.is2D = true;
   trigger.triggeredBy = player;
   trigger.proximity = 1.5f;
-  speaking(trigger, timeline, site.name, spoken({site.line}));
   auto& generator = object.addComponent<Voxtale::Generator>();
   generator.manager = manager;
   generator.onLight = &lamp(world, std::string(site.name) + "LightOn", object, {0.2f, 0.85f, 0.3f, 1.f});
@@ -324,16 +329,25 @@ void makeGenerators(World& world, NarrationTimeline& timeline, const Terrain& te
   manager.toDisable = hint;
   manager.lobster = lobster;
   manager.lobsterFinalPos = {36.f, Terrain::ledge + 0.3f, 0.f};
-  const GeneratorSite sites[] = {
-      {"Generator1", 4.f, {"generator_1", 2.5f, "One down. It coughs, then it hums."}},
-      {"Generator2", 19.f, {"generator_2", 2.5f, "Two. The lift should have power now."}},
-      {"Generator3", 30.f, {"generator_3", 2.f, "And three."}},
+  // The lines count the generators that are on, whichever is switched on.
+  auto& lines = world.createObject("GeneratorLines").addComponent<Voxtale::NarrationList>();
+  const std::pair<const char*, Line> counted[] = {
+      {"FirstGenerator", {"generator_1", 2.5f, "One down. It coughs, then it hums."}},
+      {"SecondGenerator", {"generator_2", 2.5f, "Two. The lift should have power now."}},
+      {"ThirdGenerator", {"generator_3", 2.f, "And three."}},
   };
+  for (const auto& [name, line] : counted) {
+    lines.narrations.push_back(spoken({line}));
+    timeline.nameNarration(lines.narrations.back(), name);
+  }
+  const GeneratorSite sites[] = {{"Generator1", 4.f}, {"Generator2", 19.f}, {"Generator3", 30.f}};
   const float grounds[] = {0.f, terrain.plateau, Terrain::ledge};
   for (std::size_t i = 0; i < std::size(sites); ++i)
-    makeGenerator(world, timeline, sites[i], grounds[i], player, manager);
-  timeline.watch([ending = host::Ref<NarrationTrigger>(ending)] {
-    return !ending || ending->enabled() ? std::string("Ending enabled") : std::string();
+    makeGenerator(world, timeline, sites[i], grounds[i], player, manager, lines);
+  // The ending plays and goes at once; the manager's count says it was enabled.
+  timeline.watch([manager = host::Ref<Voxtale::GeneratorManager>(manager)] {
+    return manager && manager->activeGenerators >= manager->totalGenerators ? std::string("Ending enabled")
+                                                                            : std::string();
   });
 }
 

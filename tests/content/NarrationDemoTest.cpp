@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "content/Catalogue.hpp"
+#include "host/core/GameObject.hpp"
 #include "host/input/InputScript.hpp"
 #include "host/platform/Content.hpp"
+#include "narration/InteractiveNarrationTrigger.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -58,9 +61,9 @@ TEST_F(NarrationDemoPlaythrough, TheScriptPlaysBothPartsToTheirEnd) {
 
 TEST_F(NarrationDemoPlaythrough, EveryNarrationIsHeardWithItsSubtitlesInTurn) {
   playDemo(36.f);
-  const std::vector<std::string> narrations = {"Intro",   "Generator1", "Viewpoint", "Generator2",
-                                               "Lift",    "Generator3", "Ending",    "Welcome",
-                                               "Halfway", "AllFound",   "Unlocked"};
+  const std::vector<std::string> narrations = {"Intro",   "FirstGenerator", "Viewpoint", "SecondGenerator",
+                                               "Lift",    "ThirdGenerator", "Ending",    "Welcome",
+                                               "Halfway", "AllFound",       "Unlocked"};
   std::vector<std::string> heard;
   for (const std::string& name : narrations) {
     heard.push_back("Narration started: " + name);
@@ -86,6 +89,41 @@ TEST_F(NarrationDemoPlaythrough, WithoutInputThePlayerStaysAtTheStartAndTheHintR
   EXPECT_FALSE(logged("Generator1 on"));
   EXPECT_EQ(world.activeSceneName(), "NarrationDemo2D");
   for (const auto& entry : log.entries()) EXPECT_EQ(entry.level, host::LogLevel::Info) << entry.text;
+}
+
+TEST_F(NarrationDemoPlaythrough, TheGeneratorsLinesCountHowManyAreOnWhicheverIsSwitchedOn) {
+  world.loadScene("NarrationDemo2D");
+  runFor(7.f);
+  for (const char* name : {"Generator3", "Generator1", "Generator2"}) {
+    SCOPED_TRACE(name);
+    host::GameObject* generator = world.find(name);
+    ASSERT_NE(generator, nullptr);
+    auto* trigger = generator->getComponent<Voxtale::InteractiveNarrationTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    trigger->Trigger();
+    runFor(4.f);
+  }
+  EXPECT_EQ(missingInOrder({"Subtitle: One down. It coughs, then it hums.", "Generator3 on",
+                            "Subtitle: Two. The lift should have power now.", "Generator1 on",
+                            "Subtitle: And three.", "Generator2 on", "Ending enabled"}),
+            std::vector<std::string>{})
+      << testing::PrintToString(logTexts());
+}
+
+TEST_F(NarrationDemoPlaythrough, AtTheHandOverOnlyTheNarratorThatCarriesOverSpeaks) {
+  world.loadScene("NarrationDemo2D");
+  runFor(7.f);  // the intro is over; the 3D part's welcome starts in its first frame
+  ASSERT_TRUE(logged("Narration ended: Intro"));
+  world.loadScene("NarrationDemo3D");
+  runFor(1.f);
+  const std::vector<std::string> texts = logTexts();
+  SCOPED_TRACE(testing::PrintToString(texts));
+  const auto times = [&](const std::string& text) { return std::count(texts.begin(), texts.end(), text); };
+  for (const std::string& text : texts) EXPECT_EQ(text.find("(unnamed)"), std::string::npos) << text;
+  EXPECT_EQ(times("Narration started: Welcome"), 1);
+  EXPECT_EQ(times("Sound: welcome (3 s)"), 1);
+  EXPECT_EQ(times("Subtitle: Five boxes are hidden here. Find them all and the key will show itself."), 1);
+  EXPECT_FALSE(logged("Ending enabled")) << "no generator was switched on";
 }
 
 TEST_F(NarrationDemoPlaythrough, TheThreeDPartRunsOnItsOwnAndTheBoredNarrationNags) {
