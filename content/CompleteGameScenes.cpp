@@ -8,6 +8,8 @@
 
 #include "content/CompleteGameMenuTimeline.hpp"
 #include "content/CompleteGameTimeline.hpp"
+#include "content/ShownWhilePointerFree.hpp"
+#include "content/UiKit.hpp"
 #include "core/Euler.hpp"
 #include "host/animation/Animation.hpp"
 #include "host/audio/AudioSource.hpp"
@@ -21,6 +23,10 @@
 #include "host/render/Quality.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/ui/Button.hpp"
+#include "host/ui/Dropdown.hpp"
+#include "host/ui/InputField.hpp"
+#include "host/ui/RectTransform.hpp"
+#include "host/ui/Slider.hpp"
 #include "host/ui/EventSystem.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/ScrollView.hpp"
@@ -46,6 +52,17 @@ using tlk2::TLK2_CG_Scenes;
 constexpr const char* kSlotRowTemplate = "TLK2_CG_SaveItem";
 constexpr const char* kCultureTemplate = "TLK2_CG_Culture";
 constexpr float kAxeSwingSeconds = 0.25f;
+constexpr float kSlotRowHeight = 112.f;
+constexpr core::Vec2 kThumbnail{160.f, 90.f};
+
+namespace kit = content::ui;
+using kit::at::bottom;
+using kit::at::bottomRight;
+using kit::at::left;
+using kit::at::right;
+using kit::at::top;
+using kit::at::topLeft;
+using kit::at::topRight;
 
 // --- small builders ---------------------------------------------------------------
 
@@ -55,19 +72,6 @@ std::shared_ptr<host::Material> material(const char* name, core::RgbaF colour) {
 
 void addRenderer(GameObject& object, const char* materialName, core::RgbaF colour) {
   object.addComponent<host::Renderer>().sharedMaterials = {material(materialName, colour)};
-}
-
-host::ui::Text& addText(World& world, GameObject& parent, const char* name, std::string text = {}) {
-  auto& widget = world.createObject(name, &parent).addComponent<host::ui::Text>();
-  widget.setText(std::move(text));
-  return widget;
-}
-
-host::ui::Button& addButton(World& world, GameObject& parent, const char* name,
-                            std::function<void()> onClick) {
-  auto& button = world.createObject(name, &parent).addComponent<host::ui::Button>();
-  button.addClickListener(std::move(onClick));
-  return button;
 }
 
 void addSaveManager(World& world) { world.createObject("Save Manager").addComponent<tlk2::TLK2_Manager>(); }
@@ -94,19 +98,47 @@ void registerTemplates(World& world) {
     return culture;
   });
   world.templates().add(kSlotRowTemplate, [](World& w) -> GameObject& {
+    // The slot list's column stretches the row across and stacks the rows.
     GameObject& row = w.createObject(kSlotRowTemplate);
+    row.addComponent<host::ui::RectTransform>().sizeDelta = {1.f, kSlotRowHeight};
     auto& choose = row.addComponent<tlk2::TLK2_CG_MainMenu_SaveButton>();
     row.addComponent<host::ui::Button>().addClickListener(choose,
                                                           &tlk2::TLK2_CG_MainMenu_SaveButton::selectSave);
-    addText(w, row, "Name");
-    addText(w, row, "Path");
-    GameObject& mask = w.createObject("ThumbMask", &row);
-    w.createObject("Thumbnail", &mask).addComponent<host::ui::Image>();
+    auto& mask = kit::panel(w, row, "ThumbMask", kit::pinned(left, {12.f, 0.f}, kThumbnail), {0.f, 0.f, 0.f, 1.f});
+    auto& thumbnail = kit::panel(w, mask.gameObject(), "Thumbnail", kit::filling(), {1.f, 1.f, 1.f, 1.f});
+    thumbnail.preserveAspect = true;
+    const float textX = 12.f + kThumbnail.x + 20.f;
+    kit::text(w, row, "Name", "", kit::pinned(topLeft, {textX, -12.f}, {560.f, 44.f}),
+              {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::ink, false});
+    auto& path = kit::text(w, row, "Path", "", kit::pinned(topLeft, {textX, -64.f}, {620.f, 36.f}),
+                           {kit::look::smallSize, host::TextAnchor::MiddleLeft, kit::look::dimInk, false});
+    // A long path shrinks to fit its line rather than being cut off.
+    path.style.bestFit = true;
+    path.style.minSize = 10;
+    path.style.maxSize = kit::look::smallSize;
     return row;
   });
 }
 
 // --- the menu ----------------------------------------------------------------------
+
+constexpr float kPanelPadding = 24.f;
+constexpr float kHeadingHeight = 56.f;
+constexpr core::Vec2 kWideButton{592.f, 64.f};
+
+// A panel with its heading at the top and a column of what it holds below it, answering the column.
+GameObject& headedColumn(World& world, GameObject& parent, const std::string& name, const std::string& heading,
+                         const kit::Place& place) {
+  GameObject& panel = kit::panel(world, parent, name, place).gameObject();
+  const float width = place.size.x - 2.f * kPanelPadding;
+  kit::text(world, panel, name + " Heading", heading, kit::pinned(topLeft, {kPanelPadding, -kPanelPadding / 2.f}, {width, kHeadingHeight}),
+            {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false});
+  GameObject& body = kit::element(world, panel, name + " Body",
+                                  kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding)},
+                                              {width, place.size.y - kHeadingHeight - 2.f * kPanelPadding}));
+  kit::column(body, 16.f, host::TextAnchor::UpperLeft);
+  return body;
+}
 
 void buildMenu(World& world) {
   addSaveManager(world);
@@ -114,44 +146,54 @@ void buildMenu(World& world) {
   GameObject& music = world.createObject("Menu Music");
   addSound(music, "MenuTheme", 90.f, true).play();
 
-  GameObject& canvas = world.createObject("Canvas");
+  GameObject& canvas = kit::canvas(world, "Canvas");
+  kit::panel(world, canvas, "Background", kit::over(kit::filling()), kit::look::backdrop).raycastTarget = false;
   GameObject& holder = world.createObject("Main Menu Manager", &canvas);
   auto& menu = holder.addComponent<tlk2::TLK2_CG_MainMenu_Manager>();
   menu.DefaultSceneToLoad = TLK2_CG_Scenes::kWorldScene;
   menu.SaveItemBase = kSlotRowTemplate;
   menu.sources = {music.getComponent<host::AudioSource>()};
 
-  addText(world, canvas, "Title", "Culture Square");
-  auto& quality = world.createObject("QualityDropdown", &canvas).addComponent<host::ui::Dropdown>();
-  quality.options = world.service<host::Quality>().levelNames();
+  kit::text(world, canvas, "Title", "Culture Square", kit::pinned(top, {0.f, -50.f}, {1200.f, 110.f}),
+            {kit::look::titleSize, host::TextAnchor::MiddleCenter, kit::look::accent, false});
+
+  GameObject& newGame = headedColumn(world, canvas, "NewGamePanel", "New game", kit::pinned(topLeft, {120.f, -200.f}, {640.f, 260.f}));
+  menu.IF_Name = &kit::inputField(world, newGame, "NameField", "Name of the new slot", kit::sized(kWideButton));
+  kit::button(world, newGame, "NewGameButton", "New Game", kit::sized(kWideButton), menu, &tlk2::TLK2_CG_MainMenu_Manager::newGame);
+
+  GameObject& settings = headedColumn(world, canvas, "SettingsPanel", "Settings", kit::pinned(topLeft, {120.f, -500.f}, {640.f, 340.f}));
+  GameObject& qualityRow = kit::labelledRow(world, settings, "QualityRow", "Quality", kit::sized(kWideButton));
+  auto& quality = kit::dropdown(world, qualityRow, "QualityDropdown", world.service<host::Quality>().levelNames(), kit::controlPlace());
   quality.addValueChangedListener([target = host::Ref(menu)](int) {
     if (target) target->updateValues();
   });
   menu.DD_Quality = &quality;
-  auto& sound = world.createObject("SoundSlider", &canvas).addComponent<host::ui::Slider>();
+  GameObject& soundRow = kit::labelledRow(world, settings, "SoundRow", "Sound", kit::sized(kWideButton));
+  auto& sound = kit::slider(world, soundRow, "SoundSlider", kit::controlPlace());
   sound.addValueChangedListener([target = host::Ref(menu)](float) {
     if (target) target->updateValues();
   });
   menu.S_Sound = &sound;
-  addButton(world, canvas, "SaveSettingsButton", [target = host::Ref(menu)] {
-    if (target) target->saveMenuValues();
-  });
-  addButton(world, canvas, "OpenFolderButton", [target = host::Ref(menu)] {
-    if (target) target->openSavesFolder();
-  });
+  kit::button(world, settings, "SaveSettingsButton", "Keep these settings", kit::sized(kWideButton), menu,
+              &tlk2::TLK2_CG_MainMenu_Manager::saveMenuValues);
 
-  menu.IF_Name = &world.createObject("NameField", &canvas).addComponent<host::ui::InputField>();
-  addButton(world, canvas, "NewGameButton", [target = host::Ref(menu)] {
-    if (target) target->newGame();
-  });
-  menu.T_Notice = &addText(world, canvas, "NoticeText");
-  GameObject& saves = world.createObject("Saves", &canvas);
-  saves.addComponent<host::ui::ScrollView>();
-  menu.ContentObj = &world.createObject("Content", &saves);
-  addButton(world, canvas, "PlayButton", [target = host::Ref(menu)] {
-    if (target) target->playGame();
-  });
-  addButton(world, canvas, "QuitButton", [&world] { world.application().quit(); });
+  const core::Vec2 slotsSize{900.f, 640.f};
+  GameObject& slots = kit::panel(world, canvas, "SlotsPanel", kit::pinned(topRight, {-120.f, -200.f}, slotsSize)).gameObject();
+  kit::text(world, slots, "SlotsHeading", "Saved games", kit::pinned(topLeft, {kPanelPadding, -kPanelPadding / 2.f}, {600.f, kHeadingHeight}),
+            {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false});
+  menu.ContentObj = &kit::scrollList(world, slots, "Saves",
+                                     kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding)}, {slotsSize.x - 2.f * kPanelPadding, 440.f}),
+                                     10.f);
+  GameObject& slotButtons = kit::element(world, slots, "SlotButtons", kit::pinned(bottom, {0.f, kPanelPadding}, {slotsSize.x - 2.f * kPanelPadding, 64.f}));
+  kit::row(slotButtons, 16.f, host::TextAnchor::MiddleLeft);
+  kit::button(world, slotButtons, "PlayButton", "Play the chosen slot", kit::sized({400.f, 64.f}), menu, &tlk2::TLK2_CG_MainMenu_Manager::playGame);
+  kit::button(world, slotButtons, "OpenFolderButton", "Open the saves folder", kit::sized({400.f, 64.f}), menu,
+              &tlk2::TLK2_CG_MainMenu_Manager::openSavesFolder);
+
+  menu.T_Notice = &kit::text(world, canvas, "Notice", "", kit::pinned(bottom, {0.f, 150.f}, {1600.f, 60.f}),
+                             {kit::look::smallSize, host::TextAnchor::MiddleCenter, kit::look::accent, true});
+  kit::button(world, canvas, "QuitButton", "Quit", kit::pinned(bottomRight, {-120.f, 60.f}, {240.f, 64.f}),
+              [&world] { world.application().quit(); });
   canvas.addComponent<CompleteGameMenuTimeline>().menu = &menu;
 }
 
@@ -249,31 +291,44 @@ struct Hud {
   GameObject* canvas;
 };
 
+// One counter of the HUD: its label, and the number the player's counts show beside it.
+host::ui::Text& counterRow(World& world, GameObject& counters, const char* name, const char* label) {
+  GameObject& row = kit::element(world, counters, std::string(name) + "Row", kit::sized({340.f, 44.f}));
+  kit::text(world, row, std::string(name) + "Label", label, kit::pinned(left, {0.f, 0.f}, {240.f, 44.f}),
+            {kit::look::bodySize, host::TextAnchor::MiddleLeft, kit::look::dimInk, false});
+  return kit::text(world, row, name, "0", kit::pinned(right, {0.f, 0.f}, {90.f, 44.f}),
+                   {kit::look::bodySize, host::TextAnchor::MiddleRight, kit::look::ink, false});
+}
+
 Hud buildHud(World& world, tlk2::TLK2_CG_Game_Manager& manager) {
   world.createObject("EventSystem").addComponent<host::ui::EventSystem>();
-  GameObject& canvas = world.createObject("Canvas");
-  Hud hud{&addText(world, canvas, "WoodText"),
-          &addText(world, canvas, "RockText"),
-          &addText(world, canvas, "WheatText"),
-          &addText(world, canvas, "TreeSeedsText"),
-          &addText(world, canvas, "WheatSeedsText"),
+  GameObject& canvas = kit::canvas(world, "Canvas");
+  GameObject& counters = kit::panel(world, canvas, "Counters", kit::pinned(topLeft, {30.f, -30.f}, {380.f, 1.f})).gameObject();
+  kit::column(counters, 4.f, host::TextAnchor::UpperLeft, {20.f, 20.f, 16.f, 16.f});
+  kit::growsWithContent(counters);
+  Hud hud{&counterRow(world, counters, "WoodText", "Wood"),
+          &counterRow(world, counters, "RockText", "Rock"),
+          &counterRow(world, counters, "WheatText", "Wheat"),
+          &counterRow(world, counters, "TreeSeedsText", "Tree seeds"),
+          &counterRow(world, counters, "WheatSeedsText", "Wheat seeds"),
           nullptr,
           nullptr,
           &canvas};
-  GameObject& craft = world.createObject("CultureCraft", &canvas);
-  addText(world, craft, "Recipe", "Click to build a culture: 20 wood and 30 rock");
+  GameObject& craft = kit::panel(world, canvas, "CultureCraft", kit::pinned(top, {0.f, -30.f}, {900.f, 70.f})).gameObject();
+  kit::text(world, craft, "Recipe", "Click to build a culture: 20 wood and 30 rock", kit::filling(20.f, 0.f, 20.f, 0.f),
+            {kit::look::bodySize, host::TextAnchor::MiddleCenter, kit::look::accent, false});
   hud.cultureCraft = &craft;
-  GameObject& help = world.createObject("CultureHelpText", &canvas);
-  help.addComponent<host::ui::Text>();
+  GameObject& help = kit::text(world, canvas, "CultureHelpText", "", kit::pinned(bottom, {0.f, 60.f}, {1200.f, 90.f}),
+                               {kit::look::headingSize, host::TextAnchor::LowerCenter, kit::look::ink, true})
+                         .gameObject();
   help.setActive(false);
   hud.help = &help;
-  addButton(world, canvas, "SaveButton", [target = host::Ref(manager)] {
-    if (target) target->save();
-  });
-  addButton(world, canvas, "MenuButton", [target = host::Ref(manager)] {
-    if (target) target->goToMenu();
-  });
-  addButton(world, canvas, "QuitButton", [&world] { world.application().quit(); });
+  GameObject& buttons = kit::element(world, canvas, "PointerButtons", kit::pinned(right, {-40.f, 0.f}, {280.f, 240.f}));
+  kit::column(buttons, 16.f, host::TextAnchor::MiddleCenter);
+  kit::button(world, buttons, "SaveButton", "Save", kit::sized({280.f, 64.f}), manager, &tlk2::TLK2_CG_Game_Manager::save);
+  kit::button(world, buttons, "MenuButton", "Menu", kit::sized({280.f, 64.f}), manager, &tlk2::TLK2_CG_Game_Manager::goToMenu);
+  kit::button(world, buttons, "QuitButton", "Quit", kit::sized({280.f, 64.f}), [&world] { world.application().quit(); });
+  canvas.addComponent<ShownWhilePointerFree>().target = &buttons;
   return hud;
 }
 
