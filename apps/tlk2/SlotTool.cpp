@@ -15,10 +15,11 @@ std::string allOf(std::istream& in) {
   std::string text;
   std::array<char, 1 << 16> buffer{};
   while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
-    text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-    if (text.size() > tlk2::FileText::kLargestFile)
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (text.size() + got > tlk2::FileText::kLargestFile)
       throw std::runtime_error("standard input holds more than a save file (at most " +
                                std::to_string(tlk2::FileText::kLargestFile) + " bytes)");
+    text.append(buffer.data(), got);
   }
   return text;
 }
@@ -44,7 +45,6 @@ bool SlotTool::noSaveFolder() {
   err_ << "tlk2: no slots: the save folder \"" << archive_.folder().savesPath() << "\" does not exist yet\n";
   return true;
 }
-
 
 int SlotTool::list() {
   return reporting([&] {

@@ -26,8 +26,8 @@ namespace {
 void requireStorable(std::string_view what, const std::filesystem::path& file, std::size_t size) {
   if (size > FileText::kLargestFile)
     throw SaveError(std::string(what) + " \"" + file.string() + "\": " + std::to_string(size) +
-                    " bytes is more than a save file holds (at most " + std::to_string(FileText::kLargestFile) +
-                    ")");
+                    " bytes is more than a save file holds (at most " +
+                    std::to_string(FileText::kLargestFile) + ")");
 }
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
@@ -75,8 +75,8 @@ std::optional<PartialName> parsePartial(std::string_view name) {
     writer = writer.substr(0, dash);
   }
   pid_t pid = 0;
-  if (!allDigits(writer) || std::from_chars(writer.data(), writer.data() + writer.size(), pid).ec != std::errc{} ||
-      pid <= 0)
+  if (!allDigits(writer) ||
+      std::from_chars(writer.data(), writer.data() + writer.size(), pid).ec != std::errc{} || pid <= 0)
     return std::nullopt;
   return PartialName{name.substr(0, mark), pid};
 }

@@ -54,8 +54,8 @@ void checkParsed(const pugi::xml_document& document, const pugi::xml_parse_resul
   if (!document.document_element()) throw DocumentError("the document has no root element");
   // Removing or copying a subtree recurses once per level.
   if (nestedDeeperThan(document, SlotDocument::kDeepestNesting))
-    throw DocumentError("the document is nested deeper than " + std::to_string(SlotDocument::kDeepestNesting) +
-                        " levels");
+    throw DocumentError("the document is nested deeper than " +
+                        std::to_string(SlotDocument::kDeepestNesting) + " levels");
 }
 
 // Save files are written with "\n" line ends only, and a value's own "\r" must

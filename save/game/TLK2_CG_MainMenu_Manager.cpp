@@ -98,7 +98,8 @@ void TLK2_CG_MainMenu_Manager::loadMenuValues() {
     TLK2::SelectOrCreateFile(kSettingsSlot);
     TLK2::LoadGlobal();
   } catch (const SaveError& failed) {
-    tell(host::LogLevel::Error, std::string("The settings cannot be read, the defaults are used: ") + failed.what());
+    tell(host::LogLevel::Error,
+         std::string("The settings cannot be read, the defaults are used: ") + failed.what());
   }
   setMenuValues();
 }

@@ -10,10 +10,10 @@
 #include "host/core/World.hpp"
 #include "host/input/Cursor.hpp"
 #include "host/platform/FolderOpener.hpp"
+#include "host/platform/Log.hpp"
 #include "host/render/Quality.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
-#include "host/platform/Log.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/detail/FileText.hpp"
@@ -176,7 +176,8 @@ TEST_F(CompleteGameMenuTest, PlayingARowWhoseSlotCannotBeSelectedKeepsTheMenuAnd
   // A slot file named as no slot may be: listed, with its thumbnail, as "Untilted".
   const auto saves = dataDir.path() / "Saves";
   std::filesystem::copy_file(saves / "Meadow.sav", saves / "Untilted.sav");
-  std::filesystem::copy_file(saves / "Thumbnails" / "Meadow.sav.png", saves / "Thumbnails" / "Untilted.sav.png");
+  std::filesystem::copy_file(saves / "Thumbnails" / "Meadow.sav.png",
+                             saves / "Thumbnails" / "Untilted.sav.png");
   TLK2_CG_MainMenu_Manager& menu = openMenu();
   host::GameObject* untilted = nullptr;
   for (host::GameObject* row : objectNamed(world, "Content").children())
@@ -204,7 +205,8 @@ TEST_F(CompleteGameMenuTest, ANameTheSlotsRefuseOrCannotTakeKeepsTheMenuAndTells
   };
   const std::string tooLong(300, 'x');
   const Case cases[] = {
-      {"my/slot", "This file name (my/slot) is refused: " + std::string(tlk2::SaveFolder::kSlotNameRule) + "."},
+      {"my/slot",
+       "This file name (my/slot) is refused: " + std::string(tlk2::SaveFolder::kSlotNameRule) + "."},
       {"..", "This file name (..) is refused: " + std::string(tlk2::SaveFolder::kSlotNameRule) + "."},
       {"Untilted", "This file name (Untilted) is forbidden."},
       {tooLong, "SelectOrCreateFile failed on"},  // the file system refuses to create it

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -73,13 +72,14 @@ TEST_F(SlotArchiveTest, ExportRemovesWhatAKilledExportOfTheSameFileLeftAndWrites
   const Planted planted[] = {
       {file + ".pid" + gone + ".partial", false},
       {file + ".pid" + gone + "-5.partial", false},
-      {file + ".pid" + std::to_string(writer.pid()) + ".partial", true},  // an export still running
+      {file + ".pid" + std::to_string(writer.pid()) + ".partial", true},       // an export still running
       {dataDir.path().string() + "/other.xml.pid" + gone + ".partial", true},  // not this export's file
   };
   for (const Planted& leftover : planted) tlk2::FileText::writeOwnerOnly(leftover.file, "<TLK2>plain</TLK2>");
   archive.exportSlot("Slot1", file);
   EXPECT_EQ(tlk2::FileText::read(file), decryptedText(slotPath("Slot1")));
-  for (const Planted& leftover : planted) EXPECT_EQ(std::filesystem::exists(leftover.file), leftover.kept) << leftover.file;
+  for (const Planted& leftover : planted)
+    EXPECT_EQ(std::filesystem::exists(leftover.file), leftover.kept) << leftover.file;
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);

@@ -102,7 +102,8 @@ TEST_F(SlotLimitsTest, AWriterNeverReplacesAFileWithOneItsReaderWouldRefuse) {
     manager->SaveGlobal();
     ADD_FAILURE() << "a slot larger than its reader takes was written";
   } catch (const tlk2::SaveFileError& error) {
-    EXPECT_NE(error.reason().find("bytes is more than a save file holds"), std::string::npos) << error.reason();
+    EXPECT_NE(error.reason().find("bytes is more than a save file holds"), std::string::npos)
+        << error.reason();
   }
   EXPECT_TRUE(tlk2::FileText::read(slot) == stored);
   folderHoldsOnlyTheSlot();
