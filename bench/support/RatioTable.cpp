@@ -24,6 +24,11 @@ struct Growth {
   double goal;
 };
 
+struct Rate {
+  std::string subject;
+  double goal;
+};
+
 struct Measured {
   std::string what;
   std::string size;
@@ -33,6 +38,11 @@ struct Measured {
 
 std::vector<Measured>& measured() {
   static std::vector<Measured> all;
+  return all;
+}
+
+std::vector<Rate>& rates() {
+  static std::vector<Rate> all;
   return all;
 }
 
@@ -56,7 +66,10 @@ class CollectingReporter : public benchmark::ConsoleReporter {
       const std::string name = run.benchmark_name();
       const auto slash = name.find('/');
       if (slash == std::string::npos) continue;
-      times_[{name.substr(0, slash), std::stol(name.substr(slash + 1))}] = run.GetAdjustedRealTime();
+      const std::pair<std::string, long> key{name.substr(0, slash), std::stol(name.substr(slash + 1))};
+      times_[key] = run.GetAdjustedRealTime();
+      if (const auto items = run.counters.find("items_per_second"); items != run.counters.end())
+        rates_[key] = items->second.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -64,6 +77,11 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   const double* time(const std::string& benchmarkName, long size) const {
     const auto found = times_.find({benchmarkName, size});
     return found == times_.end() ? nullptr : &found->second;
+  }
+
+  const double* rate(const std::string& benchmarkName, long size) const {
+    const auto found = rates_.find({benchmarkName, size});
+    return found == rates_.end() ? nullptr : &found->second;
   }
 
   std::vector<long> sizesOf(const std::string& benchmarkName) const {
@@ -76,14 +94,21 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::pair<std::string, long>, double> times_;
+  std::map<std::pair<std::string, long>, double> rates_;
 };
 
 // The table goes to standard output and, when BENCH_SUMMARY names a file, is
 // appended there too, so that several programs make one summary.
-void printLine(const std::string& what, const std::string& size, double value, double goal) {
+// A ratio is met at or below its goal, a rate at or above it.
+enum class Better { Lower, Higher };
+
+void printLine(const std::string& what, const std::string& size, double value, double goal,
+               Better better = Better::Lower) {
+  const bool met = better == Better::Lower ? value <= goal : value >= goal;
+  const char* unit = better == Better::Lower ? "x" : "/s";
   char line[160];
-  std::snprintf(line, sizeof line, "%-44s %9s %8.2fx %7.2fx  %s\n", what.c_str(), size.c_str(), value, goal,
-                value <= goal ? "met" : "NOT MET");
+  std::snprintf(line, sizeof line, "%-44s %9s %8.2f%s %7.2f%s  %s\n", what.c_str(), size.c_str(), value, unit,
+                goal, unit, met ? "met" : "NOT MET");
   std::fputs(line, stdout);
   if (const char* summary = std::getenv("BENCH_SUMMARY"); summary != nullptr && *summary != '\0') {
     if (std::FILE* file = std::fopen(summary, "a")) {
@@ -110,6 +135,12 @@ void printTable(const CollectingReporter& reporter) {
       printLine(growth.subject + " growth", std::to_string(growth.from) + "->" + std::to_string(growth.to),
                 *to / *from, growth.goal);
   }
+  for (const Rate& rate : rates()) {
+    for (long size : reporter.sizesOf(rate.subject)) {
+      if (const double* perSecond = reporter.rate(rate.subject, size))
+        printLine(rate.subject + " per second", std::to_string(size), *perSecond, rate.goal, Better::Higher);
+    }
+  }
   for (const Measured& figure : measured()) printLine(figure.what, figure.size, figure.value, figure.goal);
 }
 
@@ -118,6 +149,8 @@ void printTable(const CollectingReporter& reporter) {
 void reportRatio(std::string subject, std::string floor, double goal) {
   ratios().push_back({std::move(subject), std::move(floor), goal});
 }
+
+void reportRate(std::string subject, double goal) { rates().push_back({std::move(subject), goal}); }
 
 void reportMeasured(std::string what, std::string size, double value, double goal) {
   measured().push_back({std::move(what), std::move(size), value, goal});

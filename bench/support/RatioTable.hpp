@@ -11,6 +11,10 @@ void reportRatio(std::string subject, std::string floor, double goal);
 // The growth of `subject`'s time from one size to another, against the goal.
 void reportGrowth(std::string subject, long from, long to, double goal);
 
+// The items per second that `subject` processed at each size it ran with
+// (from its SetItemsProcessed), against a goal that it must reach or pass.
+void reportRate(std::string subject, double goal);
+
 // A figure measured outside the benchmarks (a memory peak, say), printed with the table.
 void reportMeasured(std::string what, std::string size, double value, double goal);
 

@@ -27,7 +27,8 @@ void MeshBuilder::addGrid(int columns, int rows, const VertexAt& vertexAt) {
 }
 
 void MeshBuilder::addTriangle(Mesh::Index a, Mesh::Index b, Mesh::Index c) {
-  if (positions_[a] == positions_[b] || positions_[b] == positions_[c] || positions_[c] == positions_[a]) return;
+  if (positions_[a] == positions_[b] || positions_[b] == positions_[c] || positions_[c] == positions_[a])
+    return;
   triangles_.insert(triangles_.end(), {a, b, c});
 }
 

@@ -15,9 +15,9 @@ using core::Vec3;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kRadius = 0.5f;
-constexpr int kSegments = 24;         // around the axis of the round shapes
-constexpr int kSphereRings = 16;      // pole to pole
-constexpr int kHemisphereRings = 8;   // pole to equator of each capsule end
+constexpr int kSegments = 24;        // around the axis of the round shapes
+constexpr int kSphereRings = 16;     // pole to pole
+constexpr int kHemisphereRings = 8;  // pole to equator of each capsule end
 constexpr float kPlaneSize = 10.f;
 constexpr int kPlaneCells = 10;
 
@@ -28,7 +28,8 @@ void addFlat(MeshBuilder& builder, const Vec3& centre, const Vec3& normal, const
   builder.addGrid(cells + 1, cells + 1, [&](int column, int row) {
     const float s = static_cast<float>(column) / static_cast<float>(cells);
     const float t = static_cast<float>(row) / static_cast<float>(cells);
-    return MeshBuilder::Vertex{centre + right * ((s - 0.5f) * size) + up * ((t - 0.5f) * size), normal, {s, t}};
+    return MeshBuilder::Vertex{
+        centre + right * ((s - 0.5f) * size) + up * ((t - 0.5f) * size), normal, {s, t}};
   });
 }
 
@@ -65,7 +66,8 @@ void appendArc(std::vector<ProfilePoint>& profile, float centreHeight, float fro
     // sin(pi) is not quite 0 in floats: the poles must lie on the axis.
     const float across = ring == rings && to == kPi ? 0.f : std::sin(polar);
     const float height = centreHeight + kRadius * std::cos(polar);
-    profile.push_back({kRadius * across, height, {across, std::cos(polar)}, (height + extent) / (2.f * extent)});
+    profile.push_back(
+        {kRadius * across, height, {across, std::cos(polar)}, (height + extent) / (2.f * extent)});
   }
 }
 
@@ -78,7 +80,8 @@ void addCube(MeshBuilder& builder) {
       {Vec3::right(), Vec3::forward(), Vec3::up()}, {Vec3::left(), Vec3::back(), Vec3::up()},
       {Vec3::up(), Vec3::right(), Vec3::forward()}, {Vec3::down(), Vec3::right(), Vec3::back()},
   };
-  for (const Face& face : kFaces) addFlat(builder, face.normal * kRadius, face.normal, face.right, face.up, 1.f, 1);
+  for (const Face& face : kFaces)
+    addFlat(builder, face.normal * kRadius, face.normal, face.right, face.up, 1.f, 1);
 }
 
 void addSphere(MeshBuilder& builder) {
@@ -108,12 +111,18 @@ void addCylinder(MeshBuilder& builder) {
 
 std::string_view primitiveName(PrimitiveType type) {
   switch (type) {
-    case PrimitiveType::Cube: return "Cube";
-    case PrimitiveType::Sphere: return "Sphere";
-    case PrimitiveType::Capsule: return "Capsule";
-    case PrimitiveType::Cylinder: return "Cylinder";
-    case PrimitiveType::Plane: return "Plane";
-    case PrimitiveType::Quad: return "Quad";
+    case PrimitiveType::Cube:
+      return "Cube";
+    case PrimitiveType::Sphere:
+      return "Sphere";
+    case PrimitiveType::Capsule:
+      return "Capsule";
+    case PrimitiveType::Cylinder:
+      return "Cylinder";
+    case PrimitiveType::Plane:
+      return "Plane";
+    case PrimitiveType::Quad:
+      return "Quad";
   }
   throw std::invalid_argument("unknown primitive type");
 }
@@ -121,14 +130,24 @@ std::string_view primitiveName(PrimitiveType type) {
 std::shared_ptr<Mesh> makePrimitiveMesh(PrimitiveType type) {
   MeshBuilder builder;
   switch (type) {
-    case PrimitiveType::Cube: addCube(builder); break;
-    case PrimitiveType::Sphere: addSphere(builder); break;
-    case PrimitiveType::Capsule: addCapsule(builder); break;
-    case PrimitiveType::Cylinder: addCylinder(builder); break;
+    case PrimitiveType::Cube:
+      addCube(builder);
+      break;
+    case PrimitiveType::Sphere:
+      addSphere(builder);
+      break;
+    case PrimitiveType::Capsule:
+      addCapsule(builder);
+      break;
+    case PrimitiveType::Cylinder:
+      addCylinder(builder);
+      break;
     case PrimitiveType::Plane:
       addFlat(builder, Vec3::zero(), Vec3::up(), Vec3::right(), Vec3::forward(), kPlaneSize, kPlaneCells);
       break;
-    case PrimitiveType::Quad: addFlat(builder, Vec3::zero(), Vec3::back(), Vec3::right(), Vec3::up(), 1.f, 1); break;
+    case PrimitiveType::Quad:
+      addFlat(builder, Vec3::zero(), Vec3::back(), Vec3::right(), Vec3::up(), 1.f, 1);
+      break;
   }
   return builder.build(std::string(primitiveName(type)));
 }

@@ -11,11 +11,14 @@ namespace host {
 
 std::shared_ptr<Mesh> makeTerrainMesh(const Terrain& terrain, int columns, int rows) {
   if (terrain.width() <= 0.f) throw std::invalid_argument("terrain mesh: the terrain has no heights");
-  if (columns < 2 || rows < 2) throw std::invalid_argument("terrain mesh: at least 2 by 2 vertices are needed");
+  if (columns < 2 || rows < 2)
+    throw std::invalid_argument("terrain mesh: at least 2 by 2 vertices are needed");
   const core::Vec3 corner = terrain.transform().position();
   const float stepX = terrain.width() / static_cast<float>(columns - 1);
   const float stepZ = terrain.length() / static_cast<float>(rows - 1);
-  const auto heightAt = [&](float x, float z) { return terrain.heightAt(corner + core::Vec3{x, 0.f, z}) - corner.y; };
+  const auto heightAt = [&](float x, float z) {
+    return terrain.heightAt(corner + core::Vec3{x, 0.f, z}) - corner.y;
+  };
   // The rise per unit between the neighbouring samples inside the rectangle
   // (one-sided at its edges); the normal leans away from rising ground.
   const auto slope = [](float at, float step, float extent, const auto& height) {

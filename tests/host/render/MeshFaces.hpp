@@ -18,7 +18,8 @@ void forEachTriangle(const host::Mesh& mesh, Visit&& visit) {
   for (std::size_t submesh = 0; submesh < mesh.subMeshCount(); ++submesh) {
     const auto& indices = mesh.triangles(submesh);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-      const core::Vec3 &a = vertices.at(indices[i]), &b = vertices.at(indices[i + 1]), &c = vertices.at(indices[i + 2]);
+      const core::Vec3 &a = vertices.at(indices[i]), &b = vertices.at(indices[i + 1]),
+                       &c = vertices.at(indices[i + 2]);
       visit(indices[i], indices[i + 1], indices[i + 2], core::Vec3::cross(b - a, c - a));
     }
   }

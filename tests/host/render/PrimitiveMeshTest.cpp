@@ -28,8 +28,12 @@ float capsuleSurface(const Vec3& p) {
   return Vec3::distance(p, {0.f, std::clamp(p.y, -0.5f, 0.5f), 0.f}) - 0.5f;
 }
 float cylinderSurface(const Vec3& p) { return std::max(std::hypot(p.x, p.z) - 0.5f, std::abs(p.y) - 1.f); }
-float planeSurface(const Vec3& p) { return std::max(std::abs(p.y), std::max(std::abs(p.x), std::abs(p.z)) - 5.f); }
-float quadSurface(const Vec3& p) { return std::max(std::abs(p.z), std::max(std::abs(p.x), std::abs(p.y)) - 0.5f); }
+float planeSurface(const Vec3& p) {
+  return std::max(std::abs(p.y), std::max(std::abs(p.x), std::abs(p.z)) - 5.f);
+}
+float quadSurface(const Vec3& p) {
+  return std::max(std::abs(p.z), std::max(std::abs(p.x), std::abs(p.y)) - 0.5f);
+}
 
 struct Case {
   const char* name;
@@ -87,12 +91,16 @@ TEST_P(PrimitiveMeshTest, FacesPointOutOfTheShape) {
   mesh_faces::forEachTriangle(*mesh, [&](auto a, auto b, auto c, const Vec3& face) {
     const Vec3 centroid = (mesh->vertices()[a] + mesh->vertices()[b] + mesh->vertices()[c]) / 3.f;
     // Every shape is convex around the origin, so outwards is away from it.
-    if (shape.volume > 0.f) EXPECT_GT(Vec3::dot(face, centroid), 0.f) << "triangle at " << a;
-    else expectNear(face.normalized(), shape.facing);
+    if (shape.volume > 0.f)
+      EXPECT_GT(Vec3::dot(face, centroid), 0.f) << "triangle at " << a;
+    else
+      expectNear(face.normalized(), shape.facing);
   });
   for (std::size_t i = 0; i < mesh->vertexCount(); ++i) {
-    if (shape.volume > 0.f) EXPECT_GT(Vec3::dot(mesh->normals()[i], mesh->vertices()[i]), 0.f) << "vertex " << i;
-    else expectNear(mesh->normals()[i], shape.facing);
+    if (shape.volume > 0.f)
+      EXPECT_GT(Vec3::dot(mesh->normals()[i], mesh->vertices()[i]), 0.f) << "vertex " << i;
+    else
+      expectNear(mesh->normals()[i], shape.facing);
   }
 }
 

@@ -55,7 +55,9 @@ TEST_F(TerrainMeshTest, TheSampleGridPutsTheRidgeOnAVertexAndItsBoundsHoldTheHei
 
 TEST_F(TerrainMeshTest, NormalsLeanAwayFromRisingGround) {
   const auto mesh = host::makeTerrainMesh(*terrain, 4, 3);
-  const auto normal = [&](int column, int row) { return mesh->normals()[static_cast<std::size_t>(row * 4 + column)]; };
+  const auto normal = [&](int column, int row) {
+    return mesh->normals()[static_cast<std::size_t>(row * 4 + column)];
+  };
   // Rising towards the ridge: leaning back along -x; past it: along +x.
   EXPECT_LT(normal(0, 0).x, -0.5f);
   EXPECT_GT(normal(2, 0).x, 0.5f);

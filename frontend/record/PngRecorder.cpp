@@ -1,0 +1,81 @@
+#include "frontend/record/PngRecorder.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "frontend/record/PngEncoding.hpp"
+
+namespace frontend::record {
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+RecordError cannotWrite(const std::filesystem::path& file, const std::string& reason) {
+  return RecordError("cannot write " + file.string() + ": " + reason);
+}
+
+// The bytes as the whole file; the error names the file and the system's reason.
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
+  if (!out) throw cannotWrite(file, std::strerror(errno));
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0)
+    throw cannotWrite(file, std::strerror(errno));
+  // Closing reports what the system finds out only at the end (a full disc on some file systems).
+  if (std::fclose(out.release()) != 0) throw cannotWrite(file, std::strerror(errno));
+}
+
+std::filesystem::path madeFolder(std::filesystem::path folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && !std::filesystem::is_directory(folder, error))
+    error = std::make_error_code(std::errc::not_a_directory);
+  if (error) throw RecordError("cannot make the record folder " + folder.string() + ": " + error.message());
+  return folder;
+}
+
+}  // namespace
+
+int PngRecorder::defaultWorkers() {
+  // Enough to keep up with full-size frames, leaving cores to the drawing.
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores / 2, 1, 4);
+}
+
+std::string PngRecorder::fileName(long frameNumber) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06ld.png", frameNumber);
+  return name;
+}
+
+PngRecorder::PngRecorder(std::filesystem::path folder, int every, int workers)
+    : Recorder(every),
+      folder_(madeFolder(std::move(folder))),
+      pipeline_(workers, [this](int, RecordedFrame& frame) { return encode(frame); }) {}
+
+void PngRecorder::add(RecordedFrame frame) {
+  checkPixels(frame);
+  pipeline_.push(std::move(frame));
+}
+
+void PngRecorder::finish() { pipeline_.finish(); }
+
+OrderedPipeline::Commit PngRecorder::encode(const RecordedFrame& frame) const {
+  const std::filesystem::path file = folder_ / fileName(frame.number);
+  std::string png;
+  try {
+    png = encodePngFast(frame.rgba, frame.width, frame.height);
+  } catch (const std::exception& error) {
+    throw cannotWrite(file, error.what());
+  }
+  return [file, png = std::move(png)] { writeFile(file, png); };
+}
+
+}  // namespace frontend::record
