@@ -1,11 +1,12 @@
 #include "behaviours/EdgeClimbTriggerActivate.hpp"
 
-#include "behaviours/detail/MissingReference.hpp"
+#include "host/core/MissingReference.hpp"
 
 namespace behaviours {
 
 void EdgeClimbTriggerActivate::start() {
-  if (!triggerToActivate) detail::disableForMissing(*this, "EdgeClimbTriggerActivate", "trigger to activate");
+  host::requireReferences(*this, "EdgeClimbTriggerActivate",
+                          {{"trigger to activate", bool(triggerToActivate)}});
 }
 
 void EdgeClimbTriggerActivate::onTriggerEnter(host::Collider& /*other*/) {

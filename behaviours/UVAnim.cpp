@@ -1,6 +1,6 @@
 #include "behaviours/UVAnim.hpp"
 
-#include "behaviours/detail/MissingReference.hpp"
+#include "host/core/MissingReference.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/render/Renderer.hpp"
@@ -14,10 +14,7 @@ host::Material* UVAnim::ownMaterial() const {
 
 void UVAnim::start() {
   const host::Material* material = ownMaterial();
-  if (material == nullptr) {
-    detail::disableForMissing(*this, "UVAnim", "renderer with a material");
-    return;
-  }
+  if (!host::requireReferences(*this, "UVAnim", {{"renderer with a material", material != nullptr}})) return;
   const core::Vec2 offset = material->mainTextureOffset();
   curx = offset.x;
   cury = offset.y;

@@ -1,6 +1,6 @@
 #include "behaviours/causticsProjector.hpp"
 
-#include "behaviours/detail/MissingReference.hpp"
+#include "host/core/MissingReference.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
@@ -9,10 +9,7 @@
 namespace behaviours {
 
 void causticsProjector::update() {
-  if (images.empty()) {
-    detail::disableForMissing(*this, "causticsProjector", "caustics images");
-    return;
-  }
+  if (!host::requireReferences(*this, "causticsProjector", {{"caustics images", !images.empty()}})) return;
   if (UpdateProjector) {
     UpdateProjector = false;
     if (p) p->material.reset();

@@ -1,14 +1,11 @@
 #include "gameflow/MainMenu_KeyboardController.hpp"
 
-#include "host/platform/Log.hpp"
+#include "host/core/MissingReference.hpp"
 
 namespace gameflow {
 
 bool MainMenu_KeyboardController::requireEventSystem() {
-  if (eventSystem) return true;
-  host::Log::warning("MainMenu_KeyboardController on " + gameObject().name() + " has no event system");
-  setEnabled(false);
-  return false;
+  return host::requireReferences(*this, "MainMenu_KeyboardController", {{"event system", bool(eventSystem)}});
 }
 
 void MainMenu_KeyboardController::start() {

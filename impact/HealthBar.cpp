@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/core/MissingReference.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/FirstPersonController.hpp"
 #include "host/platform/Log.hpp"
@@ -9,9 +10,7 @@
 namespace impact {
 
 void HealthBar::start() {
-  if (hBar) return;
-  host::Log::warning(name() + ": HealthBar has no bar (hBar) to scale; disabled");
-  setEnabled(false);
+  host::requireReferences(*this, "HealthBar", {{"bar (hBar) to scale", bool(hBar)}});
 }
 
 void HealthBar::update() {

@@ -1,6 +1,6 @@
 #include "narration/InteractiveNarrationTrigger.hpp"
 
-#include "host/platform/Log.hpp"
+#include "host/core/MissingReference.hpp"
 #include "narration/NarrationManager.hpp"
 #include "narration/WatchDistance.hpp"
 
@@ -12,10 +12,9 @@ void InteractiveNarrationTrigger::CheckTrigger(const void* /*sender*/, const cor
 
 void InteractiveNarrationTrigger::awake() {
   if (triggeredBy) return;
-  host::Log::warning(
-      "InteractiveNarrationTrigger Warning: " + gameObject().name() +
-      " has no TriggeredBy object and will never fire unless one is assigned. Disabling script");
-  setEnabled(false);
+  host::disableForMissing(
+      *this, "InteractiveNarrationTrigger Warning: " + gameObject().name() +
+                 " has no TriggeredBy object and will never fire unless one is assigned. Disabling script");
 }
 
 void InteractiveNarrationTrigger::start() {

@@ -1,7 +1,7 @@
 #include "narration/NarrationChain.hpp"
 
 #include "host/core/GameObject.hpp"
-#include "host/platform/Log.hpp"
+#include "host/core/MissingReference.hpp"
 #include "host/core/World.hpp"
 #include "narration/NarrationTrigger.hpp"
 
@@ -37,9 +37,8 @@ void NarrationChain::Unlock(const void* /*sender*/, const core::EventArgs& /*e*/
 
 void NarrationChain::awake() {
   if (!head || links.empty()) {
-    host::Log::warning("NarrationChain attached to " + gameObject().name() +
-                       " has a null trigger reference or empty list. Disabling script");
-    setEnabled(false);
+    host::disableForMissing(*this, "NarrationChain attached to " + gameObject().name() +
+                                       " has a null trigger reference or empty list. Disabling script");
     return;
   }
   for (const ChainLink& link : links) {

@@ -4,11 +4,12 @@
 
 #include "core/InvariantText.hpp"
 #include "host/core/GameObject.hpp"
+#include "host/core/MissingReference.hpp"
+#include "host/core/StaticState.hpp"
 #include "host/core/Time.hpp"
+#include "host/core/World.hpp"
 #include "host/input/Input.hpp"
 #include "host/platform/Log.hpp"
-#include "host/core/StaticState.hpp"
-#include "host/core/World.hpp"
 #include "narration/SubtitleManager.hpp"
 
 namespace Voxtale {
@@ -275,11 +276,11 @@ void NarrationManager::awake() {
     shared.instance = this;
     src = gameObject().getComponent<host::AudioSource>();
     if (!src) {
-      host::Log::warning(
+      shared.instance = nullptr;
+      host::disableForMissing(
+          *this,
           "NarrationManager requires an AudioSource component on the same GameObject. No AudioSource found. "
           "Disabling");
-      shared.instance = nullptr;
-      setEnabled(false);
     }
   } else if (shared.instance.get() != this) {
     world().destroy(gameObject());

@@ -1,7 +1,7 @@
 #include "narration/NarrationTrigger.hpp"
 
 #include "host/core/GameObject.hpp"
-#include "host/platform/Log.hpp"
+#include "host/core/MissingReference.hpp"
 #include "host/core/World.hpp"
 #include "narration/NarrationList.hpp"
 #include "narration/NarrationManager.hpp"
@@ -59,9 +59,8 @@ void NarrationTrigger::CallReset() {
 void NarrationTrigger::awake() {
   resetting = false;
   if (UseNarrationList && !narrationList) {
-    host::Log::warning("Warning: NarrationList null in NarrationTrigger attached to " + gameObject().name() +
-                       ". Disabling the trigger script");
-    setEnabled(false);
+    host::disableForMissing(*this, "Warning: NarrationList null in NarrationTrigger attached to " +
+                                       gameObject().name() + ". Disabling the trigger script");
   }
 }
 

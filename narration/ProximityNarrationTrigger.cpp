@@ -1,6 +1,6 @@
 #include "narration/ProximityNarrationTrigger.hpp"
 
-#include "host/platform/Log.hpp"
+#include "host/core/MissingReference.hpp"
 #include "narration/WatchDistance.hpp"
 
 namespace Voxtale {
@@ -32,10 +32,9 @@ host::Routine ProximityNarrationTrigger::DistanceWatch() {
 
 void ProximityNarrationTrigger::awake() {
   if (triggeredBy) return;
-  host::Log::warning(
-      "ProximityNarrationTrigger Warning: " + gameObject().name() +
-      " has no TriggeredBy object and will never fire unless one is assigned. Disabling script.");
-  setEnabled(false);
+  host::disableForMissing(
+      *this, "ProximityNarrationTrigger Warning: " + gameObject().name() +
+                 " has no TriggeredBy object and will never fire unless one is assigned. Disabling script.");
 }
 
 void ProximityNarrationTrigger::onEnable() { startRoutine(DistanceWatch()); }

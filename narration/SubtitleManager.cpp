@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/InvariantText.hpp"
+#include "host/core/MissingReference.hpp"
 #include "host/core/Time.hpp"
-#include "host/platform/Log.hpp"
+#include "host/core/World.hpp"
 #include "host/platform/Prefs.hpp"
 #include "host/render/Screen.hpp"
-#include "host/core/World.hpp"
 #include "host/ui/RectTransform.hpp"
 #include "narration/NarrationManager.hpp"
 #include "narration/TextUnits.hpp"
@@ -169,8 +169,8 @@ void SubtitleManager::awake() {
   defaultDelayBetweenLetters = std::max(defaultDelayBetweenLetters, slowestTypingFloor);
   displayInst = {};
   if (!HasReferences()) {
-    host::Log::warning("Subtitle Manager is missing UI object reference(s).  Disabling subtitles");
-    setEnabled(false);
+    host::disableForMissing(*this,
+                            "Subtitle Manager is missing UI object reference(s).  Disabling subtitles");
   }
   ShowPanel(false);
   timeLeft = -timePadding;

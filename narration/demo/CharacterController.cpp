@@ -1,12 +1,12 @@
 #include "narration/demo/CharacterController.hpp"
 
 #include "host/core/GameObject.hpp"
+#include "host/core/MissingReference.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/Transform.hpp"
 #include "host/core/World.hpp"
 #include "host/input/Input.hpp"
 #include "host/physics/Physics.hpp"
-#include "host/platform/Log.hpp"
 
 namespace Voxtale {
 
@@ -18,11 +18,7 @@ constexpr float groundReach = 2.f;
 
 void CharacterController::start() {
   bod = gameObject().getComponent<host::Rigidbody>();
-  if (!bod) {
-    host::Log::warning("CharacterController on " + gameObject().name() +
-                       " needs a Rigidbody. Disabling script.");
-    setEnabled(false);
-  }
+  host::requireReferences(*this, "CharacterController", {{"Rigidbody", bool(bod)}});
 }
 
 bool CharacterController::TouchesGround() const {

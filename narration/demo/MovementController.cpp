@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "host/core/MissingReference.hpp"
 #include "host/core/Transform.hpp"
 #include "host/core/World.hpp"
 #include "host/input/Input.hpp"
 #include "host/physics/Physics.hpp"
-#include "host/platform/Log.hpp"
 
 namespace Voxtale {
 
@@ -38,11 +38,9 @@ void MovementController::start() {
   bod = gameObject().getComponent<host::Rigidbody2D>();
   isGrounded = true;
   lastState = nextState = AnimState::Idle;
-  if (!HasParts()) {
-    host::Log::warning("MovementController on " + gameObject().name() +
-                       " needs a Rigidbody2D and both feet. Disabling script.");
-    setEnabled(false);
-  }
+  host::requireReferences(
+      *this, "MovementController",
+      {{"Rigidbody2D", bool(bod)}, {"left foot", bool(leftFoot)}, {"right foot", bool(rightFoot)}});
 }
 
 void MovementController::update() {

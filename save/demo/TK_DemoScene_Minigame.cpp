@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "core/RgbaF.hpp"
+#include "host/core/MissingReference.hpp"
 #include "host/core/World.hpp"
 #include "host/input/Input.hpp"
-#include "host/platform/Log.hpp"
 #include "host/platform/Random.hpp"
 #include "host/render/Renderer.hpp"
 #include "save/TLK2.hpp"
@@ -23,17 +23,14 @@ std::uint8_t channel(host::Random& random, int lowest) {
 
 }  // namespace
 
-bool TK_DemoScene_Minigame::hasItsTexts() const {
-  return ListenedObjectsText && sw_keyText && bs_keyText && svr_Text && ldr_Text;
-}
-
 void TK_DemoScene_Minigame::start() {
-  if (!hasItsTexts()) {
-    host::Log::warning("TK_DemoScene_Minigame on " + gameObject().name() +
-                       " needs its five texts; it is disabled");
-    setEnabled(false);
+  if (!host::requireReferences(*this, "TK_DemoScene_Minigame",
+                               {{"ListenedObjectsText", bool(ListenedObjectsText)},
+                                {"sw_keyText", bool(sw_keyText)},
+                                {"bs_keyText", bool(bs_keyText)},
+                                {"svr_Text", bool(svr_Text)},
+                                {"ldr_Text", bool(ldr_Text)}}))
     return;
-  }
   sw_keyText->setText("Press " + TouchInput::keyName(SpawnKey) + " to spawn a " + ws_baseObject);
   bs_keyText->setText("Press " + TouchInput::keyName(SpawnKey2) + " to spawn a " + bs_baseObject);
   svr_Text->setText("Press " + TouchInput::keyName(SpawnKey3) + " to save");

@@ -47,7 +47,6 @@ class TK_DemoScene_Minigame : public host::Component {
   void update() override;
 
  private:
-  bool hasItsTexts() const;
   // An instance of `templateName` under "Props" at a random place of the area; nullptr without one.
   host::GameObject* spawn(const std::string& templateName);
   // Gives the object's renderer its own material in a random colour.

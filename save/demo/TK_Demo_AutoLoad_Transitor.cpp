@@ -1,7 +1,7 @@
 #include "save/demo/TK_Demo_AutoLoad_Transitor.hpp"
 
 #include "host/core/GameObject.hpp"
-#include "host/platform/Log.hpp"
+#include "host/core/MissingReference.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/Tallykeep2.hpp"
 
@@ -16,12 +16,9 @@ const host::Operations& TK_Demo_AutoLoad_Transitor::operations() const {
 
 void TK_Demo_AutoLoad_Transitor::start() {
   TLK2_ValueTransitor* carrier = Tallykeep2::ValueTransitor();
-  if (!AutoLoad || carrier == nullptr) {
-    host::Log::warning("TK_Demo_AutoLoad_Transitor on " + gameObject().name() +
-                       " needs its AutoLoad toggle and the value carrier; it is disabled");
-    setEnabled(false);
+  if (!host::requireReferences(*this, "TK_Demo_AutoLoad_Transitor",
+                               {{"AutoLoad", bool(AutoLoad)}, {"value carrier", carrier != nullptr}}))
     return;
-  }
   if (carrier->firstLoad) {
     AutoLoad->setIsOn(true);
     carrier->setBool(kCarriedName, true);

@@ -4,6 +4,7 @@
 
 #include "core/InvariantText.hpp"
 #include "host/core/GameObject.hpp"
+#include "host/core/MissingReference.hpp"
 #include "host/platform/Log.hpp"
 #include "save/TLK2_ValueTransitor.hpp"
 #include "save/Tallykeep2.hpp"
@@ -18,10 +19,11 @@ const host::Operations& TK_Demo_TheoryValueTransitor::operations() const {
 }
 
 void TK_Demo_TheoryValueTransitor::start() {
-  if (dropdown && inputFieldName && inputFieldValue && vd) return;
-  host::Log::warning("TK_Demo_TheoryValueTransitor on " + gameObject().name() +
-                     " needs its dropdown, its two input fields and the value display; it is disabled");
-  setEnabled(false);
+  host::requireReferences(*this, "TK_Demo_TheoryValueTransitor",
+                          {{"dropdown", bool(dropdown)},
+                           {"inputFieldName", bool(inputFieldName)},
+                           {"inputFieldValue", bool(inputFieldValue)},
+                           {"vd", bool(vd)}});
 }
 
 void TK_Demo_TheoryValueTransitor::EnterCommand() {

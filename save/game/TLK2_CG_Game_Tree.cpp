@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "host/core/MissingReference.hpp"
 #include "host/core/World.hpp"
-#include "host/platform/Log.hpp"
 #include "host/platform/Random.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_Manager.hpp"
@@ -18,12 +18,9 @@ std::string TLK2_CG_Game_Tree::destroyedValueName() const {
 
 void TLK2_CG_Game_Tree::start() {
   host::GameObject* whole = gameObject().parent();
-  if (whole == nullptr) {
-    host::Log::warning("TLK2_CG_Game_Tree on " + gameObject().name() +
-                       " needs the whole tree or rock as its parent; it is disabled");
-    setEnabled(false);
+  if (!host::requireReferences(*this, "TLK2_CG_Game_Tree",
+                               {{"whole tree or rock as its parent", whole != nullptr}}))
     return;
-  }
   if (TLK2::getBool(destroyedValueName())) world().destroy(*whole);
   life = isTree ? world().random().range(9.f, 13.f) : world().random().range(10.f, 40.f);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "host/core/MissingReference.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/TouchCursor.hpp"
 #include "host/platform/FolderOpener.hpp"
@@ -47,17 +48,13 @@ const host::Operations& TLK2_CG_MainMenu_Manager::operations() const {
   return table;
 }
 
-bool TLK2_CG_MainMenu_Manager::hasItsWidgets() const {
-  return DD_Quality && S_Sound && ContentObj && IF_Name;
-}
-
 void TLK2_CG_MainMenu_Manager::start() {
-  if (!hasItsWidgets()) {
-    host::Log::warning("TLK2_CG_MainMenu_Manager on " + gameObject().name() +
-                       " needs its quality dropdown, sound slider, slot list and name field; it is disabled");
-    setEnabled(false);
+  if (!host::requireReferences(*this, "TLK2_CG_MainMenu_Manager",
+                               {{"DD_Quality", bool(DD_Quality)},
+                                {"S_Sound", bool(S_Sound)},
+                                {"ContentObj", bool(ContentObj)},
+                                {"IF_Name", bool(IF_Name)}}))
     return;
-  }
   host::packages::TouchCursor::setLockState(host::Cursor::LockMode::None);
   host::packages::TouchCursor::setVisible(true);
   loadMenuValues();
@@ -145,7 +142,7 @@ void TLK2_CG_MainMenu_Manager::selectSaveByMessage(const std::any& saveObject) {
 }
 
 void TLK2_CG_MainMenu_Manager::openSavesFolder() {
-  world().service<host::FolderOpener>().openFolder(TLK2::getSavesPath());
+  world().folderOpener().openFolder(TLK2::getSavesPath());
 }
 
 void TLK2_CG_MainMenu_Manager::playGame() {

@@ -55,7 +55,6 @@ class TLK2_CG_MainMenu_Manager : public host::Component {
   const host::Operations& operations() const override;
 
  private:
-  bool hasItsWidgets() const;
   // Every slot's name into `names`, and a row for each slot with a thumbnail.
   void listSlots();
   void listSlot(const TLK2_Save& slot);

@@ -1,6 +1,7 @@
 #include "save/game/TLK2_CG_Player.hpp"
 
 #include "host/audio/AudioSource.hpp"
+#include "host/core/MissingReference.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/packages/TouchCursor.hpp"
@@ -43,21 +44,21 @@ const host::Operations& TLK2_CG_Player::operations() const {
   return table;
 }
 
-bool TLK2_CG_Player::hasItsReferences() const {
-  return gameObject().parent() != nullptr && AxeAnimation && woodText && rockText && WheatText &&
-         TreeSeedsText && WheatSeedsText && Preview && terrain && CultureCraft && cultureHelpText &&
-         newWorldSpawnPoint;
-}
-
 void TLK2_CG_Player::start() {
-  if (!hasItsReferences()) {
-    host::Log::warning(
-        "TLK2_CG_Player on " + gameObject().name() +
-        " needs its body as parent, the axe animation, the five counter texts, the preview, the "
-        "terrain, the culture craft, the help text and the spawn point; it is disabled");
-    setEnabled(false);
+  if (!host::requireReferences(*this, "TLK2_CG_Player",
+                               {{"body as its parent", gameObject().parent() != nullptr},
+                                {"AxeAnimation", bool(AxeAnimation)},
+                                {"woodText", bool(woodText)},
+                                {"rockText", bool(rockText)},
+                                {"WheatText", bool(WheatText)},
+                                {"TreeSeedsText", bool(TreeSeedsText)},
+                                {"WheatSeedsText", bool(WheatSeedsText)},
+                                {"Preview", bool(Preview)},
+                                {"terrain", bool(terrain)},
+                                {"CultureCraft", bool(CultureCraft)},
+                                {"cultureHelpText", bool(cultureHelpText)},
+                                {"newWorldSpawnPoint", bool(newWorldSpawnPoint)}}))
     return;
-  }
   TLK2::LoadGlobal();
   wood = TLK2::getIntGlobal("Wood");
   rock = TLK2::getIntGlobal("Rock");

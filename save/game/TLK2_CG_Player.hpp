@@ -54,7 +54,6 @@ class TLK2_CG_Player : public host::Component {
   const host::Operations& operations() const override;
 
  private:
-  bool hasItsReferences() const;
   void arriveAtSpawnPointAfterPortal();
   void showBuildTools();
   void placePreviewAndBuild();

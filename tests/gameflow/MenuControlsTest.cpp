@@ -229,13 +229,13 @@ TEST_F(KeyboardControllerTest, WithoutAnEventSystemItWarnsAndDisablesItself) {
   ASSERT_EQ(log.entries().size(), 1u);
   EXPECT_EQ(log.entries()[0],
             (host::CapturingLogSink::Entry{host::LogLevel::Warning,
-                                           "MainMenu_KeyboardController on Orphan has no event system"}));
+                                           "MainMenu_KeyboardController on Orphan has no event system; it is disabled"}));
 }
 
 using HyperlinksTest = testing_support::WorldTest;
 
 TEST_F(HyperlinksTest, EachLinkOpensItsBuildSetting) {
-  const std::optional<host::SettingsAsset> links = host::SettingsAsset::load("links");
+  const std::optional<host::SettingsAsset> links = host::SettingsAsset::load(world.paths(), "links");
   ASSERT_TRUE(links.has_value());
   auto& hyperlinks = world.createObject("Links").addComponent<gameflow::Hyperlinks>();
   std::set<std::string> opened;

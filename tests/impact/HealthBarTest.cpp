@@ -74,7 +74,7 @@ TEST(HealthBarWithoutBarTest, ABarlessHealthBarSaysSoAndTurnsItselfOff) {
   auto& healthBar = world.createObject("HUD").addComponent<impact::HealthBar>();
   world.step(0.02f);
   EXPECT_FALSE(healthBar.enabled());
-  EXPECT_EQ(log.texts(), std::vector<std::string>{"HUD: HealthBar has no bar (hBar) to scale; disabled"});
+  EXPECT_EQ(log.texts(), std::vector<std::string>{"HealthBar on HUD has no bar (hBar) to scale; it is disabled"});
 }
 
 }  // namespace

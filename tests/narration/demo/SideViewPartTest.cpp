@@ -378,7 +378,8 @@ TEST_F(Character, WithoutFeetItWarnsAndDisablesItself) {
   auto& mover = make<MovementController>("Ghost", [](MovementController&) {});
   step();
   EXPECT_FALSE(mover.enabled());
-  EXPECT_TRUE(logged("MovementController on Ghost needs a Rigidbody2D and both feet. Disabling script."));
+  EXPECT_TRUE(
+      logged("MovementController on Ghost has no Rigidbody2D, left foot and right foot; it is disabled"));
 }
 
 // --- the end ------------------------------------------------------------------------------
