@@ -8,7 +8,7 @@ namespace behaviours {
 
 void FollowTarget::start() {
   if (!target) {
-    host::Camera* camera = host::Camera::main();
+    host::Camera* camera = host::Camera::main(world());
     if (camera == nullptr) {
       host::Log::info("FollowTarget needs a target to be assigned");
       enable = false;

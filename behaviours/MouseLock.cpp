@@ -5,6 +5,6 @@
 
 namespace behaviours {
 
-void MouseLock::update() { world().service<host::Cursor>().setVisible(false); }
+void MouseLock::update() { world().cursor().setVisible(false); }
 
 }  // namespace behaviours

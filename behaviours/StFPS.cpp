@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/core/CurrentWorld.hpp"
 #include "host/core/StaticState.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
@@ -31,7 +32,7 @@ void addSample(std::vector<float>& buffer, float frameTime) {
 }  // namespace
 
 std::int32_t StFPS::Counter(std::int32_t frameUpdate, float /*deltaTime*/) {
-  const float frameTime = host::world().time().deltaTime();
+  const float frameTime = host::currentWorld().time().deltaTime();
   if (!fpsBuffer.empty() && static_cast<std::int64_t>(fpsBuffer.size()) > frameUpdate) {
     for (float sample : fpsBuffer) fpsB += sample;
     fpsB /= static_cast<float>(fpsBuffer.size());

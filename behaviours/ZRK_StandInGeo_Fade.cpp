@@ -17,7 +17,7 @@ float ZRK_StandInGeo_Fade::fadeProgress(float squaredDistance) const {
 }
 
 void ZRK_StandInGeo_Fade::update() {
-  const host::Camera* camera = host::Camera::main();
+  const host::Camera* camera = host::Camera::main(world());
   auto* renderer = gameObject().getComponent<host::Renderer>();
   host::Material* material = renderer ? renderer->material() : nullptr;
   if (camera == nullptr || material == nullptr) return;

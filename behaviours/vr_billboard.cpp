@@ -13,7 +13,7 @@ const host::StaticReset cameraReset(vr_billboard::tCam);
 
 void vr_billboard::update() {
   if (!tCam) {
-    host::Camera* camera = host::Camera::main();
+    host::Camera* camera = host::Camera::main(world());
     if (camera == nullptr) return;
     tCam = camera->gameObject();
   }

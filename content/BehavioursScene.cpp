@@ -123,7 +123,7 @@ std::vector<BehaviourReport::Watch> cameraWatches(World& world, const Stage& s) 
                                              std::to_string(centre.r) + " (the backdrop paints 102)";
                                     }),
       {"MouseLock",
-       [&world] { return world.service<host::Cursor>().visible() ? "cursor shown" : "cursor hidden"; }},
+       [&world] { return world.cursor().visible() ? "cursor shown" : "cursor hidden"; }},
       {"ExampleScript",
        [&world] {
          const host::Screen& screen = world.service<host::Screen>();

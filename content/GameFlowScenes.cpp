@@ -94,8 +94,8 @@ std::shared_ptr<host::AudioMixer> masterMixer() {
   return mixer;
 }
 
-std::string advertisingGameId() {
-  const auto settings = host::SettingsAsset::load("ads");
+std::string advertisingGameId(World& world) {
+  const auto settings = host::SettingsAsset::load(world.paths(), "ads");
   return settings && settings->has("gameId") ? settings->string("gameId") : std::string();
 }
 
@@ -386,7 +386,7 @@ void buildLevel(World& world, const Level& level) {
   makePauseMenu(world);
   makeExit(world, level);  // after the pause menu: its fade covers the whole screen
   GameObject& ads = world.createObject("Advertising");
-  ads.addComponent<gameflow::InterstitialAds>().gameId = advertisingGameId();
+  ads.addComponent<gameflow::InterstitialAds>().gameId = advertisingGameId(world);
   ads.addComponent<gameflow::adDisplay>();
   world.createObject("Timeline").addComponent<GameFlowTimeline>();
 }

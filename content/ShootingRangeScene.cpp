@@ -6,6 +6,7 @@
 
 #include "core/InvariantText.hpp"
 #include "core/Quat.hpp"
+#include "core/VectorText.hpp"
 #include "host/animation/Animator.hpp"
 #include "host/audio/AudioClip.hpp"
 #include "host/core/Scenes.hpp"
@@ -32,7 +33,6 @@
 #include "impact/LimbHandler.hpp"
 #include "impact/PalmHandler.hpp"
 #include "impact/ShootHandler.hpp"
-#include "impact/detail/VectorText.hpp"
 
 namespace content {
 namespace {
@@ -66,7 +66,7 @@ class LandingReport : public host::Component {
     if (body->velocity.y < -1.f) falling_ = true;
     if (!falling_ || body->velocity.y < -0.01f) return;
     landed_ = true;
-    host::Log::info(name() + " landed at " + impact::detail::vectorText(transform().position()));
+    host::Log::info(name() + " landed at " + core::vectorText(transform().position()));
   }
 
  private:

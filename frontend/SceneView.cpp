@@ -93,7 +93,7 @@ void drawScene(const host::World& world, host::Texture& screen) {
   Raster raster(screen);
   raster.clear(kSky);
   const std::vector<Solid> solids = collectSolids(world);
-  const host::Camera* camera = host::Camera::main();
+  const host::Camera* camera = host::Camera::main(world);
   if (hasBodies2D(world)) {
     drawSideView(raster, camera, solids);
   } else if (camera != nullptr) {

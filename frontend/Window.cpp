@@ -195,7 +195,7 @@ void Window::feedAxes(host::Input& input) {
 }
 
 void Window::applyCursor(host::World& world) {
-  const host::Cursor* cursor = &world.service<host::Cursor>();
+  const host::Cursor* cursor = &world.cursor();
   SDL_ShowCursor(cursor->visible() ? SDL_ENABLE : SDL_DISABLE);
   SDL_SetRelativeMouseMode(cursor->lockState() == host::Cursor::LockMode::Locked ? SDL_TRUE : SDL_FALSE);
   SDL_SetWindowGrab(window_, cursor->lockState() == host::Cursor::LockMode::None ? SDL_FALSE : SDL_TRUE);

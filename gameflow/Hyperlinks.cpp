@@ -8,7 +8,7 @@
 namespace gameflow {
 
 void Hyperlinks::open(std::string_view link) {
-  const std::optional<host::SettingsAsset> links = host::SettingsAsset::load(linksAsset);
+  const std::optional<host::SettingsAsset> links = host::SettingsAsset::load(world().paths(), linksAsset);
   if (!links) return;
   try {
     world().application().openUrl(links->string(link));

@@ -1,12 +1,12 @@
 #include "impact/BloodyHoleSFX.hpp"
 
+#include "core/VectorText.hpp"
 #include "host/animation/Animator.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/platform/Log.hpp"
 #include "impact/BloodHoles.hpp"
 #include "impact/BloodySoundSFX.hpp"
 #include "impact/BloodySpurtSFX.hpp"
-#include "impact/detail/VectorText.hpp"
 
 namespace impact {
 
@@ -31,7 +31,7 @@ void BloodyHoleSFX::markHole(host::SkinnedMeshRenderer& mesh, const core::Vec3& 
   auto* holes = object.getComponent<BloodHoles>();
   if (holes == nullptr) holes = &object.addComponent<BloodHoles>();
   holes->mark(pos, hitDirection, hitNormal);
-  host::Log::info("Blood hole on " + object.name() + " at " + detail::vectorText(pos));
+  host::Log::info("Blood hole on " + object.name() + " at " + core::vectorText(pos));
 }
 
 void BloodyHoleSFX::Fatality() {

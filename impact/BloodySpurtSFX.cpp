@@ -1,10 +1,10 @@
 #include "impact/BloodySpurtSFX.hpp"
 
 #include "core/InvariantText.hpp"
+#include "core/VectorText.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "impact/detail/NoRepeatChoice.hpp"
-#include "impact/detail/VectorText.hpp"
 
 namespace impact {
 
@@ -28,7 +28,7 @@ void BloodySpurtSFX::spawn(const std::vector<std::string>& templates, const core
   host::GameObject* effect = world().instantiate(chosen, pos, rotation);
   if (effect == nullptr) return;
   world().destroy(*effect, lifetime);
-  host::Log::info("Spawned " + effect->name() + " at " + detail::vectorText(pos) + " for " +
+  host::Log::info("Spawned " + effect->name() + " at " + core::vectorText(pos) + " for " +
                   core::formatFloat(lifetime) + " s");
 }
 

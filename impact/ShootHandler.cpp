@@ -37,7 +37,7 @@ void ShootHandler::fixedUpdate() {
 }
 
 void ShootHandler::shoot(const core::Vec2& pointer) {
-  const host::Camera* camera = host::Camera::main();
+  const host::Camera* camera = host::Camera::main(world());
   if (camera == nullptr) {
     host::Log::warning(name() + ": no main camera to shoot from");
     return;

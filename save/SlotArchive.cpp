@@ -5,6 +5,8 @@
 
 #include "save/SaveError.hpp"
 #include "save/detail/FileText.hpp"
+#include "save/detail/SaveFolder.hpp"
+#include "save/detail/SlotCipher.hpp"
 #include "save/detail/SlotDocument.hpp"
 
 namespace tlk2 {
@@ -18,20 +20,31 @@ void requireWellFormed(const std::string& text) {
 
 }  // namespace
 
-SlotArchive::SlotArchive(std::string persistentDataPath, const TLK2_store& store)
-    : folder_(std::move(persistentDataPath), store), cipher_(store.EncryptionKey) {}
+struct SlotArchive::Parts {
+  SaveFolder folder;
+  SlotCipher cipher;
+};
 
-std::vector<TLK2_Save> SlotArchive::list() const { return folder_.listSlots(); }
+SlotArchive::SlotArchive(std::string persistentDataPath, const TLK2_store& store)
+    : parts_(std::make_shared<const Parts>(
+          Parts{SaveFolder(std::move(persistentDataPath), store), SlotCipher(store.EncryptionKey)})) {}
+
+std::string SlotArchive::savesPath() const { return parts_->folder.savesPath(); }
+bool SlotArchive::savesPathExists() const { return parts_->folder.exists(); }
+std::string SlotArchive::encrypt(std::string_view plain) const { return parts_->cipher.encrypt(plain); }
+std::string SlotArchive::decrypt(std::string_view base64) const { return parts_->cipher.decrypt(base64); }
+
+std::vector<TLK2_Save> SlotArchive::list() const { return parts_->folder.listSlots(); }
 
 std::string SlotArchive::checkedSlotPath(const std::string& operation, const std::string& slotName) const {
   if (!SaveFolder::isUsableSlotName(slotName))
     throw SaveFileError(operation, slotName, SaveFolder::kSlotNameRule);
-  return folder_.slotPath(slotName);
+  return parts_->folder.slotPath(slotName);
 }
 
 std::string SlotArchive::decryptedSlot(const std::string& slotName) const {
   const std::string path = checkedSlotPath("show", slotName);
-  return asFileOperation("show", path, [&] { return cipher_.decrypt(FileText::read(path)); });
+  return asFileOperation("show", path, [&] { return parts_->cipher.decrypt(FileText::read(path)); });
 }
 
 void SlotArchive::verify(const std::string& slotName) const {
@@ -39,7 +52,7 @@ void SlotArchive::verify(const std::string& slotName) const {
 }
 
 void SlotArchive::verifyFile(const std::string& path) const {
-  asFileOperation("verify", path, [&] { requireWellFormed(cipher_.decrypt(FileText::read(path))); });
+  asFileOperation("verify", path, [&] { requireWellFormed(parts_->cipher.decrypt(FileText::read(path))); });
 }
 
 void SlotArchive::exportSlot(const std::string& slotName, const std::string& file) const {
@@ -55,8 +68,8 @@ void SlotArchive::importSlot(const std::string& file, const std::string& slotNam
     return xml;
   });
   asFileOperation("import", path, [&] {
-    std::filesystem::create_directories(folder_.savesPath());
-    FileText::replaceAtomically(path, cipher_.encrypt(text));
+    std::filesystem::create_directories(parts_->folder.savesPath());
+    FileText::replaceAtomically(path, parts_->cipher.encrypt(text));
   });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "save/TLK2_Save.hpp"
 #include "save/TLK2_store.hpp"
-#include "save/detail/SaveFolder.hpp"
-#include "save/detail/SlotCipher.hpp"
 
 namespace tlk2 {
 
@@ -18,8 +18,12 @@ class SlotArchive {
  public:
   SlotArchive(std::string persistentDataPath, const TLK2_store& store);
 
-  const SaveFolder& folder() const { return folder_; }
-  const SlotCipher& cipher() const { return cipher_; }
+  // The save folder, and whether anything lies there yet.
+  std::string savesPath() const;
+  bool savesPathExists() const;
+  // The slots' cipher over any text.
+  std::string encrypt(std::string_view plain) const;
+  std::string decrypt(std::string_view base64) const;
 
   std::vector<TLK2_Save> list() const;
   // The slot's decrypted XML text.
@@ -36,8 +40,8 @@ class SlotArchive {
  private:
   std::string checkedSlotPath(const std::string& operation, const std::string& slotName) const;
 
-  SaveFolder folder_;
-  SlotCipher cipher_;
+  struct Parts;  // the save folder and the cipher, internals of the save system
+  std::shared_ptr<const Parts> parts_;
 };
 
 }  // namespace tlk2

@@ -8,7 +8,7 @@
 
 #include "save/TLK2_CustomValue.hpp"
 #include "save/TLK2_Save.hpp"
-#include "save/detail/TypedValueMembers.hpp"
+#include "save/TypedValueMembers.hpp"
 
 namespace host {
 class Sprite;

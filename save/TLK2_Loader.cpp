@@ -23,7 +23,7 @@ TLK2_Loader::~TLK2_Loader() = default;
 void TLK2_Loader::keepOpenedSlot(std::unique_ptr<StoredDocument> slot) { openedSlot_ = std::move(slot); }
 
 void TLK2_Loader::awake() {
-  Storage = TLK2_store::load();
+  Storage = TLK2_store::load(world().paths());
   world().keepAcrossLoads(gameObject());
 }
 

@@ -37,7 +37,7 @@ bool fileExists(const std::string& path) {
 }  // namespace
 
 void TLK2_Manager::awake() {
-  Storage = TLK2_store::load();
+  Storage = TLK2_store::load(world().paths());
   ensureValueTransitor();
   showMessage = Storage.showMessage;
   showDebug = Storage.showDebug;

@@ -13,7 +13,7 @@
 #include "save/TLK2_Save.hpp"
 #include "save/TLK2_Transform.hpp"
 #include "save/TLK2_store.hpp"
-#include "save/detail/TypedValueMembers.hpp"
+#include "save/TypedValueMembers.hpp"
 
 namespace host {
 class Sprite;

@@ -5,7 +5,7 @@
 
 #include "host/core/Component.hpp"
 #include "save/TLK2_CustomValue.hpp"
-#include "save/detail/TypedValueMembers.hpp"
+#include "save/TypedValueMembers.hpp"
 
 namespace tlk2 {
 

@@ -1,12 +1,14 @@
 #include "save/TLK2_store.hpp"
 
-#include "host/platform/Content.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/platform/SettingsAsset.hpp"
 #include "save/SaveError.hpp"
 
 namespace tlk2 {
 
-TLK2_store TLK2_store::load() { return loadFile(host::Content::settingsAssetFile(kAssetName)); }
+TLK2_store TLK2_store::load(const host::Paths& paths) {
+  return loadFile(paths.settingsAssetFile(kAssetName));
+}
 
 TLK2_store TLK2_store::loadFile(const std::filesystem::path& file) {
   try {

@@ -7,8 +7,9 @@
 #include "save/TLK2_Identifiers.hpp"
 
 namespace host {
+struct Paths;
 class SettingsAsset;
-}
+}  // namespace host
 
 namespace tlk2 {
 
@@ -17,8 +18,9 @@ class TLK2_store {
  public:
   static constexpr const char* kAssetName = "store";
 
-  // The packed asset "store"; throws SetupError when it is missing or incomplete.
-  static TLK2_store load();
+  // The packed asset "store" of the content folder in `paths`; throws
+  // SetupError when it is missing or incomplete.
+  static TLK2_store load(const host::Paths& paths);
   // The same settings from a given asset file (for tools).
   static TLK2_store loadFile(const std::filesystem::path& file);
   static TLK2_store fromAsset(const host::SettingsAsset& asset);

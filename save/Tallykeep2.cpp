@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/core/CurrentWorld.hpp"
 #include "host/core/MessageReceivers.hpp"
 #include "host/core/Ref.hpp"
 #include "host/core/StaticState.hpp"
@@ -34,7 +35,7 @@ State& rawState() {
 State& state() {
   State& current = rawState();
   if (!current.storage) {
-    current.storage = TLK2_store::load();
+    current.storage = TLK2_store::load(host::currentWorld().paths());
     current.encryptionKey = current.storage->EncryptionKey;
   }
   return current;
@@ -71,7 +72,7 @@ std::string Tallykeep2::Encrypt(std::string_view toEncrypt) { return cipher().en
 std::string Tallykeep2::Decrypt(std::string_view toDecrypt) { return cipher().decrypt(toDecrypt); }
 
 void Tallykeep2::BroadcastAll(std::string_view function, const std::any& msg) {
-  host::world().service<host::MessageReceivers>().broadcastFromRoots(function, msg);
+  host::currentWorld().service<host::MessageReceivers>().broadcastFromRoots(function, msg);
 }
 
 }  // namespace tlk2

@@ -14,6 +14,9 @@ namespace {
 class SceneWatcher : public host::Service {
  public:
   explicit SceneWatcher(host::World& world) : Service(world) {}
+  ~SceneWatcher() override {
+    if (timeline != nullptr) timeline->worldEnded();
+  }
 
   TimelineLog* timeline = nullptr;
 
@@ -27,7 +30,10 @@ class SceneWatcher : public host::Service {
 
 }  // namespace
 
-void TimelineLog::follow(host::World& world) { world.service<SceneWatcher>().timeline = this; }
+void TimelineLog::follow(host::World& world) {
+  world.service<SceneWatcher>().timeline = this;
+  followed_ = &world;
+}
 
 void TimelineLog::line(const host::World* world, std::string_view text) {
   const double real = world != nullptr ? static_cast<double>(world->time().realtimeSinceStartup()) : 0.0;
@@ -49,8 +55,7 @@ void TimelineLog::line(const host::World* world, std::string_view text) {
 }
 
 void TimelineLog::write(host::LogLevel level, std::string_view text) {
-  const host::World* world = host::World::hasCurrent() ? &host::world() : nullptr;
-  line(world, std::string(host::logLevelName(level)) + ": " + std::string(text));
+  line(followed_, std::string(host::logLevelName(level)) + ": " + std::string(text));
 }
 
 void TimelineLog::sceneBuilt(const host::World& world) {

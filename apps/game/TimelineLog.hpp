@@ -27,7 +27,8 @@ class TimelineLog : public host::LogSink {
  public:
   explicit TimelineLog(std::ostream& out) : out_(out) {}
 
-  // Marks the scene loads of `world` from now on.
+  // Marks the scene loads of `world` from now on, and stamps every line with
+  // its times until it is destroyed.
   void follow(host::World& world);
   // The last line of a run: the scene the run ended in and why it ended.
   void runEnded(const host::World& world, std::string_view why);
@@ -37,11 +38,13 @@ class TimelineLog : public host::LogSink {
   // Used by the scene watcher that follow() installs.
   void sceneBuilt(const host::World& world);
   void sceneLeft(const host::World& world, std::string_view why);
+  void worldEnded() { followed_ = nullptr; }
 
  private:
   void line(const host::World* world, std::string_view text);
 
   std::ostream& out_;
+  const host::World* followed_ = nullptr;
 };
 
 }  // namespace apps

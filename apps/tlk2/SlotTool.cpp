@@ -41,8 +41,8 @@ int SlotTool::reporting(Work&& work) {
 }
 
 bool SlotTool::noSaveFolder() {
-  if (archive_.folder().exists()) return false;
-  err_ << "tlk2: no slots: the save folder \"" << archive_.folder().savesPath() << "\" does not exist yet\n";
+  if (archive_.savesPathExists()) return false;
+  err_ << "tlk2: no slots: the save folder \"" << archive_.savesPath() << "\" does not exist yet\n";
   return true;
 }
 
@@ -95,11 +95,11 @@ int SlotTool::verify(const std::vector<std::string>& slots) {
 }
 
 int SlotTool::encrypt(std::istream& in) {
-  return reporting([&] { out_ << archive_.cipher().encrypt(allOf(in)); });
+  return reporting([&] { out_ << archive_.encrypt(allOf(in)); });
 }
 
 int SlotTool::decrypt(std::istream& in) {
-  return reporting([&] { out_ << archive_.cipher().decrypt(allOf(in)); });
+  return reporting([&] { out_ << archive_.decrypt(allOf(in)); });
 }
 
 }  // namespace apps

@@ -28,7 +28,7 @@ std::optional<apps::SlotTool> openTool(const Arguments& arguments) {
     // The game's own folders (content, data), unless the command line names another one.
     host::World defaults;
     const tlk2::TLK2_store store = arguments.storeFile.empty()
-                                       ? tlk2::TLK2_store::load()
+                                       ? tlk2::TLK2_store::load(defaults.paths())
                                        : tlk2::TLK2_store::loadFile(arguments.storeFile);
     const std::string dataDir =
         arguments.dataDir.empty() ? defaults.paths().persistentDataPathText() : arguments.dataDir;

@@ -40,10 +40,10 @@ void AudioSource::advance(float seconds) {
   }
 }
 
-void AudioSource::playClipAtPoint(const AudioClip::Ref& clip, const core::Vec3& position, float volume) {
+void AudioSource::playClipAtPoint(World& world, const AudioClip::Ref& clip, const core::Vec3& position,
+                                  float volume) {
   if (!clip) return;
-  World& here = World::current();
-  GameObject& speaker = here.createObject("One shot audio");
+  GameObject& speaker = world.createObject("One shot audio");
   speaker.transform().setPosition(position);
   auto& source = speaker.addComponent<AudioSource>();
   source.setClip(clip);

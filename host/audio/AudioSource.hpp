@@ -32,10 +32,11 @@ class AudioSource : public Component {
   // Moves the playback on by `seconds` (the audio service calls it).
   void advance(float seconds);
 
-  // Plays `clip` once at `position` on a temporary object that is destroyed
-  // when the clip ends, in real time like the playback (so also while the
-  // game is paused or slowed).
-  static void playClipAtPoint(const AudioClip::Ref& clip, const core::Vec3& position, float volume = 1.f);
+  // Plays `clip` once at `position` on a temporary object of `world` that is
+  // destroyed when the clip ends, in real time like the playback (so also
+  // while the game is paused or slowed).
+  static void playClipAtPoint(World& world, const AudioClip::Ref& clip, const core::Vec3& position,
+                              float volume = 1.f);
 
  private:
   void leaveFacilities() final { stop(); }

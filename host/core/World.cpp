@@ -5,14 +5,17 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "host/core/CurrentWorld.hpp"
 #include "host/core/Scenes.hpp"
 #include "host/core/Scheduler.hpp"
 #include "host/core/Service.hpp"
 #include "host/core/StaticState.hpp"
 #include "host/core/Templates.hpp"
 #include "host/core/Time.hpp"
+#include "host/input/Cursor.hpp"
 #include "host/input/Input.hpp"
 #include "host/platform/Application.hpp"
+#include "host/platform/FolderOpener.hpp"
 #include "host/platform/Log.hpp"
 #include "host/platform/Paths.hpp"
 #include "host/platform/Prefs.hpp"
@@ -24,8 +27,10 @@ struct World::Facilities {
   Time time;
   Scheduler scheduler{time};
   Input input;
+  Cursor cursor;
   Random random;
   Application application;
+  FolderOpener folderOpener;
   Templates templates;
   Scenes scenes;
   Paths paths = Paths::fromEnvironment("narrative-adventure");
@@ -74,12 +79,12 @@ void World::unlinkFromCurrentChain() {
   }
 }
 
-World& World::current() {
-  if (current_ == nullptr) throw std::logic_error("no world exists");
-  return *current_;
+World& currentWorld() {
+  if (World::current_ == nullptr) throw std::logic_error("no world exists");
+  return *World::current_;
 }
 
-bool World::hasCurrent() { return current_ != nullptr; }
+bool hasCurrentWorld() { return World::current_ != nullptr; }
 
 // --- facilities ---------------------------------------------------------------
 
@@ -87,8 +92,10 @@ Time& World::time() { return facilities_->time; }
 const Time& World::time() const { return facilities_->time; }
 Scheduler& World::scheduler() { return facilities_->scheduler; }
 Input& World::input() { return facilities_->input; }
+Cursor& World::cursor() { return facilities_->cursor; }
 Random& World::random() { return facilities_->random; }
 Application& World::application() { return facilities_->application; }
+FolderOpener& World::folderOpener() { return facilities_->folderOpener; }
 Templates& World::templates() { return facilities_->templates; }
 Scenes& World::scenes() { return facilities_->scenes; }
 Paths& World::paths() { return facilities_->paths; }

@@ -29,11 +29,13 @@ class Scheduler;
 class Service;
 class Templates;
 class Time;
+class Cursor;
+class FolderOpener;
 
 // The engine stand-in: owns every object, runs the frame loop and holds the
-// facilities that game code reaches (time, input, prefs, scenes, ...). The most
-// recently created world is the current one; when it is destroyed, the one
-// that was current before it (if still alive) is current again.
+// facilities that game code reaches (time, input, prefs, scenes, ...). Code
+// is given the world it works on; only static facades reach the most recently
+// created one (host/core/CurrentWorld.hpp).
 //
 // One frame, in order: pending scene load; fixed steps (fixedUpdate hooks, then
 // the services' physics step); input latch; start; update; routines waiting
@@ -46,9 +48,6 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
   ~World();
-
-  static World& current();
-  static bool hasCurrent();
 
   // --- objects --------------------------------------------------------------
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -115,8 +114,10 @@ class World {
   const Time& time() const;
   Scheduler& scheduler();
   Input& input();
+  Cursor& cursor();
   Random& random();
   Application& application();
+  FolderOpener& folderOpener();
   Templates& templates();
   Paths& paths();
   PrefsStore& prefs();
@@ -127,6 +128,11 @@ class World {
   S& service() {
     if (Service* found = findService(typeid(S))) return static_cast<S&>(*found);
     return static_cast<S&>(addService(typeid(S), std::make_unique<S>(*this)));
+  }
+  // The world's service of type S once it exists; nullptr before its first use.
+  template <class S>
+  S* existingService() const {
+    return static_cast<S*>(findService(typeid(S)));
   }
 
   // --- host only: used by objects, components, the scheduler and services --
@@ -212,6 +218,8 @@ class World {
   template <class Hook>
   void forEachLive(StageMembers& stage, Hook&& hook);
 
+  friend World& currentWorld();
+  friend bool hasCurrentWorld();
   static World* current_;
   // The world that was current when this one was created; it is current
   // again once this one goes.
@@ -237,8 +245,5 @@ class World {
   int activeSceneIndex_ = -1;
   int pendingScene_ = -1;
 };
-
-// The current world (shorthand for World::current()).
-inline World& world() { return World::current(); }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/packages/TouchInput.hpp"
 
+#include "host/core/CurrentWorld.hpp"
 #include "host/core/World.hpp"
 #include "host/input/Input.hpp"
 
@@ -33,16 +34,16 @@ std::string TouchInput::keyName(KeyCode key) {
   }
 }
 
-bool TouchInput::getKeyDown(KeyCode key) { return world().input().getKeyDown(keyName(key)); }
-bool TouchInput::getKey(KeyCode key) { return world().input().getKey(keyName(key)); }
-bool TouchInput::getMouseButtonDown(int button) { return world().input().getMouseButtonDown(button); }
-core::Vec2 TouchInput::mousePosition() { return world().input().mousePosition(); }
-bool TouchInput::getMouseButton(int button) { return world().input().getMouseButton(button); }
+bool TouchInput::getKeyDown(KeyCode key) { return currentWorld().input().getKeyDown(keyName(key)); }
+bool TouchInput::getKey(KeyCode key) { return currentWorld().input().getKey(keyName(key)); }
+bool TouchInput::getMouseButtonDown(int button) { return currentWorld().input().getMouseButtonDown(button); }
+core::Vec2 TouchInput::mousePosition() { return currentWorld().input().mousePosition(); }
+bool TouchInput::getMouseButton(int button) { return currentWorld().input().getMouseButton(button); }
 bool TouchInput::getButtonDown(std::string_view virtualButton) {
-  return world().input().getButtonDown(virtualButton);
+  return currentWorld().input().getButtonDown(virtualButton);
 }
 bool TouchInput::getButton(std::string_view virtualButton) {
-  return world().input().getButton(virtualButton);
+  return currentWorld().input().getButton(virtualButton);
 }
 
 }  // namespace host::packages

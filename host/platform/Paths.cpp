@@ -50,4 +50,8 @@ std::string Paths::persistentDataPathText() const { return withoutTrailingSepara
 
 std::string Paths::temporaryCachePathText() const { return withoutTrailingSeparator(temporaryCache); }
 
+std::filesystem::path Paths::settingsAssetFile(std::string_view name) const {
+  return content / "assets" / (std::string(name) + ".xml");
+}
+
 }  // namespace host

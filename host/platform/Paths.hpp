@@ -27,6 +27,9 @@ struct Paths {
   // for composing "folder" + "/" + name.
   std::string persistentDataPathText() const;
   std::string temporaryCachePathText() const;
+
+  // The packed settings asset `name`: content/assets/<name>.xml.
+  std::filesystem::path settingsAssetFile(std::string_view name) const;
 };
 
 }  // namespace host

@@ -4,8 +4,8 @@
 #include <pugixml.hpp>
 #include <system_error>
 
-#include "host/platform/Content.hpp"
 #include "host/platform/Log.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/platform/RegularFile.hpp"
 
 namespace host {
@@ -80,8 +80,8 @@ Number parseNumber(const std::string& asset, std::string_view field, const std::
 
 }  // namespace
 
-std::optional<SettingsAsset> SettingsAsset::load(std::string_view name) {
-  return loadFile(Content::settingsAssetFile(name), name);
+std::optional<SettingsAsset> SettingsAsset::load(const Paths& paths, std::string_view name) {
+  return loadFile(paths.settingsAssetFile(name), name);
 }
 
 std::optional<SettingsAsset> SettingsAsset::loadFile(const std::filesystem::path& file,

@@ -10,6 +10,8 @@
 
 namespace host {
 
+struct Paths;
+
 // A designer data asset: serialised fields packed with the application as
 // content/assets/<name>.xml:
 //
@@ -26,9 +28,9 @@ namespace host {
 // names are unique within a record.
 class SettingsAsset {
  public:
-  // Loads content/assets/<name>.xml. A missing or malformed file is logged
-  // as an error naming the file and answers nullopt.
-  static std::optional<SettingsAsset> load(std::string_view name);
+  // Loads the content folder's assets/<name>.xml. A missing or malformed file
+  // is logged as an error naming the file and answers nullopt.
+  static std::optional<SettingsAsset> load(const Paths& paths, std::string_view name);
   // The same from a given file; `name` is what error messages call it.
   static std::optional<SettingsAsset> loadFile(const std::filesystem::path& file, std::string_view name);
   // The same without logging: a file that is missing, unreadable, not a

@@ -10,7 +10,10 @@
 
 namespace host {
 
-Camera* Camera::main() { return host::world().service<Rendering>().mainCamera(); }
+Camera* Camera::main(const World& world) {
+  const Rendering* rendering = world.existingService<Rendering>();
+  return rendering != nullptr ? rendering->mainCamera() : nullptr;
+}
 
 float Camera::aspect() const {
   const Screen& screen = world().service<Screen>();

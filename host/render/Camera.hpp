@@ -22,9 +22,9 @@ class Camera : public Component {
   float farClipPlane = 1000.f;
   float depth = 0.f;  // cameras render in increasing depth
 
-  // The first enabled camera whose object is active and tagged "MainCamera";
-  // nullptr when there is none.
-  static Camera* main();
+  // The world's first enabled camera whose object is active and tagged
+  // "MainCamera"; nullptr when there is none.
+  static Camera* main(const World& world);
 
   // Screen width over height.
   float aspect() const;

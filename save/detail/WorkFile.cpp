@@ -9,6 +9,7 @@
 #include <set>
 #include <system_error>
 
+#include "host/core/CurrentWorld.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/platform/Paths.hpp"
@@ -54,7 +55,7 @@ WorkFile::WorkFile(std::string_view cacheFolder, int number, int numberLimit)
     : folder_(cacheFolder), path_(pathFor(cacheFolder, number)), numberLimit_(numberLimit) {}
 
 WorkFile WorkFile::draw(int numberLimit) {
-  return WorkFile(host::world().paths().temporaryCachePathText(), drawnNumber(numberLimit), numberLimit);
+  return WorkFile(host::currentWorld().paths().temporaryCachePathText(), drawnNumber(numberLimit), numberLimit);
 }
 
 WorkFile::~WorkFile() { remove(); }

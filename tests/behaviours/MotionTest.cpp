@@ -90,12 +90,12 @@ TEST_F(MotionTest, SimpleCubeSwitchesToTheHostAxesTheFrameAfterTheInputUtilityIs
 
 TEST_F(MotionTest, MouseLockKeepsTheSystemCursorHidden) {
   world.createObject("Lock").addComponent<behaviours::MouseLock>();
-  EXPECT_TRUE(world.service<host::Cursor>().visible());
+  EXPECT_TRUE(world.cursor().visible());
   step();
-  EXPECT_FALSE(world.service<host::Cursor>().visible());
-  world.service<host::Cursor>().setVisible(true);
+  EXPECT_FALSE(world.cursor().visible());
+  world.cursor().setVisible(true);
   step();
-  EXPECT_FALSE(world.service<host::Cursor>().visible());
+  EXPECT_FALSE(world.cursor().visible());
 }
 
 TEST_F(MotionTest, SelfDestroyRemovesItsObjectOneSecondAfterItsFirstFrame) {

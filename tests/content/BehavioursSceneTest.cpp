@@ -13,7 +13,7 @@
 #include "host/input/InputScript.hpp"
 #include "host/packages/InputUtility.hpp"
 #include "host/physics/BoxCollider.hpp"
-#include "host/platform/Content.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/render/Framebuffer.hpp"
 #include "host/render/Gui.hpp"
 #include "host/render/Projector.hpp"
@@ -61,14 +61,13 @@ class BehavioursSceneTest : public testing_support::WorldTest {
   }
   Vec3 positionOf(const char* name) const { return object(name).transform().position(); }
 
-  host::InputScript script =
-      host::InputScript::load(host::Content::directory() / "scripts" / "Behaviours.input");
+  host::InputScript script = host::InputScript::load(world.paths().content / "scripts" / "Behaviours.input");
   int frame = 0;
 };
 
 TEST_F(BehavioursSceneTest, ThePlayedSceneShowsEveryBehaviourWithoutAWarning) {
   playUntil(1.f);
-  EXPECT_FALSE(world.service<host::Cursor>().visible());
+  EXPECT_FALSE(world.cursor().visible());
   EXPECT_EQ(world.service<host::Screen>().width(), 800);
   EXPECT_FALSE(world.service<host::Screen>().fullScreen());
   // The backdrop's 102 of red, brightened by 1.25.

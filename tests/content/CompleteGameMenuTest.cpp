@@ -73,8 +73,8 @@ TEST_F(CompleteGameMenuTest, TheSettingsSlotStartsWithQuality2AndSound015AndKeep
   EXPECT_FLOAT_EQ(tlk2::TLK2::ValueTransitor()->getFloat("GAME_SOUND"), 0.15f);
   EXPECT_EQ(world.service<host::Quality>().level(), 2);
   EXPECT_FLOAT_EQ(componentOf<host::AudioSource>(objectNamed(world, "Menu Music")).volume(), 0.15f);
-  EXPECT_TRUE(world.service<host::Cursor>().visible());
-  EXPECT_EQ(world.service<host::Cursor>().lockState(), host::Cursor::LockMode::None);
+  EXPECT_TRUE(world.cursor().visible());
+  EXPECT_EQ(world.cursor().lockState(), host::Cursor::LockMode::None);
 
   // Moving the widgets applies their values at once; saving keeps them for the next menu.
   menu.S_Sound->setValue(0.6f);
@@ -194,7 +194,7 @@ TEST_F(CompleteGameMenuTest, PlayingARowWhoseSlotCannotBeSelectedKeepsTheMenuAnd
 TEST_F(CompleteGameMenuTest, TheSavesFolderIsOpenedByARecordedRequest) {
   TLK2_CG_MainMenu_Manager& menu = openMenu();
   menu.openSavesFolder();
-  EXPECT_EQ(world.service<host::FolderOpener>().openedFolders(),
+  EXPECT_EQ(world.folderOpener().openedFolders(),
             std::vector<std::string>{tlk2::TLK2::getSavesPath()});
 }
 

@@ -9,7 +9,7 @@
 #include "host/core/World.hpp"
 #include "host/input/InputScript.hpp"
 #include "host/platform/Application.hpp"
-#include "host/platform/Content.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
 #include "save/TLK2.hpp"
@@ -45,7 +45,7 @@ class CompleteGamePlaythroughTest : public testing_support::WorldTest {
 
   void play(const std::vector<Milestone>& milestones) {
     host::InputScript script =
-        host::InputScript::load(host::Content::directory() / "scripts" / "CompleteGame.input");
+        host::InputScript::load(world.paths().content / "scripts" / "CompleteGame.input");
     world.loadScene(TLK2_CG_Scenes::kMenuScene);
     const int lastFrame = static_cast<int>(300.f / frameTime);
     for (int frame = 0; frame < lastFrame && !world.application().quitRequested(); ++frame) {

@@ -188,12 +188,12 @@ TEST_F(CompleteGameWorldTest, EscapeFreesThePointerAndGivesItBack) {
   tlk2::TLK2_CG_Player& p = player();
   tapKey("Escape");
   EXPECT_TRUE(p.inEsc);
-  EXPECT_TRUE(world.service<host::Cursor>().visible());
-  EXPECT_EQ(world.service<host::Cursor>().lockState(), host::Cursor::LockMode::None);
+  EXPECT_TRUE(world.cursor().visible());
+  EXPECT_EQ(world.cursor().lockState(), host::Cursor::LockMode::None);
   tapKey("Escape");
   EXPECT_FALSE(p.inEsc);
-  EXPECT_FALSE(world.service<host::Cursor>().visible());
-  EXPECT_EQ(world.service<host::Cursor>().lockState(), host::Cursor::LockMode::Locked);
+  EXPECT_FALSE(world.cursor().visible());
+  EXPECT_EQ(world.cursor().lockState(), host::Cursor::LockMode::Locked);
 }
 
 TEST_F(CompleteGameWorldTest, ThePlayersCountersAreSlotValuesAndItsCulturesAMapValue) {

@@ -15,7 +15,7 @@
 #include "host/input/Input.hpp"
 #include "host/input/InputScript.hpp"
 #include "host/platform/Application.hpp"
-#include "host/platform/Content.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/platform/Prefs.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/Quality.hpp"
@@ -84,7 +84,7 @@ TEST_F(GameFlowScenesTest, AScriptedClickOnPlayInTheMainMenuOpensTheFirstLevel) 
 TEST_F(GameFlowScenesTest, TheMainMenuScriptPlaysTheFirstLevelGoesBackAndContinuesWhereItLeft) {
   frameTime = 1.f / 60.f;
   open("MainMenu");
-  host::InputScript script = host::InputScript::load(host::Content::directory() / "scripts/MainMenu.input");
+  host::InputScript script = host::InputScript::load(world.paths().content / "scripts/MainMenu.input");
   const auto mixer =
       testing_support::componentOf<gameflow::OptionsMenu>(testing_support::objectNamed(world, "Options")).audioMixer;
   ASSERT_NE(mixer, nullptr);
@@ -168,7 +168,7 @@ TEST_F(GameFlowScenesTest, TheCameraWatchesThePlayerWalkAndTheScreenDarkensOnlyO
     SCOPED_TRACE(level);
     open(level);
     runFor(2.f);
-    const host::Camera* camera = host::Camera::main();
+    const host::Camera* camera = host::Camera::main(world);
     ASSERT_NE(camera, nullptr);
     const core::Vec3 seen = camera->worldToScreenPoint(testing_support::objectNamed(world, "Player").transform().position());
     const host::Screen& screen = world.service<host::Screen>();

@@ -8,7 +8,7 @@
 #include "content/Catalogue.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/input/InputScript.hpp"
-#include "host/platform/Content.hpp"
+#include "host/platform/Paths.hpp"
 #include "narration/InteractiveNarrationTrigger.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -24,7 +24,7 @@ class NarrationDemoPlaythrough : public testing_support::WorldTest {
 
   void playDemo(float seconds) {
     host::InputScript script =
-        host::InputScript::load(host::Content::directory() / "scripts" / "NarrationDemo.input");
+        host::InputScript::load(world.paths().content / "scripts" / "NarrationDemo.input");
     world.loadScene("NarrationDemo2D");
     play(std::move(script), seconds);
   }

@@ -8,7 +8,7 @@
 #include "host/core/World.hpp"
 #include "host/input/InputScript.hpp"
 #include "host/platform/Application.hpp"
-#include "host/platform/Content.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/ui/Text.hpp"
 #include "save/TLK2.hpp"
 #include "save/TLK2_Manager.hpp"
@@ -37,8 +37,7 @@ class SaveDemoPlaythroughTest : public testing_support::WorldTest {
   }
 
   std::size_t play(const std::vector<Milestone>& milestones) {
-    host::InputScript script =
-        host::InputScript::load(host::Content::directory() / "scripts" / "SaveDemo.input");
+    host::InputScript script = host::InputScript::load(world.paths().content / "scripts" / "SaveDemo.input");
     world.loadScene("TK_Demo_ValueConsole");
     std::size_t next = 0;
     for (int frame = 0; frame < 20 * 60 && !world.application().quitRequested(); ++frame) {

@@ -8,7 +8,7 @@
 #include "host/input/InputScript.hpp"
 #include "host/physics/FixedJoint.hpp"
 #include "host/physics/Rigidbody.hpp"
-#include "host/platform/Content.hpp"
+#include "host/platform/Paths.hpp"
 #include "impact/BaseHandler.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -54,7 +54,7 @@ class ShootingRangeTest : public testing_support::WorldTest {
   }
 
   int framesPlayed = 0;
-  host::InputScript script = host::InputScript::load(host::Content::directory() / "scripts/ShootingRange.input");
+  host::InputScript script = host::InputScript::load(world.paths().content / "scripts/ShootingRange.input");
 };
 
 TEST_F(ShootingRangeTest, TheScriptCutsTheArmOffAndDestroysTheBody) {

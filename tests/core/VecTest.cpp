@@ -6,6 +6,7 @@
 
 #include "core/Vec2.hpp"
 #include "core/Vec3.hpp"
+#include "core/VectorText.hpp"
 
 namespace {
 
@@ -71,6 +72,11 @@ TEST(Vec3, AngleAndClampMagnitude) {
   EXPECT_NEAR(Vec3::angle(Vec3::up(), Vec3::down()), 180.0f, 1e-4f);
   EXPECT_TRUE(core::approxEqual(Vec3::clampMagnitude({0, 6, 8}, 5), Vec3{0, 3, 4}));
   EXPECT_EQ(Vec3::clampMagnitude({0, 1, 1}, 5), (Vec3{0, 1, 1}));
+}
+
+TEST(Vec3, TextHasTwoDecimalsPerComponent) {
+  EXPECT_EQ(core::vectorText({1.f, -2.5f, 0.126f}), "(1.00, -2.50, 0.13)");
+  EXPECT_EQ(core::vectorText({-0.004f, 1234.5f, 0.f}), "(-0.00, 1234.50, 0.00)");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(FrontendTest, ABoxIsDrawnWhereTheMainCameraProjectsItAndNowhereElse) {
   addCamera();
   host::GameObject& box = addBox("Crate", {1.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f});
   step();
-  const core::Vec3 centre = host::Camera::main()->worldToScreenPoint(box.transform().position());
+  const core::Vec3 centre = host::Camera::main(world)->worldToScreenPoint(box.transform().position());
   const int x = static_cast<int>(centre.x), y = kHeight - 1 - static_cast<int>(centre.y);
   const core::Rgba32 drawn = screen().getPixel(x, y);
   EXPECT_GT(drawn.r, 2 * drawn.g) << "the crate's red at its projected centre";

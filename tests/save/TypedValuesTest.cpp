@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "core/Euler.hpp"
+#include "core/Quat.hpp"
+#include "core/Rgba32.hpp"
+#include "core/Vec2.hpp"
+#include "core/Vec3.hpp"
+#include "save/CustomValues.hpp"
 #include "save/SaveError.hpp"
-#include "save/detail/CustomValues.hpp"
 
 namespace {
 

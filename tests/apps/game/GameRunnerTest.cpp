@@ -74,7 +74,24 @@ TEST(TimelineLogTest, TheLaterLinesOfAMessageStayClearOfTheTimeColumn) {
   timeline.write(host::LogLevel::Info, "Keys: Press L to load the save\n(reload the saved scene)\n");
   const std::string stamp = "[real    0.000 | game    0.000] ";
   const std::string indent(stamp.size(), ' ');
-  EXPECT_EQ(out.str(), stamp + "info: Keys: Press L to load the save\n" + indent + "(reload the saved scene)\n");
+  EXPECT_EQ(out.str(),
+            stamp + "info: Keys: Press L to load the save\n" + indent + "(reload the saved scene)\n");
+}
+
+// Lines carry the times of the world the timeline follows while it lives, and
+// none once it is gone.
+TEST(TimelineLogTest, LinesCarryTheFollowedWorldsTimesWhileItLives) {
+  std::ostringstream out;
+  apps::TimelineLog timeline(out);
+  {
+    host::World world;
+    timeline.follow(world);
+    world.step(0.25f);
+    timeline.write(host::LogLevel::Info, "during");
+  }
+  timeline.write(host::LogLevel::Info, "after");
+  EXPECT_EQ(out.str(),
+            "[real    0.250 | game    0.250] info: during\n[real    0.000 | game    0.000] info: after\n");
 }
 
 TEST_F(GameRunnerTest, SecondsCountRealTimeSoAPausedRunEndsOnTime) {

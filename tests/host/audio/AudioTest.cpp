@@ -61,7 +61,7 @@ TEST_F(Audio, ChangingTheClipOrDisablingStopsAndNothingPlaysWithoutAClip) {
 }
 
 TEST_F(Audio, ClipAtPointPlaysOnATemporaryObjectRemovedWhenItEnds) {
-  host::AudioSource::playClipAtPoint(host::AudioClip::make("thud", 0.1f), {1, 2, 3});
+  host::AudioSource::playClipAtPoint(world, host::AudioClip::make("thud", 0.1f), {1, 2, 3});
   host::GameObject* speaker = world.find("One shot audio");
   ASSERT_NE(speaker, nullptr);
   EXPECT_TRUE(testing_support::componentOf<host::AudioSource>(*speaker).isPlaying());
@@ -75,7 +75,7 @@ class ClipAtPointTimeScale : public Audio, public testing::WithParamInterface<fl
 TEST_P(ClipAtPointTimeScale, TheTemporaryObjectGoesWhenTheClipEndsInRealTime) {
   world.time().setTimeScale(GetParam());
   frameTime = 0.25f;
-  host::AudioSource::playClipAtPoint(host::AudioClip::make("thud", 1.f), {1, 2, 3});
+  host::AudioSource::playClipAtPoint(world, host::AudioClip::make("thud", 1.f), {1, 2, 3});
   step(3);
   EXPECT_NE(world.find("One shot audio"), nullptr);
   step();
@@ -83,6 +83,8 @@ TEST_P(ClipAtPointTimeScale, TheTemporaryObjectGoesWhenTheClipEndsInRealTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, ClipAtPointTimeScale, testing::Values(0.f, 0.5f, 1.f, 2.f),
-                         [](const auto& param) { return "Scale" + std::to_string(static_cast<int>(param.param * 10)); });
+                         [](const auto& param) {
+                           return "Scale" + std::to_string(static_cast<int>(param.param * 10));
+                         });
 
 }  // namespace

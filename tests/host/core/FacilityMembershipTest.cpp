@@ -97,7 +97,7 @@ const MembershipCase membershipCases[] = {
        o.setTag(std::string(host::Camera::kMainCameraTag));
        return o.addComponent<Careless<host::Camera>>();
      },
-     [](host::World&, host::Component& camera) { return host::Camera::main() == &camera; }},
+     [](host::World& world, host::Component& camera) { return host::Camera::main(world) == &camera; }},
 };
 
 class FacilityMembership : public testing_support::WorldTest,

@@ -17,9 +17,9 @@ TEST_F(TouchCursorTest, SetsTheSystemCursorOfTheCurrentWorld) {
   EXPECT_EQ(TouchCursor::lockState(), Cursor::LockMode::None);
   TouchCursor::setLockState(Cursor::LockMode::Locked);
   TouchCursor::setVisible(false);
-  EXPECT_EQ(world.service<Cursor>().lockState(), Cursor::LockMode::Locked);
-  EXPECT_FALSE(world.service<Cursor>().visible());
-  world.service<Cursor>().setLockState(Cursor::LockMode::Confined);
+  EXPECT_EQ(world.cursor().lockState(), Cursor::LockMode::Locked);
+  EXPECT_FALSE(world.cursor().visible());
+  world.cursor().setLockState(Cursor::LockMode::Confined);
   EXPECT_EQ(TouchCursor::lockState(), Cursor::LockMode::Confined);
 }
 

@@ -8,7 +8,7 @@ namespace {
 class FolderOpenerTest : public testing_support::WorldTest {};
 
 TEST_F(FolderOpenerTest, RequestsAreRecordedAndLoggedNeverLaunched) {
-  auto& opener = world.service<host::FolderOpener>();
+  auto& opener = world.folderOpener();
   opener.openFolder("/data/Saves/");
   opener.openFolder("/data/Saves/Thumbnails/");
   EXPECT_EQ(opener.openedFolders(), (std::vector<std::string>{"/data/Saves/", "/data/Saves/Thumbnails/"}));

@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "host/core/World.hpp"
-#include "host/platform/Content.hpp"
 #include "host/platform/Log.hpp"
 #include "host/platform/Paths.hpp"
 #include "host/platform/SettingsAsset.hpp"
@@ -163,17 +161,17 @@ TEST_F(SettingsAssetTest, ReadingAFileThrowsItsRealCauseWithoutLogging) {
   EXPECT_EQ(SettingsAsset::parse(storeXml, "store", "text").string("path"), "/game.dat");
 }
 
-TEST_F(SettingsAssetTest, LoadByNameLooksInTheWorldsContentFolder) {
+TEST_F(SettingsAssetTest, LoadByNameLooksInTheContentFolderOfTheGivenPaths) {
   std::filesystem::create_directories(dir.path() / "assets");
   std::ofstream(dir.path() / "assets" / "store.xml") << storeXml;
-  World world;
-  world.paths().content = dir.path();
+  Paths paths;
+  paths.content = dir.path();
 
-  EXPECT_EQ(Content::directory(), dir.path());
-  const std::optional<SettingsAsset> asset = SettingsAsset::load("store");
+  EXPECT_EQ(paths.settingsAssetFile("store"), dir.path() / "assets" / "store.xml");
+  const std::optional<SettingsAsset> asset = SettingsAsset::load(paths, "store");
   ASSERT_TRUE(asset.has_value());
   EXPECT_EQ(asset->string("path"), "/game.dat");
-  EXPECT_FALSE(SettingsAsset::load("other").has_value());
+  EXPECT_FALSE(SettingsAsset::load(paths, "other").has_value());
   EXPECT_NE(log.texts().at(0).find((dir.path() / "assets" / "other.xml").string()), std::string::npos);
 }
 

@@ -28,21 +28,21 @@ class CameraTest : public testing_support::WorldTest {
 };
 
 TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledTaggedCameraOnAnActiveObject) {
-  EXPECT_EQ(host::Camera::main(), nullptr);
+  EXPECT_EQ(host::Camera::main(world), nullptr);
   addCamera("Untagged", false);
-  EXPECT_EQ(host::Camera::main(), nullptr);
+  EXPECT_EQ(host::Camera::main(world), nullptr);
   host::Camera& first = addCamera("First");
   host::Camera& second = addCamera("Second");
-  EXPECT_EQ(host::Camera::main(), &first);
+  EXPECT_EQ(host::Camera::main(world), &first);
   first.setEnabled(false);
-  EXPECT_EQ(host::Camera::main(), &second);
+  EXPECT_EQ(host::Camera::main(world), &second);
   second.gameObject().setActive(false);
-  EXPECT_EQ(host::Camera::main(), nullptr);
+  EXPECT_EQ(host::Camera::main(world), nullptr);
   first.setEnabled(true);
-  EXPECT_EQ(host::Camera::main(), &first);
+  EXPECT_EQ(host::Camera::main(world), &first);
   world.destroy(first.gameObject());
   step();
-  EXPECT_EQ(host::Camera::main(), nullptr);
+  EXPECT_EQ(host::Camera::main(world), nullptr);
 }
 
 TEST_F(CameraTest, RaysThroughTheScreenStartOnTheNearPlaneAndSpanTheFieldOfView) {

@@ -4,9 +4,9 @@
 
 #include "core/Vec3.hpp"
 
-namespace impact::detail {
+namespace core {
 
 // "(x, y, z)" with two decimals each, for log lines.
 std::string vectorText(const core::Vec3& v);
 
-}  // namespace impact::detail
+}  // namespace core

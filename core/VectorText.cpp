@@ -1,8 +1,8 @@
-#include "impact/detail/VectorText.hpp"
+#include "core/VectorText.hpp"
 
 #include <cstdio>
 
-namespace impact::detail {
+namespace core {
 
 std::string vectorText(const core::Vec3& v) {
   char text[96];
@@ -11,4 +11,4 @@ std::string vectorText(const core::Vec3& v) {
   return text;
 }
 
-}  // namespace impact::detail
+}  // namespace core

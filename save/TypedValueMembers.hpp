@@ -8,7 +8,7 @@
 #include "core/Rgba32.hpp"
 #include "core/Vec2.hpp"
 #include "core/Vec3.hpp"
-#include "save/detail/CustomValues.hpp"
+#include "save/CustomValues.hpp"
 
 // The typed value members of one scope, written once for every class that
 // offers them (the manager's slot and map scopes, the facade, the value
