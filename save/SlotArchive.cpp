@@ -29,6 +29,7 @@ SlotArchive::SlotArchive(std::string persistentDataPath, const TLK2_store& store
     : parts_(std::make_shared<const Parts>(
           Parts{SaveFolder(std::move(persistentDataPath), store), SlotCipher(store.EncryptionKey)})) {}
 
+std::size_t SlotArchive::largestFile() { return FileText::kLargestFile; }
 std::string SlotArchive::savesPath() const { return parts_->folder.savesPath(); }
 bool SlotArchive::savesPathExists() const { return parts_->folder.exists(); }
 std::string SlotArchive::encrypt(std::string_view plain) const { return parts_->cipher.encrypt(plain); }

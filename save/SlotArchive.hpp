@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ class SlotArchive {
   // The save folder, and whether anything lies there yet.
   std::string savesPath() const;
   bool savesPathExists() const;
+  // The largest file the save system reads or writes, in bytes.
+  static std::size_t largestFile();
   // The slots' cipher over any text.
   std::string encrypt(std::string_view plain) const;
   std::string decrypt(std::string_view base64) const;

@@ -4,8 +4,6 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "save/detail/FileText.hpp"
-
 namespace apps {
 
 namespace {
@@ -16,9 +14,9 @@ std::string allOf(std::istream& in) {
   std::array<char, 1 << 16> buffer{};
   while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
     const auto got = static_cast<std::size_t>(in.gcount());
-    if (text.size() + got > tlk2::FileText::kLargestFile)
+    if (text.size() + got > tlk2::SlotArchive::largestFile())
       throw std::runtime_error("standard input holds more than a save file (at most " +
-                               std::to_string(tlk2::FileText::kLargestFile) + " bytes)");
+                               std::to_string(tlk2::SlotArchive::largestFile()) + " bytes)");
     text.append(buffer.data(), got);
   }
   return text;

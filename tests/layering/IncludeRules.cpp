@@ -63,10 +63,8 @@ std::optional<std::string> brokenDetailRule(std::string_view file, std::string_v
   const bool inside = startsWith(file, owner + "/");
   if (inside && isHeader(file) && file.find("/detail/") == std::string_view::npos)
     return "a public header of " + owner + "/ includes its detail/";
-  if (inside || startsWith(file, "tests/" + owner + "/") || startsWith(file, "tests/fuzz/") ||
-      startsWith(file, "bench/"))
-    return std::nullopt;
-  return "only " + owner + "/, its tests and the benchmarks include " + owner + "/detail/";
+  if (inside || startsWith(file, "tests/") || startsWith(file, "bench/")) return std::nullopt;
+  return "only " + owner + "/, the tests and the benchmarks include " + owner + "/detail/";
 }
 
 std::optional<std::string> brokenRoomRule(std::string_view file, std::string_view included) {

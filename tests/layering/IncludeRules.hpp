@@ -21,8 +21,9 @@ struct IncludeBreak {
 // - core/ includes only core/; host/ only core/ and host/;
 // - a game module includes only core/, host/ and itself; frontend/ only core/
 //   and host/; content/ neither frontend/ nor apps/;
-// - a `X/detail/` header is included only inside X/, by X's tests and by the
-//   benchmarks, and never by a public header of X (one outside a detail/ folder);
+// - a `X/detail/` header is included only inside X/, by the tests (which may
+//   set up faults through a module's internals) and by the benchmarks, and never
+//   by a public header of X (one outside a detail/ folder);
 // - a room of host/ includes only rooms on lower floors (kHostFloors);
 // - only the static facades of kCurrentWorldReaders include the current world.
 std::optional<std::string> brokenRule(std::string_view file, std::string_view included);

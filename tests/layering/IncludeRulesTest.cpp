@@ -54,7 +54,7 @@ constexpr IncludeCase kCases[] = {
     {"ContentIncludesADetail", "content/ShootingRangeScene.cpp", "impact/detail/NoRepeatChoice.hpp", false},
     {"AppIncludesADetail", "apps/tlk2/SlotTool.cpp", "save/detail/SlotCipher.hpp", false},
     {"ModuleTestsIncludeTheirDetail", "tests/save/CipherTest.cpp", "save/detail/SlotCipher.hpp", true},
-    {"OtherTestsIncludeADetail", "tests/content/MenuTest.cpp", "save/detail/SlotCipher.hpp", false},
+    {"SceneTestsIncludeADetail", "tests/content/MenuTest.cpp", "save/detail/SlotCipher.hpp", true},
     {"FuzzTargetIncludesADetail", "tests/fuzz/SlotReaderFuzz.cpp", "save/detail/FileText.hpp", true},
     {"BenchmarkIncludesADetail", "bench/SaveBench.cpp", "save/detail/FileText.hpp", true},
     {"HostDetailInsideItsRoom", "host/core/Scheduler.cpp", "host/core/detail/RoutineState.hpp", true},

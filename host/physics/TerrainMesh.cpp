@@ -1,4 +1,4 @@
-#include "host/render/TerrainMesh.hpp"
+#include "host/physics/TerrainMesh.hpp"
 
 #include <algorithm>
 #include <stdexcept>

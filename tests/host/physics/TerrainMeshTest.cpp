@@ -5,7 +5,7 @@
 
 #include "host/core/Transform.hpp"
 #include "host/physics/Terrain.hpp"
-#include "host/render/TerrainMesh.hpp"
+#include "host/physics/TerrainMesh.hpp"
 #include "tests/host/render/MeshFaces.hpp"
 #include "tests/support/WorldFixture.hpp"
 
