@@ -8,7 +8,7 @@ namespace content {
 void ShownWhilePointerFree::update() {
   host::GameObject* shown = target.get();
   if (shown == nullptr) return;
-  const bool free = world().service<host::Cursor>().lockState() == host::Cursor::LockMode::None;
+  const bool free = world().cursor().lockState() == host::Cursor::LockMode::None;
   if (shown->activeSelf() != free) shown->setActive(free);
 }
 
