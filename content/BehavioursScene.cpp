@@ -40,6 +40,7 @@
 #include "host/render/Camera.hpp"
 #include "host/render/Framebuffer.hpp"
 #include "host/render/Gui.hpp"
+#include "host/render/PrimitiveMeshes.hpp"
 #include "host/render/Projector.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/render/Screen.hpp"
@@ -64,7 +65,9 @@ GameObject& place(World& world, const char* name, core::Vec3 position) {
   return object;
 }
 
-host::Renderer& addRenderer(GameObject& object, core::RgbaF colour, const char* shader = nullptr) {
+host::Renderer& addRenderer(GameObject& object, core::RgbaF colour, const char* shader = nullptr,
+                            host::PrimitiveType shape = host::PrimitiveType::Cube) {
+  host::addPrimitiveMesh(object, shape);
   auto material = shader
                       ? std::make_shared<host::Material>(object.world().service<host::Shaders>().find(shader))
                       : std::make_shared<host::Material>(object.name() + " material");
@@ -334,7 +337,8 @@ void buildDisplays(World& world, Stage& stage) {
   stage.standIn = standIn;
 
   GameObject& river = place(world, "River", {0.f, -1.f, 8.f});
-  host::Renderer& surface = addRenderer(river, {0.2f, 0.4f, 0.8f, 1.f}, "Custom/ScrollingSurface");
+  host::Renderer& surface =
+      addRenderer(river, {0.2f, 0.4f, 0.8f, 1.f}, "Custom/ScrollingSurface", host::PrimitiveType::Plane);
   surface.sharedMaterials[0]->setMainTextureOffset({0.25f, 0.5f});
   river.addComponent<behaviours::UVAnim>();
   stage.river = river;

@@ -21,6 +21,7 @@
 #include "host/physics/Rigidbody2D.hpp"
 #include "host/physics/SphereCollider.hpp"
 #include "host/render/Material.hpp"
+#include "host/render/PrimitiveMeshes.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/ui/RectTransform.hpp"
 #include "host/ui/ScrollView.hpp"
@@ -199,7 +200,9 @@ GameObject& lamp(World& world, const std::string& name, GameObject& holder, core
   GameObject& light = world.createObject(name, &holder);
   light.transform().setLocalPosition({0.f, 0.3f, 0.f});
   light.transform().setLocalScale({0.4f, 0.4f, 0.4f});
-  light.addComponent<host::Renderer>().sharedMaterials.push_back(std::make_shared<host::Material>(name, colour));
+  host::addPrimitiveMesh(light, host::PrimitiveType::Sphere);
+  light.addComponent<host::Renderer>().sharedMaterials.push_back(
+      std::make_shared<host::Material>(name, colour));
   return light;
 }
 

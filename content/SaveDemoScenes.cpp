@@ -9,6 +9,7 @@
 #include "host/core/Templates.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Application.hpp"
+#include "host/render/PrimitiveMeshes.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/ui/Button.hpp"
 #include "host/ui/EventSystem.hpp"
@@ -58,14 +59,15 @@ void addSwitchButton(World& world, GameObject& canvas, const char* name, std::st
   });
 }
 
-void addRenderer(GameObject& object, std::shared_ptr<host::Material> material) {
+void addRenderer(GameObject& object, host::PrimitiveType shape, std::shared_ptr<host::Material> material) {
+  host::addPrimitiveMesh(object, shape);
   object.addComponent<host::Renderer>().sharedMaterials = {std::move(material)};
 }
 
 void registerTemplates(World& world) {
   world.templates().add(kCubeTemplate, [](World& w) -> GameObject& {
     GameObject& cube = w.createObject(kCubeTemplate);
-    addRenderer(cube, std::make_shared<host::Material>("Cube"));
+    addRenderer(cube, host::PrimitiveType::Cube, std::make_shared<host::Material>("Cube"));
     cube.addComponent<tlk2::TLK2_GameObjectListener>().ResourceName = kCubeTemplate;
     return cube;
   });
@@ -77,7 +79,7 @@ void registerTemplates(World& world) {
       GameObject& sphere = w.createObject("Sphere (" + std::to_string(i) + ")", &cluster);
       sphere.transform().setLocalPosition(
           {static_cast<float>(i % 5) * 0.5f, static_cast<float>(i / 5) * 0.5f, 0.f});
-      addRenderer(sphere, material);
+      addRenderer(sphere, host::PrimitiveType::Sphere, material);
     }
     return cluster;
   });

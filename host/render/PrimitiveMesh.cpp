@@ -107,49 +107,42 @@ void addCylinder(MeshBuilder& builder) {
   addRevolution(builder, {{kRadius, -kTop, kDown, 0.f}, {0.f, -kTop, kDown, 1.f}});
 }
 
-}  // namespace
+void addPlane(MeshBuilder& builder) {
+  addFlat(builder, Vec3::zero(), Vec3::up(), Vec3::right(), Vec3::forward(), kPlaneSize, kPlaneCells);
+}
 
-std::string_view primitiveName(PrimitiveType type) {
-  switch (type) {
-    case PrimitiveType::Cube:
-      return "Cube";
-    case PrimitiveType::Sphere:
-      return "Sphere";
-    case PrimitiveType::Capsule:
-      return "Capsule";
-    case PrimitiveType::Cylinder:
-      return "Cylinder";
-    case PrimitiveType::Plane:
-      return "Plane";
-    case PrimitiveType::Quad:
-      return "Quad";
+void addQuad(MeshBuilder& builder) {
+  addFlat(builder, Vec3::zero(), Vec3::back(), Vec3::right(), Vec3::up(), 1.f, 1);
+}
+
+struct Shape {
+  PrimitiveType type;
+  std::string_view name;
+  void (*add)(MeshBuilder&);
+};
+
+constexpr Shape kShapes[] = {
+    {PrimitiveType::Cube, "Cube", addCube},          {PrimitiveType::Sphere, "Sphere", addSphere},
+    {PrimitiveType::Capsule, "Capsule", addCapsule}, {PrimitiveType::Cylinder, "Cylinder", addCylinder},
+    {PrimitiveType::Plane, "Plane", addPlane},       {PrimitiveType::Quad, "Quad", addQuad},
+};
+
+const Shape& shapeOf(PrimitiveType type) {
+  for (const Shape& shape : kShapes) {
+    if (shape.type == type) return shape;
   }
   throw std::invalid_argument("unknown primitive type");
 }
 
+}  // namespace
+
+std::string_view primitiveName(PrimitiveType type) { return shapeOf(type).name; }
+
 std::shared_ptr<Mesh> makePrimitiveMesh(PrimitiveType type) {
+  const Shape& shape = shapeOf(type);
   MeshBuilder builder;
-  switch (type) {
-    case PrimitiveType::Cube:
-      addCube(builder);
-      break;
-    case PrimitiveType::Sphere:
-      addSphere(builder);
-      break;
-    case PrimitiveType::Capsule:
-      addCapsule(builder);
-      break;
-    case PrimitiveType::Cylinder:
-      addCylinder(builder);
-      break;
-    case PrimitiveType::Plane:
-      addFlat(builder, Vec3::zero(), Vec3::up(), Vec3::right(), Vec3::forward(), kPlaneSize, kPlaneCells);
-      break;
-    case PrimitiveType::Quad:
-      addFlat(builder, Vec3::zero(), Vec3::back(), Vec3::right(), Vec3::up(), 1.f, 1);
-      break;
-  }
-  return builder.build(std::string(primitiveName(type)));
+  shape.add(builder);
+  return builder.build(std::string(shape.name));
 }
 
 }  // namespace host

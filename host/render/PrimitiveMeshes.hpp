@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <memory>
 
 #include "host/core/Service.hpp"
@@ -8,6 +8,9 @@
 #include "host/render/PrimitiveMesh.hpp"
 
 namespace host {
+
+class GameObject;
+class MeshFilter;
 
 // The world's shared primitive meshes, reached as world.service<PrimitiveMeshes>():
 // each shape is built on first use and the same instance is handed to every
@@ -19,7 +22,10 @@ class PrimitiveMeshes : public Service {
   std::shared_ptr<const Mesh> mesh(PrimitiveType type);
 
  private:
-  std::array<std::shared_ptr<const Mesh>, 6> meshes_;
+  std::map<PrimitiveType, std::shared_ptr<const Mesh>> meshes_;
 };
+
+// Gives `object` a mesh filter holding its world's shared mesh of the shape.
+MeshFilter& addPrimitiveMesh(GameObject& object, PrimitiveType type);
 
 }  // namespace host

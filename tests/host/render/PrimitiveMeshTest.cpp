@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "host/core/World.hpp"
+#include "host/render/MeshFilter.hpp"
 #include "host/render/PrimitiveMesh.hpp"
 #include "host/render/PrimitiveMeshes.hpp"
 #include "tests/host/render/MeshFaces.hpp"
@@ -145,6 +146,18 @@ TEST(PrimitiveMeshesTest, AWorldBuildsEachShapeOnceAndHandsEveryoneTheSameMesh) 
   EXPECT_EQ(sphere->name(), "Sphere");
   host::World second;
   EXPECT_NE(second.service<host::PrimitiveMeshes>().mesh(PrimitiveType::Cube), cube);
+}
+
+TEST(PrimitiveMeshesTest, ObjectsGivenAShapeShareTheirWorldsMeshOfIt) {
+  host::World world;
+  const auto& crate = host::addPrimitiveMesh(world.createObject("Crate"), PrimitiveType::Cube);
+  const auto& box = host::addPrimitiveMesh(world.createObject("Box"), PrimitiveType::Cube);
+  const auto& ball = host::addPrimitiveMesh(world.createObject("Ball"), PrimitiveType::Sphere);
+  EXPECT_EQ(crate.sharedMesh, world.service<host::PrimitiveMeshes>().mesh(PrimitiveType::Cube));
+  EXPECT_EQ(box.sharedMesh, crate.sharedMesh);
+  ASSERT_NE(ball.sharedMesh, nullptr);
+  EXPECT_EQ(ball.sharedMesh->name(), "Sphere");
+  EXPECT_EQ(ball.gameObject().getComponent<host::MeshFilter>(), &ball);
 }
 
 }  // namespace
