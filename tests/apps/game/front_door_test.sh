@@ -63,8 +63,9 @@ expect 2 "a FIFO as input script" HostDemo --frames 1 --input "$dir/fifo.input"
 
 # A display named but not there: one line that names it, none from a library.
 # (Last, as it changes the environment.)
+# A session bus that is not there either, so that the window system starts none.
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
-export DISPLAY=:7391
+export DISPLAY=:7391 DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/no-bus"
 expect 2 "a display that is not there" HostDemo --frames 1 --window
 grep -qxF 'game: cannot open a window: no display could be opened at DISPLAY=":7391"' "$dir/err" ||
   { fail "the missing display is not named:"; cat "$dir/err"; }
