@@ -51,36 +51,46 @@ class SideViewPart : public NarrationTest {
     hero.addComponent<host::Rigidbody2D>();
     return hero;
   }
+
+  // A lift at height 0 rising 2 units a second up to `upperLim`, with a 2 x 2 passenger volume.
+  Elevator& risingLift(float upperLim) {
+    return make<Elevator>("Lift", [&](Elevator& e) {
+      e.upperLim = upperLim;
+      e.mvmtSpeed = 2.f;
+      auto& volume = e.gameObject().addComponent<host::BoxCollider2D>();
+      volume.setTrigger(true);
+      volume.size = {2, 2};
+    });
+  }
+
+  // A body tagged "Player" that stays where it is put.
+  host::GameObject& rider(Vec3 at) {
+    host::GameObject& body = world.createObject("Rider");
+    body.setTag("Player");
+    body.addComponent<host::BoxCollider2D>();
+    body.transform().setPosition(at);
+    return body;
+  }
 };
 
 // --- lift --------------------------------------------------------------------------
 
 TEST_F(SideViewPart, TheLiftRisesWithThePlayerStopsAtItsUpperLimitAndSinksBackWhenLeft) {
-  auto& lift = make<Elevator>("Lift", [](Elevator& e) {
-    e.lowerLim = 0.f;
-    e.upperLim = 5.f;
-    e.mvmtSpeed = 2.f;
-    auto& volume = e.gameObject().addComponent<host::BoxCollider2D>();
-    volume.setTrigger(true);
-    volume.size = {2, 2};
-  });
-  host::GameObject& rider = world.createObject("Rider");
-  rider.setTag("Player");
-  rider.addComponent<host::BoxCollider2D>();
-  rider.transform().setPosition({10, 0, 0});
+  auto& lift = risingLift(5.f);
+  host::GameObject& passenger = rider({10, 0, 0});
   step();
   auto height = [&] { return lift.transform().position().y; };
   EXPECT_EQ(height(), 0.f) << "no player aboard: stays at its start";
 
   // The rider stays in the volume by riding along with it.
   for (int frame = 0; frame < 32 * 4; ++frame) {
-    rider.transform().setPosition({0, height(), 0});
+    passenger.transform().setPosition({0, height(), 0});
     step();
   }
   EXPECT_EQ(height(), 5.f) << "rose 2 units a second for 2.5 s, then stopped";
   EXPECT_EQ(lift.upperExtent, 5.f);
 
-  rider.transform().setPosition({10, 0, 0});
+  passenger.transform().setPosition({10, 0, 0});
   step();
   EXPECT_FALSE(lift.playerOnboard);
   runFor(3.f);
@@ -88,18 +98,10 @@ TEST_F(SideViewPart, TheLiftRisesWithThePlayerStopsAtItsUpperLimitAndSinksBackWh
 }
 
 TEST_F(SideViewPart, APlayerStandingInTheLiftWhenTheSceneStartsIsCarried) {
-  auto& lift = make<Elevator>("Lift", [](Elevator& e) {
-    e.upperLim = 5.f;
-    e.mvmtSpeed = 2.f;
-    auto& volume = e.gameObject().addComponent<host::BoxCollider2D>();
-    volume.setTrigger(true);
-    volume.size = {2, 2};
-  });
-  host::GameObject& rider = world.createObject("Rider");
-  rider.setTag("Player");
-  rider.addComponent<host::BoxCollider2D>();
+  auto& lift = risingLift(5.f);
+  host::GameObject& passenger = rider({0, 0, 0});
   for (int frame = 0; frame < 32; ++frame) {
-    rider.transform().setPosition({0, lift.transform().position().y, 0});
+    passenger.transform().setPosition({0, lift.transform().position().y, 0});
     step();
   }
   EXPECT_TRUE(lift.playerOnboard);
@@ -130,19 +132,16 @@ TEST_F(SideViewPart, ALiftForRidingDownSinksToItsLowerLimitWithThePlayerAndRises
     e.mvmtSpeed = 2.f;
     e.gameObject().addComponent<host::BoxCollider2D>().setTrigger(true);
   });
-  host::GameObject& rider = world.createObject("Rider");
-  rider.setTag("Player");
-  rider.addComponent<host::BoxCollider2D>();
-  rider.transform().setPosition({10, 0, 0});
+  host::GameObject& passenger = rider({10, 0, 0});
   runFor(1.f);
   EXPECT_EQ(lift.mvmtSpeed, -2.f);
   EXPECT_EQ(lift.transform().position().y, 0.f) << "waits at the top without the player";
   for (int frame = 0; frame < 64; ++frame) {
-    rider.transform().setPosition(lift.transform().position());
+    passenger.transform().setPosition(lift.transform().position());
     step();
   }
   EXPECT_EQ(lift.transform().position().y, -2.f);
-  rider.transform().setPosition({10, 0, 0});
+  passenger.transform().setPosition({10, 0, 0});
   runFor(2.f);
   EXPECT_EQ(lift.transform().position().y, 0.f);
 }
