@@ -1,7 +1,8 @@
 // Drawing each scene of the content at 1920x1080 through the front end: the
 // scene, the user interface and the immediate-mode GUI of one frame, until the
 // picture is in the framebuffer (where screen captures read it). Frames per
-// second are the benchmark's items per second. The floor is the same frame with
+// second are the benchmark's items per second (the cameras' post-processing
+// included). The floor is the same frame with
 // an empty scene: the clear, the overlay and the read back alone.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/render/Framebuffer.hpp"
+#include "host/render/Rendering.hpp"
 #include "host/render/Screen.hpp"
 
 namespace {
@@ -33,12 +35,11 @@ void drawFrames(benchmark::State& state, const std::string& scene) {
   frontend::Frontend display(world, {});
   if (!scene.empty()) world.loadScene(scene);
   for (int i = 0; i < kSettleFrames; ++i) world.step(1.f / 60.f);
-  host::Texture& screen = world.service<host::Framebuffer>().pixels();
+  host::Rendering& rendering = world.service<host::Rendering>();
   for (auto _ : state) {
-    display.drawScene(screen);
-    display.drawOverlay(screen);
+    rendering.renderFrame();
     display.afterFrame();
-    benchmark::DoNotOptimize(screen.pixelData().data());
+    benchmark::DoNotOptimize(world.service<host::Framebuffer>().pixels().pixelData().data());
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -2,19 +2,22 @@
 
 #include <cstdio>
 
-#include "frontend/Raster.hpp"
-#include "frontend/SceneView.hpp"
+#include "frontend/SceneDrawList.hpp"
 #include "host/core/World.hpp"
 #include "host/render/Framebuffer.hpp"
 #include "host/render/ImageCodec.hpp"
 #include "host/render/Rendering.hpp"
+#include "host/render/Screen.hpp"
 #include "host/ui/CanvasDrawing.hpp"
 
 namespace frontend {
 
-Frontend::Frontend(host::World& world, const FrontendOptions& options) : world_(world), options_(options) {
-  if (options_.window)
-    window_ = std::make_unique<Window>("Narrative adventure", options_.windowWidth, options_.windowHeight);
+Frontend::Frontend(host::World& world, const FrontendOptions& options)
+    : world_(world),
+      options_(options),
+      window_(options.window ? std::make_unique<Window>("Narrative adventure", options.windowWidth,
+                                                        options.windowHeight)
+                             : nullptr) {
   if (options_.record) std::filesystem::create_directories(*options_.record);
   world_.service<host::Rendering>().setFrameDrawer(this);
 }
@@ -27,19 +30,31 @@ bool Frontend::beforeFrame() {
   return window_->feedInput(world_.input());
 }
 
-void Frontend::drawScene(host::Texture& screen) { frontend::drawScene(world_, screen); }
+void Frontend::drawScene() {
+  const host::Screen& screen = world_.service<host::Screen>();
+  context_.makeCurrent();
+  backend_.resize(screen.width(), screen.height());
+  backend_.drawScene(sceneDrawList(world_, screen.width(), screen.height()));
+}
 
-void Frontend::drawOverlay(host::Texture& screen) {
+void Frontend::readScene(host::Texture& screen) { backend_.read(screen); }
+
+void Frontend::replaceScene(const host::Texture& screen) { backend_.replace(screen); }
+
+void Frontend::drawOverlay() {
   ui_.clear();
   host::ui::drawCanvases(world_, ui_);
-  Raster(screen).drawUi(ui_);
+  backend_.drawUi(ui_);
 }
 
 void Frontend::afterFrame() {
-  host::Texture& screen = world_.service<host::Framebuffer>().pixels();
+  if (backend_.width() == 0) return;  // no frame has been drawn yet
   ui_.clear();
   host::ui::drawImmediateGui(world_, ui_);
-  Raster(screen).drawUi(ui_);
+  context_.makeCurrent();
+  backend_.drawUi(ui_);
+  host::Texture& screen = world_.service<host::Framebuffer>().pixels();
+  backend_.read(screen);
   if (window_) window_->present(screen);
   record(screen);
   ++frame_;

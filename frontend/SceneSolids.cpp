@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "frontend/MeshSurfaces.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Transform.hpp"
 #include "host/core/World.hpp"
@@ -136,7 +137,8 @@ bool movesAsABody(const host::GameObject& object) {
 void collectFrom(const host::GameObject& object, std::vector<Solid>& solids) {
   if (!object.activeInHierarchy()) return;
   const host::Renderer* renderer = drawingRenderer(object);
-  if (renderer != nullptr || !onlyTriggers(object)) {
+  const bool drawsAMesh = renderer != nullptr && hasMesh(*renderer);
+  if (!drawsAMesh && (renderer != nullptr || !onlyTriggers(object))) {
     std::vector<Triangle> shape = colliderShape(object);
     if (shape.empty() && renderer != nullptr) shape = box(object.transform(), core::Vec3::zero(), core::Vec3::one());
     if (!shape.empty()) {

@@ -21,8 +21,8 @@ struct Solid {
   core::RgbaF colour;
 };
 
-// The solids of the active objects: every enabled renderer (in its first
-// material's colour) and every solid collider (grey, or orange on a moving
+// The solids of the active objects: every enabled renderer without a mesh (in
+// its first material's colour) and every solid collider (grey, or orange on a moving
 // body), as a box or a sphere; 2D
 // colliders as flat boxes and discs in their object's plane. A collider on an
 // object with a renderer takes the renderer's colour; trigger volumes without

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "frontend/NoDisplayError.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -16,12 +16,6 @@ class World;
 }  // namespace host
 
 namespace frontend {
-
-// No window could be opened: there is no display, or it refused one.
-class NoDisplayError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // A desktop window that shows the framebuffer and turns the player's keys,
 // mouse buttons, pointer and mouse motion into the host's input.

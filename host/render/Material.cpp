@@ -53,4 +53,12 @@ void Material::setTextureOffset(std::string_view property, const core::Vec2& off
   offsets_.insert_or_assign(std::string(property), offset);
 }
 
+core::Vec2 Material::getTextureScale(std::string_view property) const {
+  return valueOr(scales_, property, core::Vec2{1.f, 1.f});
+}
+
+void Material::setTextureScale(std::string_view property, const core::Vec2& scale) {
+  scales_.insert_or_assign(std::string(property), scale);
+}
+
 }  // namespace host

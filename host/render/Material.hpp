@@ -14,7 +14,8 @@ namespace host {
 
 // Surface settings a renderer draws with: the shader, a main colour and
 // texture, and named float, colour and texture properties, each texture
-// property with an offset (where the texture starts, in texture units).
+// property with an offset (where the texture starts, in texture units) and a
+// scale (how many times it repeats across the surface).
 class Material {
  public:
   static constexpr std::string_view kMainColor = "_Color";
@@ -48,10 +49,15 @@ class Material {
   void setTexture(std::string_view property, std::shared_ptr<const Texture> texture);
   core::Vec2 getTextureOffset(std::string_view property) const;
   void setTextureOffset(std::string_view property, const core::Vec2& offset);
+  // A scale never set reads as (1, 1).
+  core::Vec2 getTextureScale(std::string_view property) const;
+  void setTextureScale(std::string_view property, const core::Vec2& scale);
 
   // The main texture's offset (of "_MainTex").
   core::Vec2 mainTextureOffset() const { return getTextureOffset(kMainTexture); }
   void setMainTextureOffset(const core::Vec2& offset) { setTextureOffset(kMainTexture, offset); }
+  core::Vec2 mainTextureScale() const { return getTextureScale(kMainTexture); }
+  void setMainTextureScale(const core::Vec2& scale) { setTextureScale(kMainTexture, scale); }
 
   // A pixel as this material's shader turns it.
   core::RgbaF shade(const core::RgbaF& pixel) const { return shader_ ? shader_->shade(pixel, *this) : pixel; }
@@ -66,6 +72,7 @@ class Material {
   Properties<core::RgbaF> colors_;
   Properties<std::shared_ptr<const Texture>> textures_;
   Properties<core::Vec2> offsets_;
+  Properties<core::Vec2> scales_;
 };
 
 }  // namespace host

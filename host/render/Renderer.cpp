@@ -16,9 +16,11 @@ Material* Renderer::material() {
   return own.empty() ? nullptr : own.front().get();
 }
 
-const Material* Renderer::drawnMaterial() const {
+const Material* Renderer::drawnMaterial() const { return drawnMaterial(0); }
+
+const Material* Renderer::drawnMaterial(std::size_t slot) const {
   const auto& drawn = copied_ ? own_ : sharedMaterials;
-  return drawn.empty() ? nullptr : drawn.front().get();
+  return slot < drawn.size() ? drawn[slot].get() : nullptr;
 }
 
 }  // namespace host

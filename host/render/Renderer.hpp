@@ -21,6 +21,8 @@ class Renderer : public Component {
   // The material the renderer draws with first, without making copies: its
   // own when it has them, else the first shared one; nullptr when it has none.
   const Material* drawnMaterial() const;
+  // The same for the material slot `slot` (nullptr past the last one).
+  const Material* drawnMaterial(std::size_t slot) const;
 
  private:
   std::vector<std::shared_ptr<Material>> own_;

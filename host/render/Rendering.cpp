@@ -37,34 +37,50 @@ Camera* Rendering::mainCamera() const {
 }
 
 void Rendering::renderFrame() {
-  if (drawer_ != nullptr) drawer_->drawScene(world().service<Framebuffer>().pixels());
-  for (Camera* camera : cameras()) postProcess(*camera);
-  if (drawer_ != nullptr) drawer_->drawOverlay(world().service<Framebuffer>().pixels());
+  if (drawer_ != nullptr) drawer_->drawScene();
+  bool read = false;
+  bool changed = false;
+  for (Camera* camera : cameras()) {
+    const std::vector<Component*> effects = effectsOn(*camera);
+    if (effects.empty()) continue;  // the framebuffer stays untouched
+    Texture& screen = world().service<Framebuffer>().pixels();
+    if (drawer_ != nullptr && !read) drawer_->readScene(screen);
+    read = true;
+    changed = postProcess(effects, screen) || changed;
+  }
+  if (drawer_ == nullptr) return;
+  if (changed) drawer_->replaceScene(world().service<Framebuffer>().pixels());
+  drawer_->drawOverlay();
 }
 
-void Rendering::postProcess(Camera& camera) {
+std::vector<Component*> Rendering::effectsOn(Camera& camera) {
   // A hook may add components: walk a copy of the list (destroys wait for the
   // end of the frame, so every pointer stays valid).
   std::vector<Component*> effects;
   for (const auto& component : camera.gameObject().components()) {
     if (component.get() != &camera) effects.push_back(component.get());
   }
-  if (effects.empty()) return;  // the framebuffer stays untouched
+  return effects;
+}
 
-  Texture& screen = world().service<Framebuffer>().pixels();
+bool Rendering::postProcess(const std::vector<Component*>& effects, Texture& screen) {
   if (scratch_.width() != screen.width() || scratch_.height() != screen.height())
     scratch_ = Texture(screen.width(), screen.height());
   RenderTexture onScreen(screen);
   RenderTexture offScreen(scratch_);
   RenderTexture* source = &onScreen;
   RenderTexture* destination = &offScreen;
+  bool drawn = false;
   for (Component* effect : effects) {
     if (!effect->started() || !effect->isActiveAndEnabled()) continue;
     destination->resetWritten();
     world().call(hostKey(), *effect, "onRenderImage", [&] { effect->onRenderImage(*source, *destination); });
-    if (destination->written()) std::swap(source, destination);
+    if (!destination->written()) continue;
+    std::swap(source, destination);
+    drawn = true;
   }
   if (source == &offScreen) screen.copyPixelsFrom(scratch_);
+  return drawn;
 }
 
 }  // namespace host

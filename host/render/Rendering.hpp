@@ -9,6 +9,7 @@
 namespace host {
 
 class Camera;
+class Component;
 class FrameDrawer;
 
 // The drawing of each frame, reached as world.service<Rendering>(). Once per
@@ -20,7 +21,8 @@ class FrameDrawer;
 // source; one that draws nothing leaves the image as it was. The last image
 // drawn ends up in the framebuffer. Nothing is copied when no component draws.
 // A frame drawer, when one is installed, draws the scene before the cameras
-// post-process it and the user interface after.
+// post-process it (handing it to them only when a camera has components that
+// may) and the user interface after.
 class Rendering : public Service {
  public:
   explicit Rendering(World& world) : Service(world) {}
@@ -39,7 +41,9 @@ class Rendering : public Service {
   void setFrameDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
 
  private:
-  void postProcess(Camera& camera);
+  static std::vector<Component*> effectsOn(Camera& camera);
+  // Answers whether an effect drew into the screen.
+  bool postProcess(const std::vector<Component*>& effects, Texture& screen);
 
   std::vector<Ref<Camera>> cameras_;
   Texture scratch_{1, 1};

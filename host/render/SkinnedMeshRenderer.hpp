@@ -19,6 +19,19 @@ class SkinnedMeshRenderer : public Renderer {
   std::vector<Ref<GameObject>> bones;
   // The top of the skeleton.
   Ref<GameObject> rootBone;
+
+  // How far each of the mesh's blend shapes is applied, in the units of its
+  // frames' weights (0 until set; a shape past the list reads 0).
+  float blendShapeWeight(std::size_t shape) const {
+    return shape < blendShapeWeights_.size() ? blendShapeWeights_[shape] : 0.f;
+  }
+  void setBlendShapeWeight(std::size_t shape, float weight) {
+    if (shape >= blendShapeWeights_.size()) blendShapeWeights_.resize(shape + 1, 0.f);
+    blendShapeWeights_[shape] = weight;
+  }
+
+ private:
+  std::vector<float> blendShapeWeights_;
 };
 
 }  // namespace host

@@ -1,15 +1,30 @@
 #include "host/render/Texture.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace host {
+namespace {
+
+std::uint64_t nextRevision() {
+  static std::atomic<std::uint64_t> revisions{0};
+  return ++revisions;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)),
-      uploaded_(pixels_) {}
+      uploaded_(pixels_),
+      revision_(nextRevision()) {}
+
+void Texture::apply() {
+  uploaded_ = pixels_;
+  revision_ = nextRevision();
+}
 
 void Texture::fill(core::Rgba32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
 

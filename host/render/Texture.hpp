@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,8 @@ class Texture {
   void setPixel(int x, int y, core::Rgba32 colour) { pixels_[indexOf(x, y)] = colour; }
   // The pixels row by row from the top, four bytes (r, g, b, a) each.
   std::span<const core::Rgba32> pixelData() const { return pixels_; }
+  // The same pixels to write in place (a whole picture read back at once).
+  std::span<core::Rgba32> editablePixelData() { return pixels_; }
   // Sets every pixel to `colour`.
   void fill(core::Rgba32 colour);
   // Takes the pixels (not the uploaded ones) of a picture of the same size;
@@ -31,8 +34,12 @@ class Texture {
   void copyPixelsFrom(const Texture& other);
 
   // Uploads the edited pixels; drawing uses what was uploaded last.
-  void apply() { uploaded_ = pixels_; }
+  void apply();
   core::Rgba32 uploadedPixel(int x, int y) const { return uploaded_[indexOf(x, y)]; }
+  std::span<const core::Rgba32> uploadedPixelData() const { return uploaded_; }
+  // Changes with every upload and differs between textures, so a drawing
+  // back end can tell whether its copy of the uploaded pixels is current.
+  std::uint64_t revision() const { return revision_; }
 
  private:
   int indexOf(int x, int y) const;
@@ -41,6 +48,7 @@ class Texture {
   int height_;
   std::vector<core::Rgba32> pixels_;
   std::vector<core::Rgba32> uploaded_;
+  std::uint64_t revision_;
 };
 
 }  // namespace host

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "frontend/Frontend.hpp"
-#include "frontend/Raster.hpp"
-#include "frontend/SceneView.hpp"
 #include "frontend/Window.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Transform.hpp"
@@ -27,28 +25,15 @@
 #include "host/ui/RectTransform.hpp"
 #include "host/ui/EventSystem.hpp"
 #include "host/ui/Text.hpp"
-#include "tests/support/WorldFixture.hpp"
+#include "tests/frontend/FrontendFixture.hpp"
 
 namespace {
 
-using testing_support::WorldTest;
-
 bool sameColour(core::Rgba32 a, core::Rgba32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-class FrontendTest : public WorldTest {
+class FrontendTest : public testing_support::FrontendFixture {
  protected:
-  static constexpr int kWidth = 320;
-  static constexpr int kHeight = 180;
-
-  FrontendTest() { world.service<host::Screen>().setResolution(kWidth, kHeight); }
-
   frontend::FrontendOptions options() const { return {}; }
-
-  host::Camera& addCamera() {
-    host::GameObject& eye = world.createObject("Main Camera");
-    eye.setTag(std::string(host::Camera::kMainCameraTag));
-    return eye.addComponent<host::Camera>();
-  }
 
   host::GameObject& addBox(const char* name, core::Vec3 position, core::RgbaF colour) {
     host::GameObject& box = world.createObject(name);
@@ -56,8 +41,6 @@ class FrontendTest : public WorldTest {
     box.addComponent<host::Renderer>().sharedMaterials.push_back(std::make_shared<host::Material>(name, colour));
     return box;
   }
-
-  host::Texture& screen() { return world.service<host::Framebuffer>().pixels(); }
 
   // An object on a canvas of the screen's size, its rectangle `rect` (top-left, y down, pixels).
   host::GameObject& onCanvas(const char* name, const host::Rect& rect) {
@@ -74,23 +57,11 @@ class FrontendTest : public WorldTest {
   host::GameObject* canvas_ = nullptr;
 };
 
-TEST(Raster, NearerTrianglesHideFartherOnesWhateverTheOrder) {
-  host::Texture picture(8, 8);
-  frontend::Raster raster(picture);
-  const core::Rgba32 near{255, 0, 0, 255}, far{0, 0, 255, 255};
-  raster.fillTriangle({0, 0, 1}, {8, 0, 1}, {0, 8, 1}, near);
-  raster.fillTriangle({0, 0, 5}, {8, 0, 5}, {0, 8, 5}, far);
-  EXPECT_TRUE(sameColour(picture.getPixel(1, 1), near));
-  raster.fillTriangle({8, 8, 0.5f}, {8, 0, 0.5f}, {0, 8, 0.5f}, far);
-  EXPECT_TRUE(sameColour(picture.getPixel(6, 6), far));
-  EXPECT_TRUE(sameColour(picture.getPixel(1, 1), near)) << "outside the nearer triangle";
-}
-
 TEST_F(FrontendTest, ABoxIsDrawnWhereTheMainCameraProjectsItAndNowhereElse) {
   frontend::Frontend display(world, options());
   addCamera();
   host::GameObject& box = addBox("Crate", {1.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f});
-  step();
+  drawFrame(display);
   const core::Vec3 centre = host::Camera::main(world)->worldToScreenPoint(box.transform().position());
   const int x = static_cast<int>(centre.x), y = kHeight - 1 - static_cast<int>(centre.y);
   const core::Rgba32 drawn = screen().getPixel(x, y);
@@ -102,22 +73,26 @@ TEST_F(FrontendTest, ABoxIsDrawnWhereTheMainCameraProjectsItAndNowhereElse) {
 TEST_F(FrontendTest, AHiddenObjectAndABareTriggerAreNotDrawn) {
   frontend::Frontend display(world, options());
   addCamera();
+  drawFrame(display);
+  const host::Texture empty = screen();
   addBox("Hidden", {0.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f}).setActive(false);
   world.createObject("Volume").addComponent<host::BoxCollider>().setTrigger(true);
-  step();
-  const core::Rgba32 background = screen().getPixel(0, 0);
-  EXPECT_TRUE(sameColour(screen().getPixel(kWidth / 2, kHeight / 2), background));
+  drawFrame(display);
+  for (int y = 0; y < kHeight; y += 9) {
+    for (int x = 0; x < kWidth; x += 9)
+      ASSERT_TRUE(sameColour(screen().getPixel(x, y), empty.getPixel(x, y))) << x << "," << y;
+  }
 }
 
 TEST_F(FrontendTest, ATextIsDrawnInsideItsRectangleOnly) {
   frontend::Frontend display(world, options());
-  step();
+  drawFrame(display);
   host::Texture before = screen();
   const host::Rect box{10.f, 12.f, 150.f, 30.f};
   auto& text = onCanvas("Title", box).addComponent<host::ui::Text>();
   text.setText("Hello");
   text.setFontSize(20);
-  step();
+  drawFrame(display);
   int changed = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
@@ -136,7 +111,7 @@ TEST_F(FrontendTest, AScreenshotAfterDrawingHoldsTheDrawnFrame) {
   addCamera();
   addBox("Crate", {0.f, 0.f, 6.f}, {0.2f, 0.8f, 0.3f, 1.f});
   onCanvas("Quit", {10.f, 10.f, 80.f, 30.f}).addComponent<host::ui::Button>();
-  step();
+  drawFrame(display);
   const std::string file = (dataDir.path() / "thumbnail.png").string();
   ASSERT_TRUE(host::ScreenCapture::captureScreenshot(world, file));
   std::ifstream in(file, std::ios::binary);

@@ -28,6 +28,16 @@ TEST(MaterialTest, TexturesAndTheirOffsetsAreKeptPerProperty) {
   EXPECT_EQ(material.getTexture("_Caustic"), nullptr);
 }
 
+TEST(MaterialTest, ATextureScaleReadsOneUntilSetAndIsKeptPerProperty) {
+  host::Material material;
+  EXPECT_EQ(material.mainTextureScale(), (Vec2{1.f, 1.f}));
+  material.setMainTextureScale({2.f, 3.f});
+  material.setTextureScale("_Caustic", {0.5f, 0.5f});
+  EXPECT_EQ(material.mainTextureScale(), (Vec2{2.f, 3.f}));
+  EXPECT_EQ(material.getTextureScale("_Caustic"), (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(material.mainTextureOffset(), Vec2::zero()) << "a scale leaves the offset alone";
+}
+
 TEST(MaterialTest, AMaterialOfAShaderIsNamedAfterItAndShadesThroughIt) {
   auto darken =
       std::make_shared<host::Shader>("Hidden/Darken", [](const core::RgbaF& pixel, const host::Material& m) {

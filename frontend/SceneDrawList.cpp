@@ -1,0 +1,133 @@
+#include "frontend/SceneDrawList.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "frontend/MeshSurfaces.hpp"
+#include "frontend/Projection.hpp"
+#include "frontend/SceneSolids.hpp"
+#include "host/core/Transform.hpp"
+#include "host/core/World.hpp"
+#include "host/render/Camera.hpp"
+#include "host/render/Light.hpp"
+#include "host/render/RenderSettings.hpp"
+#include "host/render/Renderer.hpp"
+#include "host/render/Rendering.hpp"
+
+namespace frontend {
+namespace {
+
+constexpr core::RgbaF kSkyTop{0.22f, 0.33f, 0.52f, 1.f};
+constexpr core::RgbaF kSkyBottom{0.62f, 0.69f, 0.76f, 1.f};
+constexpr core::RgbaF kSunColour{0.85f, 0.82f, 0.76f, 1.f};
+// Half the height of the side view, in world units, around the main camera.
+constexpr float kSideViewHalfHeight = 6.f;
+// How far in front of and behind the side view's plane bodies are drawn.
+constexpr float kSideViewDepth = 1000.f;
+
+LightDraw defaultSun() { return {true, core::Vec3{-0.35f, -0.85f, 0.4f}.normalized(), kSunColour, 0.f}; }
+
+core::RgbaF times(const core::RgbaF& colour, float factor) {
+  return {colour.r * factor, colour.g * factor, colour.b * factor, colour.a};
+}
+
+std::vector<LightDraw> lightsOf(host::World& world) {
+  std::vector<LightDraw> lights;
+  for (const host::Light* light : world.service<host::RenderSettings>().lights()) {
+    const bool directional = light->type == host::Light::Type::Directional;
+    lights.push_back({directional, directional ? light->direction() : light->transform().position(),
+                      times(light->color, light->intensity), light->range});
+  }
+  if (lights.empty()) lights.push_back(defaultSun());
+  return lights;
+}
+
+void addMeshSurfaces(host::World& world, std::vector<MeshDraw>& meshes) {
+  for (const host::Renderer* renderer : world.findObjectsOfType<host::Renderer>()) {
+    if (!renderer->isActiveAndEnabled()) continue;
+    for (MeshDraw& surface : meshSurfaces(*renderer)) meshes.push_back(std::move(surface));
+  }
+}
+
+std::vector<MeshDraw> meshesOf(const std::vector<Solid>& solids) {
+  std::vector<MeshDraw> meshes;
+  meshes.reserve(solids.size());
+  for (const Solid& solid : solids) {
+    MeshDraw mesh;
+    mesh.colour = solid.colour;
+    mesh.triangles.reserve(solid.triangles.size() * 3);
+    for (const Triangle& triangle : solid.triangles) {
+      const core::Vec3 normal =
+          core::Vec3::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]).normalized();
+      for (const core::Vec3& corner : triangle) mesh.triangles.push_back({corner, normal, core::Vec2::zero()});
+    }
+    meshes.push_back(std::move(mesh));
+  }
+  return meshes;
+}
+
+struct SideFrame {
+  float centreX = 0.f;
+  float centreY = 0.f;
+  float halfHeight = kSideViewHalfHeight;
+};
+
+SideFrame aroundAllBodies(const std::vector<Solid>& solids) {
+  float minX = std::numeric_limits<float>::max(), maxX = std::numeric_limits<float>::lowest();
+  float minY = minX, maxY = maxX;
+  for (const Solid& solid : solids) {
+    for (const Triangle& triangle : solid.triangles) {
+      for (const core::Vec3& p : triangle) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+      }
+    }
+  }
+  if (minX > maxX) return {};
+  return {(minX + maxX) / 2.f, (minY + maxY) / 2.f, std::max({(maxY - minY) * 0.6f, (maxX - minX) * 0.35f, 1.f})};
+}
+
+// The side view looks along +z at the plane z = 0 from in front of everything.
+void viewFromTheSide(SceneDrawList& list, const host::Camera* camera, const std::vector<Solid>& solids,
+                     float aspect) {
+  SideFrame frame = aroundAllBodies(solids);
+  if (camera != nullptr) {
+    const core::Vec3 eye = camera->transform().position();
+    frame = {eye.x, eye.y, kSideViewHalfHeight};
+  }
+  list.eye = {frame.centreX, frame.centreY, -kSideViewDepth};
+  list.viewProjection = orthographic(frame.halfHeight * aspect, frame.halfHeight, 0.f, 2.f * kSideViewDepth) *
+                        worldToCamera(list.eye, core::Quat::identity());
+}
+
+void viewThrough(SceneDrawList& list, const host::Camera& camera, float aspect) {
+  const host::Transform& eye = camera.transform();
+  list.eye = eye.position();
+  list.viewProjection = perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane) *
+                        worldToCamera(eye.position(), eye.rotation());
+}
+
+}  // namespace
+
+SceneDrawList sceneDrawList(host::World& world, int width, int height) {
+  SceneDrawList list;
+  list.skyTop = kSkyTop;
+  list.skyBottom = kSkyBottom;
+  list.ambient = world.service<host::RenderSettings>().ambientLight;
+  list.lights = lightsOf(world);
+  const std::vector<Solid> solids = collectSolids(world);
+  const host::Camera* camera = world.service<host::Rendering>().mainCamera();
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  if (hasBodies2D(world)) {
+    viewFromTheSide(list, camera, solids, aspect);
+  } else if (camera != nullptr) {
+    viewThrough(list, *camera, aspect);
+  } else {
+    return list;
+  }
+  list.meshes = meshesOf(solids);
+  addMeshSurfaces(world, list.meshes);
+  return list;
+}
+
+}  // namespace frontend

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/RgbaF.hpp"
+#include "core/Vec2.hpp"
+#include "core/Vec3.hpp"
+#include "host/render/Matrix4x4.hpp"
+
+namespace host {
+class Texture;
+class World;
+}  // namespace host
+
+namespace frontend {
+
+// A corner of a drawn triangle, in world space.
+struct DrawVertex {
+  core::Vec3 position;
+  core::Vec3 normal;
+  core::Vec2 uv;
+};
+
+// A surface in one material: three vertices a triangle. The texture's
+// coordinates are the vertices' times the scale plus the offset; without a
+// texture the colour alone is drawn. An alpha below 1 blends it over what is
+// behind it.
+struct MeshDraw {
+  std::vector<DrawVertex> triangles;
+  core::RgbaF colour = core::RgbaF::white();
+  std::shared_ptr<const host::Texture> texture;
+  core::Vec2 textureOffset = core::Vec2::zero();
+  core::Vec2 textureScale{1.f, 1.f};
+};
+
+// A light: directional (from infinitely far along `vector`, the way it
+// travels) or a point (shining from `vector`, fading out at `range`).
+struct LightDraw {
+  bool directional = true;
+  core::Vec3 vector;
+  core::RgbaF colour;  // colour x intensity
+  float range = 0.f;
+};
+
+// Everything one frame of the scene draws, as data: the view, the light, the
+// background and the surfaces. The GL back end draws it; nothing in it
+// refers back to the world.
+struct SceneDrawList {
+  host::Matrix4x4 viewProjection = host::Matrix4x4::identity();  // world to clip space
+  core::Vec3 eye;
+  core::RgbaF skyTop;
+  core::RgbaF skyBottom;
+  core::RgbaF ambient;
+  std::vector<LightDraw> lights;
+  std::vector<MeshDraw> meshes;
+};
+
+// The scene of `world` on a target of `width` x `height` pixels: seen from
+// the main camera in perspective, or, for a scene whose bodies are 2D, from
+// the side (x right, y up) around the main camera or, without one, around all
+// the bodies. Without a camera and without 2D bodies only the sky is drawn.
+// Renderers with a mesh draw it; other renderers and solid colliders draw as
+// boxes and spheres. The scene's lights shine over its ambient colour; a
+// scene without a light has one sun.
+SceneDrawList sceneDrawList(host::World& world, int width, int height);
+
+}  // namespace frontend
