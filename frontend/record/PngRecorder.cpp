@@ -1,22 +1,16 @@
 #include "frontend/record/PngRecorder.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "frontend/record/PngEncoding.hpp"
+#include "host/platform/RegularFile.hpp"
 
 namespace frontend::record {
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 RecordError cannotWrite(const std::filesystem::path& file, const std::string& reason) {
   return RecordError("cannot write " + file.string() + ": " + reason);
@@ -24,12 +18,7 @@ RecordError cannotWrite(const std::filesystem::path& file, const std::string& re
 
 // The bytes as the whole file; the error names the file and the system's reason.
 void writeFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
-  if (!out) throw cannotWrite(file, std::strerror(errno));
-  if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0)
-    throw cannotWrite(file, std::strerror(errno));
-  // Closing reports what the system finds out only at the end (a full disc on some file systems).
-  if (std::fclose(out.release()) != 0) throw cannotWrite(file, std::strerror(errno));
+  if (const std::error_code error = host::writeWholeFile(file, bytes)) throw cannotWrite(file, error.message());
 }
 
 std::filesystem::path madeFolder(std::filesystem::path folder) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -59,6 +60,16 @@ std::string readRegularFile(const std::filesystem::path& file, std::size_t large
   }
   text.resize(done);
   return text;
+}
+
+std::error_code writeWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+  const auto systemError = [] { return std::error_code(errno, std::generic_category()); };
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) return systemError();
+  std::error_code error;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) error = systemError();
+  if (std::fclose(out) != 0 && !error) error = systemError();
+  return error;
 }
 
 std::string describeRefusal(const RegularFileError& error) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace host {
 
@@ -25,6 +27,11 @@ class RegularFileError : public std::runtime_error {
 // waiting on it. Throws RegularFileError; what() holds the cause: the
 // system's reason, or for a file too large its size and the limit.
 std::string readRegularFile(const std::filesystem::path& file, std::size_t largest);
+
+// Writes `bytes` as the whole of `file` (made or truncated). Answers the
+// system's error when it could not (a full disc may show only as the file is
+// closed), an empty code when all was written.
+std::error_code writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Why `error` refused its file, to follow the file's name: "not found",
 // "cannot be read (Permission denied)", "is not a regular file",

@@ -3,12 +3,11 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "host/platform/RegularFile.hpp"
 
 namespace host {
 
@@ -56,16 +55,8 @@ std::string ImageCodec::encodePng(const Texture& texture) {
 }
 
 void ImageCodec::writePng(const Texture& texture, const std::filesystem::path& file) {
-  const std::string png = encodePng(texture);
-  const auto refuse = [&](int error) {
-    throw std::runtime_error("cannot write the PNG file " + file.string() + ": " + std::strerror(error));
-  };
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) refuse(errno);
-  const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
-  const int writeError = errno;
-  // Closing flushes, so a full disk may show only there.
-  if (std::fclose(out) != 0 || !written) refuse(written ? errno : writeError);
+  if (const std::error_code error = writeWholeFile(file, encodePng(texture)))
+    throw std::runtime_error("cannot write the PNG file " + file.string() + ": " + error.message());
 }
 
 }  // namespace host

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "tests/support/WorldFixture.hpp"
 
@@ -48,6 +50,28 @@ TEST(RegularFileTest, RefusesWhatIsNotASmallRegularFileAndSaysWhy) {
     } catch (const RegularFileError& error) {
       EXPECT_EQ(error.problem(), c.problem) << error.what();
     }
+  }
+}
+
+TEST(RegularFileTest, WritingAWholeFileReplacesItOrAnswersTheSystemsError) {
+  testing_support::TempDir dir;
+  const auto file = dir.path() / "out.bin";
+  std::ofstream(file) << "an older and longer content";
+  EXPECT_FALSE(writeWholeFile(file, std::string("new\0bytes", 9)));
+  EXPECT_EQ(readRegularFile(file, 64), std::string("new\0bytes", 9));
+
+  struct Case {
+    std::filesystem::path file;
+    std::errc error;
+  };
+  const Case cases[] = {
+      {"/dev/full", std::errc::no_space_on_device},
+      {file / "inside", std::errc::not_a_directory},
+      {dir.path() / "missing" / "out.bin", std::errc::no_such_file_or_directory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    EXPECT_EQ(writeWholeFile(c.file, "bytes"), std::make_error_code(c.error));
   }
 }
 
