@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/UiKit.hpp"
 #include "host/core/Ref.hpp"
 #include "host/core/Scenes.hpp"
 #include "host/core/World.hpp"
@@ -46,11 +47,11 @@ class DemoCountdown : public host::Component {
   }
 };
 
+// A line centred on a canvas of its own.
 host::ui::Text& makeText(host::World& w, const char* name, const std::string& shown) {
-  auto& text = w.createObject(name).addComponent<host::ui::Text>();
-  text.setText(shown);
-  text.setFontSize(32);
-  return text;
+  host::GameObject& canvas = ui::canvas(w, std::string(name) + " Canvas");
+  return ui::text(w, canvas, name, shown, ui::pinned(ui::at::centre, {0.f, 0.f}, {1400.f, 100.f}),
+                  {ui::look::headingSize, host::TextAnchor::MiddleCenter});
 }
 
 // Survives the scene load and reports every level it sees loaded.

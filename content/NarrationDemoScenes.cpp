@@ -9,6 +9,7 @@
 
 #include "content/NarrationTimeline.hpp"
 #include "content/SceneExit2D.hpp"
+#include "content/UiKit.hpp"
 #include "core/InvariantText.hpp"
 #include "host/animation/Animator.hpp"
 #include "host/audio/AudioClip.hpp"
@@ -23,6 +24,7 @@
 #include "host/render/Material.hpp"
 #include "host/render/PrimitiveMeshes.hpp"
 #include "host/render/Renderer.hpp"
+#include "host/ui/Image.hpp"
 #include "host/ui/RectTransform.hpp"
 #include "host/ui/ScrollView.hpp"
 #include "host/ui/Text.hpp"
@@ -60,6 +62,10 @@ using Voxtale::Narration;
 using Voxtale::NarrationTrigger;
 using Reaction = Voxtale::NarrationTrigger::Reaction;
 
+namespace kit = content::ui;
+
+// The subtitles lie over the scene's other canvases.
+constexpr int kSubtitleSortingOrder = 20;
 constexpr const char* kSideViewScene = "NarrationDemo2D";
 constexpr const char* kThreeDScene = "NarrationDemo3D";
 constexpr float kDegreesPerRadian = 57.29578f;
@@ -101,17 +107,23 @@ Trigger& speaking(Trigger& trigger, NarrationTimeline& timeline, const std::stri
 NarrationTimeline& makeNarrator(World& world) {
   Voxtale::NarrationManager* cameAlong = Voxtale::NarrationManager::instance();
   GameObject& narrator = world.createObject("Narrator");
+  kit::becomeCanvas(narrator, kSubtitleSortingOrder);
   narrator.addComponent<host::AudioSource>();
   auto& manager = narrator.addComponent<Voxtale::NarrationManager>();
-  GameObject& panel = world.createObject("SubtitlePanel", &narrator);
-  panel.addComponent<host::ui::RectTransform>().setSize(800.f, 120.f);
+  // The subtitles: wrapped and centred on a dark band at the bottom centre.
+  GameObject& panel = kit::panel(world, narrator, "SubtitlePanel", kit::pinned(kit::at::bottom, {0.f, 60.f}, {1200.f, 120.f}),
+                                 {0.f, 0.f, 0.f, 0.65f})
+                          .gameObject();
   auto& text = panel.addComponent<host::ui::Text>();
+  text.style.alignment = host::TextAnchor::MiddleCenter;
+  text.style.wrap = true;
   auto& scroll = panel.addComponent<host::ui::ScrollView>();
   auto& subtitles = world.createObject("Subtitles", &narrator).addComponent<Voxtale::SubtitleManager>();
   subtitles.displayArea = panel;
   subtitles.textUI = text;
   subtitles.scrollRect = scroll;
   subtitles.timePadding = 0.5f;
+  subtitles.fontSizeRange = {16.f, 32.f};  // a quarter of the band: 30
   manager.subManager = subtitles;
   // A narrator that stands aside is destroyed at the end of its first frame;
   // only the one that speaks writes the timeline.
@@ -433,7 +445,12 @@ BoxCourse makeBoxCourse(World& world, NarrationTimeline& timeline) {
   speaking(bored, timeline, "Bored",
            spoken({{"bored", 2.5f, "Still there? The boxes will not find themselves."}}));
 
-  auto& display = world.createObject("BoxDisplay").addComponent<host::ui::Text>();
+  GameObject& hud = kit::canvas(world, "Hud");
+  GameObject& boxes = kit::panel(world, hud, "BoxPanel", kit::pinned(kit::at::topRight, {-40.f, -40.f}, {360.f, 80.f})).gameObject();
+  kit::text(world, boxes, "BoxLabel", "Boxes", kit::pinned(kit::at::left, {24.f, 0.f}, {140.f, 50.f}),
+            {kit::look::bodySize, host::TextAnchor::MiddleLeft, kit::look::dimInk, false});
+  auto& display = kit::text(world, boxes, "BoxDisplay", "", kit::pinned(kit::at::right, {-24.f, 0.f}, {170.f, 50.f}),
+                            {kit::look::headingSize, host::TextAnchor::MiddleRight, kit::look::ink, false});
   auto& counter = world.createObject("BoxCounter").addComponent<Voxtale::BoxCounter>();
   counter.display = display;
   counter.totalBoxes = static_cast<int>(std::size(boxPlaces));

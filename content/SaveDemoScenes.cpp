@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/SaveDemoTimeline.hpp"
+#include "content/UiKit.hpp"
 #include "host/core/Scenes.hpp"
 #include "host/core/Templates.hpp"
 #include "host/core/World.hpp"
@@ -12,7 +13,10 @@
 #include "host/render/PrimitiveMeshes.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/ui/Button.hpp"
+#include "host/ui/Dropdown.hpp"
+#include "host/ui/InputField.hpp"
 #include "host/ui/EventSystem.hpp"
+#include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Toggle.hpp"
 #include "save/TLK2_GameObjectListener.hpp"
@@ -36,27 +40,57 @@ constexpr const char* kHugeObjectsScene = "TK_Demo_HugeObjects";
 constexpr const char* kCubeTemplate = "TK_Cube";
 constexpr const char* kClusterTemplate = "TK_SphereCluster";
 
-host::ui::Text& addText(World& world, GameObject& parent, const char* name) {
-  return world.createObject(name, &parent).addComponent<host::ui::Text>();
-}
+namespace kit = content::ui;
+using kit::at::bottomRight;
+using kit::at::top;
+using kit::at::topLeft;
+using kit::at::topRight;
 
-void addButton(World& world, GameObject& parent, const char* name, std::function<void()> onClick) {
-  world.createObject(name, &parent).addComponent<host::ui::Button>().addClickListener(std::move(onClick));
-}
+constexpr float kPanelPadding = 24.f;
+constexpr float kHeadingHeight = 56.f;
+constexpr core::Vec2 kRowSize{620.f, 60.f};
+constexpr core::Vec2 kBottomButton{320.f, 64.f};
 
-GameObject& addCanvas(World& world) {
+// The demonstration's canvas: its backdrop, its title and a row of buttons at the bottom right (Quit last).
+struct DemoCanvas {
+  GameObject* canvas;
+  GameObject* buttons;
+};
+
+DemoCanvas addCanvas(World& world, const std::string& title) {
   world.createObject("Save Manager").addComponent<tlk2::TLK2_Manager>();
   world.createObject("EventSystem").addComponent<host::ui::EventSystem>();
-  GameObject& canvas = world.createObject("Canvas");
-  addButton(world, canvas, "QuitButton", [&world] { world.application().quit(); });
-  return canvas;
+  GameObject& canvas = kit::canvas(world, "Canvas");
+  kit::text(world, canvas, "Title", title, kit::pinned(top, {0.f, -40.f}, {1400.f, 100.f}),
+            {kit::look::titleSize, host::TextAnchor::MiddleCenter, kit::look::accent, false});
+  GameObject& buttons = kit::element(world, canvas, "Buttons", kit::pinned(bottomRight, {-80.f, 60.f}, {1200.f, 64.f}));
+  kit::row(buttons, 16.f, host::TextAnchor::MiddleRight);
+  return {&canvas, &buttons};
 }
 
-void addSwitchButton(World& world, GameObject& canvas, const char* name, std::string scene) {
+void addQuitButton(World& world, GameObject& buttons) {
+  kit::button(world, buttons, "QuitButton", "Quit", kit::sized(kBottomButton), [&world] { world.application().quit(); });
+}
+
+void addSwitchButton(World& world, GameObject& buttons, const char* name, const char* label, std::string scene) {
   auto& switcher = world.createObject("SceneSwitcher").addComponent<tlk2::TK_Demo_SceneSwitcher>();
-  addButton(world, canvas, name, [target = host::Ref(switcher), scene] {
+  kit::button(world, buttons, name, label, kit::sized(kBottomButton), [target = host::Ref(switcher), scene] {
     if (target) target->SwitchScene(scene);
   });
+}
+
+// A panel with its heading; answers the column below the heading.
+GameObject& headedColumn(World& world, GameObject& parent, const std::string& name, const std::string& heading,
+                         const kit::Place& place) {
+  GameObject& panel = kit::panel(world, parent, name, place).gameObject();
+  const float width = place.size.x - 2.f * kPanelPadding;
+  kit::text(world, panel, name + " Heading", heading, kit::pinned(topLeft, {kPanelPadding, -kPanelPadding / 2.f}, {width, kHeadingHeight}),
+            {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false});
+  GameObject& body = kit::element(world, panel, name + " Body",
+                                  kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding)},
+                                              {width, place.size.y - kHeadingHeight - 2.f * kPanelPadding}));
+  kit::column(body, 14.f, host::TextAnchor::UpperLeft);
+  return body;
 }
 
 void addRenderer(GameObject& object, host::PrimitiveType shape, std::shared_ptr<host::Material> material) {
@@ -88,42 +122,66 @@ void registerTemplates(World& world) {
 // The value carrier's console: choose a type, type a name and a value, enter
 // them; the list shows the carried values, here and after a trip to the mini-game.
 void buildConsole(World& world) {
-  GameObject& canvas = addCanvas(world);
+  const DemoCanvas demo = addCanvas(world, "Value console");
+  GameObject& canvas = *demo.canvas;
+  GameObject& entry = headedColumn(world, canvas, "EntryPanel", "Carry a value", kit::pinned(topLeft, {100.f, -180.f}, {700.f, 560.f}));
+  GameObject& listPanel = kit::panel(world, canvas, "ValuesPanel", kit::pinned(topRight, {-100.f, -180.f}, {860.f, 700.f})).gameObject();
+  kit::text(world, listPanel, "ValuesHeading", "Carried values", kit::pinned(topLeft, {kPanelPadding, -kPanelPadding / 2.f}, {600.f, kHeadingHeight}),
+            {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false});
+  GameObject& columns = kit::element(world, listPanel, "ValueColumns", kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding)}, {750.f, 40.f}));
+  kit::row(columns, 0.f, host::TextAnchor::MiddleLeft);
+  for (const char* heading : {"Type", "Name", "Value"}) {
+    kit::text(world, columns, std::string(heading) + "Column", heading, kit::sized({250.f, 40.f}),
+              {kit::look::smallSize, host::TextAnchor::MiddleLeft, kit::look::dimInk, false});
+  }
+  GameObject& rows = kit::scrollList(world, listPanel, "ValueList",
+                                     kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding + 48.f)}, {812.f, 540.f}), 4.f);
+  rows.setName("Values");
   // Before the auto-load switch, so it sees the switch as designed (on) before the switch's own start.
-  auto& values = world.createObject("Values", &canvas).addComponent<tlk2::TLK2_ValueDisplayer>();
-  GameObject& autoLoadObject = world.createObject("AutoLoad", &canvas);
-  auto& autoLoad = autoLoadObject.addComponent<host::ui::Toggle>();
+  auto& values = rows.addComponent<tlk2::TLK2_ValueDisplayer>();
+
+  auto& console = world.createObject("Console", &canvas).addComponent<tlk2::TK_Demo_TheoryValueTransitor>();
+  GameObject& typeRow = kit::labelledRow(world, entry, "TypeRow", "Type", kit::sized(kRowSize));
+  console.dropdown = &kit::dropdown(world, typeRow, "TypeDropdown", {"string", "int", "float"}, kit::controlPlace());
+  GameObject& nameRow = kit::labelledRow(world, entry, "NameRow", "Name", kit::sized(kRowSize));
+  console.inputFieldName = &kit::inputField(world, nameRow, "NameField", "the value's name", kit::controlPlace());
+  GameObject& valueRow = kit::labelledRow(world, entry, "ValueRow", "Value", kit::sized(kRowSize));
+  console.inputFieldValue = &kit::inputField(world, valueRow, "ValueField", "its value", kit::controlPlace());
+  console.vd = &values;
+  kit::button(world, entry, "EnterButton", "Enter", kit::sized(kRowSize), console, &tlk2::TK_Demo_TheoryValueTransitor::EnterCommand);
+
+  auto& autoLoad = kit::toggle(world, entry, "AutoLoad", "Load the carried values on start", kit::sized({kRowSize.x, 44.f}));
   autoLoad.setIsOn(true);
-  auto& autoLoader = autoLoadObject.addComponent<tlk2::TK_Demo_AutoLoad_Transitor>();
+  auto& autoLoader = autoLoad.gameObject().addComponent<tlk2::TK_Demo_AutoLoad_Transitor>();
   autoLoader.AutoLoad = &autoLoad;
   autoLoad.addValueChangedListener([target = host::Ref(autoLoader)](bool) {
     if (target) target->SetAutoLoadState();
   });
   values.autoload = &autoLoad;
 
-  auto& console = world.createObject("Console", &canvas).addComponent<tlk2::TK_Demo_TheoryValueTransitor>();
-  console.dropdown = &world.createObject("TypeDropdown", &canvas).addComponent<host::ui::Dropdown>();
-  console.dropdown->options = {"string", "int", "float"};
-  console.inputFieldName = &world.createObject("NameField", &canvas).addComponent<host::ui::InputField>();
-  console.inputFieldValue = &world.createObject("ValueField", &canvas).addComponent<host::ui::InputField>();
-  console.vd = &values;
-  addButton(world, canvas, "EnterButton", [target = host::Ref(console)] {
-    if (target) target->EnterCommand();
-  });
-
   auto& refresh = world.createObject("VoidTrigger").addComponent<tlk2::TK_Ut_VoidTrigger>();
   refresh.Void = "refreshValues";
-  addButton(world, canvas, "RefreshButton", [target = host::Ref(refresh)] {
+  kit::button(world, *demo.buttons, "RefreshButton", "Refresh", kit::sized(kBottomButton), [target = host::Ref(refresh)] {
     if (target) target->activate = true;
   });
-  addSwitchButton(world, canvas, "HugeObjectsButton", kHugeObjectsScene);
+  addSwitchButton(world, *demo.buttons, "HugeObjectsButton", "To the mini-game", kHugeObjectsScene);
+  addQuitButton(world, *demo.buttons);
   canvas.addComponent<SaveDemoTimeline>().valueRows = &values.gameObject();
+}
+
+// One line of the mini-game's panel; it grows with a text of several lines.
+host::ui::Text& addLine(World& world, GameObject& panel, const char* name) {
+  host::ui::Text& line = kit::text(world, panel, name, "", kit::sized({760.f, 44.f}),
+                                   {kit::look::bodySize, host::TextAnchor::MiddleLeft, kit::look::ink, false});
+  kit::growsWithContent(line.gameObject());
+  return line;
 }
 
 // The mini-game: keys Z and X spawn cubes and sphere clusters, S saves the
 // map "Huge_01", L loads it back; two senders answer every save with a value.
 void buildHugeObjects(World& world) {
-  GameObject& canvas = addCanvas(world);
+  const DemoCanvas demo = addCanvas(world, "Huge objects");
+  GameObject& canvas = *demo.canvas;
   world.createObject(tlk2::TK_DemoScene_Minigame::kPropsName);
   auto& game = world.createObject("Minigame").addComponent<tlk2::TK_DemoScene_Minigame>();
   using Key = host::packages::KeyCode;
@@ -138,11 +196,16 @@ void buildHugeObjects(World& world) {
   game.ws_maxZ = 10.f;
   game.ws_baseObject = kCubeTemplate;
   game.bs_baseObject = kClusterTemplate;
-  game.ListenedObjectsText = &addText(world, canvas, "ListenedObjects");
-  game.sw_keyText = &addText(world, canvas, "SpawnText");
-  game.bs_keyText = &addText(world, canvas, "SpawnBigText");
-  game.svr_Text = &addText(world, canvas, "SaveText");
-  game.ldr_Text = &addText(world, canvas, "LoadText");
+  GameObject& keys = headedColumn(world, canvas, "KeysPanel", "Keys", kit::pinned(topLeft, {80.f, -160.f}, {820.f, 400.f}));
+  game.sw_keyText = &addLine(world, keys, "SpawnText");
+  game.bs_keyText = &addLine(world, keys, "SpawnBigText");
+  game.svr_Text = &addLine(world, keys, "SaveText");
+  game.ldr_Text = &addLine(world, keys, "LoadText");
+  GameObject& listened = kit::panel(world, canvas, "ListenedPanel", kit::pinned(topRight, {-80.f, -160.f}, {480.f, 80.f})).gameObject();
+  kit::text(world, listened, "ListenedLabel", "Listened objects", kit::pinned(kit::at::left, {kPanelPadding, 0.f}, {300.f, 50.f}),
+            {kit::look::bodySize, host::TextAnchor::MiddleLeft, kit::look::dimInk, false});
+  game.ListenedObjectsText = &kit::text(world, listened, "ListenedObjects", "", kit::pinned(kit::at::right, {-kPanelPadding, 0.f}, {100.f, 50.f}),
+                                        {kit::look::headingSize, host::TextAnchor::MiddleRight, kit::look::ink, false});
 
   auto& fixed = world.createObject("Lantern").addComponent<tlk2::TK_DemoSender>();
   fixed.selected = 3;
@@ -150,7 +213,8 @@ void buildHugeObjects(World& world) {
   auto& drawn = world.createObject("Oracle").addComponent<tlk2::TK_DemoSender>();
   drawn.random = true;
 
-  addSwitchButton(world, canvas, "BackButton", kConsoleScene);
+  addSwitchButton(world, *demo.buttons, "BackButton", "Back to the console", kConsoleScene);
+  addQuitButton(world, *demo.buttons);
   canvas.addComponent<SaveDemoTimeline>().texts = {{"Listened objects", game.ListenedObjectsText},
                                                    {"Keys", game.sw_keyText},
                                                    {"Keys", game.bs_keyText},

@@ -55,12 +55,16 @@ Place over(Place place) {
 
 host::GameObject& canvas(host::World& world, const std::string& name, int sortingOrder) {
   host::GameObject& root = world.createObject(name);
-  auto& canvas = root.addComponent<host::ui::Canvas>();
+  becomeCanvas(root, sortingOrder);
+  return root;
+}
+
+void becomeCanvas(host::GameObject& object, int sortingOrder) {
+  auto& canvas = object.addComponent<host::ui::Canvas>();
   canvas.scaleMode = host::ui::Canvas::ScaleMode::ScaleWithScreenSize;
   canvas.referenceResolution = {1920.f, 1080.f};
   canvas.matchWidthOrHeight = 0.5f;
   canvas.sortingOrder = sortingOrder;
-  return root;
 }
 
 host::GameObject& element(host::World& world, host::GameObject& parent, const std::string& name, const Place& place) {

@@ -81,6 +81,8 @@ struct TextLook {
 
 // A root canvas scaled from the reference screen (matching width and height alike).
 host::GameObject& canvas(host::World& world, const std::string& name, int sortingOrder = 0);
+// Makes the root object `object` such a canvas.
+void becomeCanvas(host::GameObject& object, int sortingOrder = 0);
 // An element with a rectangle and nothing else (a holder, a layout's row).
 host::GameObject& element(host::World& world, host::GameObject& parent, const std::string& name, const Place& place);
 host::ui::Image& panel(host::World& world, host::GameObject& parent, const std::string& name, const Place& place,
