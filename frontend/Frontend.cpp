@@ -1,11 +1,12 @@
 #include "frontend/Frontend.hpp"
 
-#include <cstdio>
+#include <cstdint>
+#include <string>
 
 #include "frontend/SceneDrawList.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Log.hpp"
 #include "host/render/Framebuffer.hpp"
-#include "host/render/ImageCodec.hpp"
 #include "host/render/Rendering.hpp"
 #include "host/render/Screen.hpp"
 #include "host/ui/CanvasDrawing.hpp"
@@ -18,11 +19,29 @@ Frontend::Frontend(host::World& world, const FrontendOptions& options)
       window_(options.window ? std::make_unique<Window>("Narrative adventure", options.windowWidth,
                                                         options.windowHeight)
                              : nullptr) {
-  if (options_.record) std::filesystem::create_directories(*options_.record);
+  if (!options_.everyFrame) {
+    world_.service<host::Framebuffer>().setCaptureDrawer([this](host::Texture& screen) { drawForCapture(screen); });
+    return;
+  }
+  backend();
+  if (options_.record) {
+    // A folder that cannot be made is a folder error like the data folders'.
+    if (!record::isVideoTarget(*options_.record)) std::filesystem::create_directories(*options_.record);
+    recorder_ = record::makeRecorder({*options_.record, options_.recordEvery, options_.frameTime});
+  }
   world_.service<host::Rendering>().setFrameDrawer(this);
 }
 
-Frontend::~Frontend() { world_.service<host::Rendering>().setFrameDrawer(nullptr); }
+Frontend::~Frontend() {
+  world_.service<host::Rendering>().setFrameDrawer(nullptr);
+  world_.service<host::Framebuffer>().setCaptureDrawer(nullptr);
+}
+
+gl::GlBackend& Frontend::backend() {
+  if (!gl_) gl_ = std::make_unique<Gl>();
+  gl_->context.makeCurrent();
+  return gl_->backend;
+}
 
 bool Frontend::beforeFrame() {
   if (!window_) return true;
@@ -32,39 +51,56 @@ bool Frontend::beforeFrame() {
 
 void Frontend::drawScene() {
   const host::Screen& screen = world_.service<host::Screen>();
-  context_.makeCurrent();
-  backend_.resize(screen.width(), screen.height());
-  backend_.drawScene(sceneDrawList(world_, screen.width(), screen.height()));
+  gl::GlBackend& drawing = backend();
+  drawing.resize(screen.width(), screen.height());
+  drawing.drawScene(sceneDrawList(world_, screen.width(), screen.height()));
 }
 
-void Frontend::readScene(host::Texture& screen) { backend_.read(screen); }
+void Frontend::readScene(host::Texture& screen) { backend().read(screen); }
 
-void Frontend::replaceScene(const host::Texture& screen) { backend_.replace(screen); }
+void Frontend::replaceScene(const host::Texture& screen) { backend().replace(screen); }
 
 void Frontend::drawOverlay() {
   ui_.clear();
   host::ui::drawCanvases(world_, ui_);
-  backend_.drawUi(ui_);
+  backend().drawUi(ui_);
 }
 
 void Frontend::afterFrame() {
-  if (backend_.width() == 0) return;  // no frame has been drawn yet
+  if (!options_.everyFrame || backend().width() == 0) return;  // no frame has been drawn
   ui_.clear();
   host::ui::drawImmediateGui(world_, ui_);
-  context_.makeCurrent();
-  backend_.drawUi(ui_);
+  gl::GlBackend& drawing = backend();
+  drawing.drawUi(ui_);
   host::Texture& screen = world_.service<host::Framebuffer>().pixels();
-  backend_.read(screen);
+  drawing.read(screen);
   if (window_) window_->present(screen);
   record(screen);
   ++frame_;
 }
 
+void Frontend::finishRecording() {
+  if (recorder_) recorder_->finish();
+}
+
 void Frontend::record(const host::Texture& screen) {
-  if (!options_.record || frame_ % options_.recordEvery != 0) return;
-  char name[32];
-  std::snprintf(name, sizeof name, "frame-%06ld.png", frame_);
-  host::ImageCodec::writePng(screen, *options_.record / name);
+  if (!recorder_ || !recorder_->wants(frame_)) return;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(screen.pixelData().data());
+  recorder_->add({frame_, screen.width(), screen.height(), {bytes, bytes + screen.pixelData().size_bytes()}});
+}
+
+// A run that draws nothing else draws the frame a capture asks for: the scene
+// and the user interface as they are now. Without GL the capture keeps the
+// framebuffer as it is, said once.
+void Frontend::drawForCapture(host::Texture& screen) {
+  try {
+    drawScene();
+    drawOverlay();
+    backend().read(screen);
+  } catch (const NoDisplayError& error) {
+    if (!warnedNoCapture_) host::Log::warning(std::string("Captures show no drawn frame: ") + error.what());
+    warnedNoCapture_ = true;
+  }
 }
 
 }  // namespace frontend

@@ -8,6 +8,7 @@
 #include "frontend/Window.hpp"
 #include "frontend/gl/EglContext.hpp"
 #include "frontend/gl/GlBackend.hpp"
+#include "frontend/record/Recorder.hpp"
 #include "host/render/FrameDrawer.hpp"
 #include "host/ui/UiDrawList.hpp"
 
@@ -19,10 +20,14 @@ namespace frontend {
 
 struct FrontendOptions {
   bool window = false;                          // show the game in a window and play it there
-  std::optional<std::filesystem::path> record;  // folder for PNG frames
+  std::optional<std::filesystem::path> record;  // a folder for PNG frames, or a .mp4 or .webm video
   int recordEvery = 10;                         // every Nth frame is written
+  float frameTime = 1.f / 60.f;                 // the run's frame time, a video's frame rate
   int windowWidth = 960;                        // the window's size; the picture is scaled to it
   int windowHeight = 540;
+  // Whether every frame is drawn. Otherwise only the frames the game captures
+  // (a slot's thumbnail, a screenshot) are, and GL starts at the first of them.
+  bool everyFrame = true;
 };
 
 // Draws every frame of the world it is given from that world's state alone,
@@ -30,13 +35,16 @@ struct FrontendOptions {
 // immediate-mode GUI over it, as the host's draw lists of quads
 // (host/ui/CanvasDrawing). After each frame the picture is in the framebuffer (so screen
 // captures show what the player saw); it is shown in a window, whose input
-// feeds the world, and recorded as PNG files. The picture has the size of the
-// world's screen (so scripted pointer positions mean the same with and without
-// it). It installs itself as the world's frame drawer.
+// feeds the world, and recorded (PNG frames or a video, written on threads of
+// their own). The picture has the size of the world's screen (so scripted
+// pointer positions mean the same with and without it). It installs itself as
+// the world's frame drawer, or, drawing only captured frames, as its
+// framebuffer's capture drawer.
 class Frontend : public host::FrameDrawer {
  public:
-  // Throws NoDisplayError when neither the window nor a GL context can be
-  // made, std::runtime_error when the record folder cannot be made.
+  // Throws NoDisplayError when the window or, drawing every frame, a GL
+  // context cannot be made; record::RecordError when the recording cannot
+  // be made.
   Frontend(host::World& world, const FrontendOptions& options);
   ~Frontend() override;
   Frontend(const Frontend&) = delete;
@@ -48,6 +56,9 @@ class Frontend : public host::FrameDrawer {
   // After a frame ran: draws the immediate-mode GUI over it, puts the picture
   // into the framebuffer, shows it and writes it when it is a recorded frame.
   void afterFrame();
+  // Writes what the recording still holds; throws record::RecordError when a
+  // frame could not be written.
+  void finishRecording();
 
   void drawScene() override;
   void readScene(host::Texture& screen) override;
@@ -55,13 +66,21 @@ class Frontend : public host::FrameDrawer {
   void drawOverlay() override;
 
  private:
+  // The GL context and the back end that draws on it, made on first use.
+  struct Gl {
+    gl::EglContext context;
+    gl::GlBackend backend;
+  };
+  gl::GlBackend& backend();
   void record(const host::Texture& screen);
+  void drawForCapture(host::Texture& screen);
 
   host::World& world_;
   FrontendOptions options_;
   std::unique_ptr<Window> window_;
-  gl::EglContext context_;
-  gl::GlBackend backend_;
+  std::unique_ptr<Gl> gl_;
+  std::unique_ptr<record::Recorder> recorder_;
+  bool warnedNoCapture_ = false;
   host::ui::UiDrawList ui_;
   long frame_ = 0;
 };

@@ -268,7 +268,7 @@ void TLK2_Manager::captureThumbnail() {
     asFileOperation("SaveGame", path, [&] {
       std::filesystem::create_directories(saves.savesPath() + "Thumbnails");
       FileText::replaceAtomically(path,
-                                  host::ImageCodec::encodePng(world().service<host::Framebuffer>().pixels()));
+                                  host::ImageCodec::encodePng(world().service<host::Framebuffer>().capture()));
     });
   } catch (const SaveError& failed) {
     // The slot is in place by now: the save went through without its picture.

@@ -121,7 +121,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
                "Show the game in a window and play it with keyboard and mouse (runs until closed unless "
                "--seconds or --frames is given)");
   CLI::Option* recordOption =
-      app.add_option("--record", record, "Write every Nth drawn frame as a PNG file into this folder")
+      app.add_option("--record", record, "Write every Nth drawn frame as a PNG file into this folder, or into a video file ending in .mp4 or .webm")
           ->check(nonEmptyPath());
   app.add_option("--record-every", options.display.recordEvery, "N for --record (default 10)")
       ->check(positiveCount())

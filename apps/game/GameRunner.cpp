@@ -73,8 +73,12 @@ int runGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       return 2;
     }
     applyFolders(world, options);
-    std::optional<frontend::Frontend> display;
-    if (options.display.window || options.display.record) display.emplace(world, options.display);
+    // Drawing every frame is asked for by a window or a recording; otherwise
+    // only the frames the game captures are drawn (GL starts at the first).
+    frontend::FrontendOptions drawing = options.display;
+    drawing.everyFrame = options.display.window || options.display.record.has_value();
+    drawing.frameTime = options.frameTime;
+    frontend::Frontend display(world, drawing);
     timeline.follow(world);
     world.loadScene(options.scene);
 
@@ -82,7 +86,7 @@ int runGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     bool windowClosed = false;
     for (int frame = 0;
          (options.untilClosed || frame < options.frames) && !world.application().quitRequested(); ++frame) {
-      if (display && !display->beforeFrame()) {
+      if (!display.beforeFrame()) {
         windowClosed = true;
         break;
       }
@@ -90,9 +94,10 @@ int runGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       // game is paused (time scale 0); the time is that of the frame about to run.
       if (script) script->apply(world.input(), static_cast<double>(frame + 1) * options.frameTime);
       world.step(options.frameTime);
-      if (display) display->afterFrame();
+      display.afterFrame();
       pacer.wait();
     }
+    display.finishRecording();
     timeline.runEnded(world, endOfRun(world, windowClosed));
     world.prefs().save();
     return 0;

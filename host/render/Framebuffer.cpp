@@ -22,4 +22,10 @@ void Framebuffer::clear(const core::RgbaF& colour) {
   pixels().fill(core::toRgba32(colour));
 }
 
+const Texture& Framebuffer::capture() {
+  Texture& picture = pixels();
+  if (captureDrawer_) captureDrawer_(picture);
+  return picture;
+}
+
 }  // namespace host

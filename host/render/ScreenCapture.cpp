@@ -12,7 +12,7 @@ namespace host {
 
 bool ScreenCapture::captureScreenshot(World& world, const std::filesystem::path& file) {
   try {
-    ImageCodec::writePng(world.service<Framebuffer>().pixels(), file);
+    ImageCodec::writePng(world.service<Framebuffer>().capture(), file);
     return true;
   } catch (const std::exception& error) {
     Log::error(std::string("Screen capture failed: ") + error.what());

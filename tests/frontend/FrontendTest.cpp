@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -125,6 +126,61 @@ TEST_F(FrontendTest, AScreenshotAfterDrawingHoldsTheDrawnFrame) {
     for (int x = 0; x < kWidth; x += 7) ASSERT_TRUE(sameColour(decoded.getPixel(x, y), screen().getPixel(x, y)));
   }
   EXPECT_FALSE(sameColour(decoded.getPixel(kWidth / 2, kHeight / 2), decoded.getPixel(kWidth - 1, 0)));
+}
+
+host::Texture decodedPng(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  host::Texture decoded(1, 1);
+  EXPECT_TRUE(host::ImageCodec::loadImage(decoded, bytes.str())) << file;
+  return decoded;
+}
+
+TEST_F(FrontendTest, ARunThatDrawsOnlyItsCapturesDrawsTheSceneWhenAThumbnailIsTaken) {
+  frontend::FrontendOptions capturesOnly = options();
+  capturesOnly.everyFrame = false;
+  frontend::Frontend display(world, capturesOnly);
+  addCamera();
+  addBox("Crate", {0.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f});
+  drawFrame(display);
+  const core::Rgba32 untouched = screen().getPixel(kWidth / 2, kHeight / 2);
+  EXPECT_LT(untouched.r, 2 * untouched.g + 1) << "no frame is drawn by itself";
+  const std::filesystem::path file = dataDir.path() / "thumbnail.png";
+  ASSERT_TRUE(host::ScreenCapture::captureScreenshot(world, file));
+  const host::Texture thumbnail = decodedPng(file);
+  const core::Rgba32 centre = thumbnail.getPixel(kWidth / 2, kHeight / 2);
+  EXPECT_GT(centre.r, 2 * centre.g) << "the crate in the capture";
+}
+
+TEST_F(FrontendTest, RecordedFramesDecodeToTheDrawnFrames) {
+  frontend::FrontendOptions recording = options();
+  recording.record = dataDir.path() / "frames";
+  recording.recordEvery = 2;
+  frontend::Frontend display(world, recording);
+  addCamera();
+  host::GameObject& crate = addBox("Crate", {0.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f});
+  std::vector<host::Texture> drawn;
+  for (int frame = 0; frame < 3; ++frame) {
+    crate.transform().setPosition({static_cast<float>(frame) - 1.f, 0.f, 6.f});
+    drawFrame(display);
+    drawn.push_back(screen());
+  }
+  display.finishRecording();
+  EXPECT_FALSE(std::filesystem::exists(*recording.record / "frame-000001.png")) << "only every second frame";
+  for (int frame : {0, 2}) {
+    SCOPED_TRACE(frame);
+    const host::Texture written = decodedPng(*recording.record / ("frame-00000" + std::to_string(frame) + ".png"));
+    ASSERT_EQ(written.width(), kWidth);
+    ASSERT_EQ(written.height(), kHeight);
+    for (int y = 0; y < kHeight; y += 5) {
+      for (int x = 0; x < kWidth; x += 5)
+        ASSERT_TRUE(near(written.getPixel(x, y), drawn[static_cast<std::size_t>(frame)].getPixel(x, y), 0)) << x << "," << y;
+    }
+  }
+  const core::Vec3 first = host::Camera::main(world)->worldToScreenPoint({-1.f, 0.f, 6.f});
+  const int x = static_cast<int>(first.x), y = kHeight - 1 - static_cast<int>(first.y);
+  EXPECT_FALSE(near(drawn[0].getPixel(x, y), drawn[2].getPixel(x, y), 20)) << "the crate has moved on";
 }
 
 TEST_F(FrontendTest, AClickInTheWindowOnAButtonsRectangleFiresIt) {
