@@ -28,6 +28,8 @@ namespace {
 
 }  // namespace
 
+const FrameCalls FrameCalls::none{};
+
 void Component::moveTo(Stage next) {
   assert(isAllowedMove(stage_, next) && "component lifecycle moved out of order");
   stage_ = next;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <concepts>
 
 #include "host/core/Object.hpp"
 #include "host/core/Operations.hpp"
@@ -20,6 +21,21 @@ class Collider2D;
 struct Collision;
 struct Collision2D;
 class RenderTexture;
+class Component;
+
+// The frame-stage hooks a component class overrides, each bound to that
+// class's own body (a direct call, no virtual dispatch); null where the class
+// keeps the base hook, so the world never calls it. Made for the exact class
+// of a component by GameObject::addComponent (frameCallsOf<T>).
+struct FrameCalls {
+  using Body = void (*)(Component&);
+  Body fixedUpdate = nullptr;
+  Body update = nullptr;
+  Body lateUpdate = nullptr;
+  Body onGUI = nullptr;
+
+  static const FrameCalls none;
+};
 
 // A unit of behaviour attached to a game object. The world calls the lifecycle
 // hooks below; every hook does nothing by default.
@@ -84,11 +100,11 @@ class Component : public Object {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void start() {}
-  // The frame stages' hooks. The base ones note that they are not overridden,
-  // so that the world stops calling them.
-  virtual void update() { baseFrameHooks_ |= kUpdateHook; }
-  virtual void lateUpdate() { baseFrameHooks_ |= kLateUpdateHook; }
-  virtual void fixedUpdate() { baseFrameHooks_ |= kFixedUpdateHook; }
+  // The frame stages' hooks. The world calls only the ones a class overrides
+  // (see FrameCalls).
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void fixedUpdate() {}
   virtual void onTriggerEnter(Collider& /*other*/) {}
   virtual void onTriggerExit(Collider& /*other*/) {}
   virtual void onCollisionEnter(const Collision& /*collision*/) {}
@@ -98,7 +114,7 @@ class Component : public Object {
   virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
   virtual void onLevelWasLoaded(int /*buildIndex*/) {}
-  virtual void onGUI() { baseFrameHooks_ |= kGuiHook; }
+  virtual void onGUI() {}
   // Post-processing of the image of the camera on this object, once per rendered
   // frame: draw `source` into `destination` (see Rendering). Drawing nothing
   // leaves the image as it was.
@@ -125,16 +141,52 @@ class Component : public Object {
   // Checked in debug builds: live only while awake or started.
   void setLive(bool live);
 
-  // Bits of baseFrameHooks_.
-  static constexpr std::uint8_t kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4, kGuiHook = 8;
-
   GameObject* gameObject_ = nullptr;
+  const FrameCalls* frameCalls_ = &FrameCalls::none;  // set by GameObject::addComponent
+  std::uint64_t creationOrder_ = 0;                  // set by World::attached
   Stage stage_ = Stage::Created;
-  std::uint8_t baseFrameHooks_ = 0;  // frame-stage hooks found not overridden
   bool enabled_ = true;              // the component's own switch (setEnabled)
   bool live_ = false;                // onEnable ran and onDisable has not since
+  bool inFrameStages_ = false;       // started and live: in the world's stage lists
   bool destroyPending_ = false;      // a destroy is queued for the end of the frame
   int routineCount_ = 0;
+};
+
+namespace frame_calls {
+
+using BaseHook = void (Component::*)();
+
+// How the world calls one hook of a component of exactly class T: not at all
+// when T keeps Component's, by its qualified name when T's own is public
+// (that is the body a virtual call would reach, without the dispatch), and by
+// a virtual call when T's own is not public.
+template <class T, bool reachable, bool keepsBase, class Own, class Dispatched>
+constexpr FrameCalls::Body body(Own, Dispatched) {
+  if constexpr (!reachable) {
+    return [](Component& c) { Dispatched{}(c); };
+  } else if constexpr (keepsBase) {
+    return nullptr;
+  } else {
+    return [](Component& c) { Own{}(static_cast<T&>(c)); };
+  }
+}
+
+}  // namespace frame_calls
+
+template <class T>
+inline constexpr FrameCalls frameCallsOf{
+    frame_calls::body<T, requires { &T::fixedUpdate; },
+                      requires { { &T::fixedUpdate } -> std::same_as<frame_calls::BaseHook>; }>(
+        [](auto& t) { t.T::fixedUpdate(); }, [](Component& c) { c.fixedUpdate(); }),
+    frame_calls::body<T, requires { &T::update; },
+                      requires { { &T::update } -> std::same_as<frame_calls::BaseHook>; }>(
+        [](auto& t) { t.T::update(); }, [](Component& c) { c.update(); }),
+    frame_calls::body<T, requires { &T::lateUpdate; },
+                      requires { { &T::lateUpdate } -> std::same_as<frame_calls::BaseHook>; }>(
+        [](auto& t) { t.T::lateUpdate(); }, [](Component& c) { c.lateUpdate(); }),
+    frame_calls::body<T, requires { &T::onGUI; },
+                      requires { { &T::onGUI } -> std::same_as<frame_calls::BaseHook>; }>(
+        [](auto& t) { t.T::onGUI(); }, [](Component& c) { c.onGUI(); }),
 };
 
 }  // namespace host

@@ -58,6 +58,7 @@ class GameObject : public Object {
   T& addComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
+    added.frameCalls_ = &frameCallsOf<T>;
     attach(std::move(component));
     return added;
   }

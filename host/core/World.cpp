@@ -183,8 +183,7 @@ void World::markForDestroy(Component& component) {
 
 void World::attached(HostKey, Component& component) {
   components_.push_back(&component);
-  for (StageMembers* stage : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &guiDrawers_})
-    stage->members.push_back(&component);
+  component.creationOrder_ = nextCreationOrder_++;
   ++hierarchyVersion_;
   if (constructionDepth_ > 0) {
     component.moveTo(Component::Stage::Constructing);
@@ -220,12 +219,17 @@ void World::enable(Component& component) {
   component.setLive(true);
   component.joinFacilities();
   call(HostKey(), component, "onEnable", [&] { component.onEnable(); });
-  if (!component.started()) pendingStart_.push_back(&component);
+  if (!component.started()) {
+    pendingStart_.push_back(&component);
+  } else if (component.live_) {
+    joinStages(component);
+  }
 }
 
 void World::disable(Component& component) {
   if (!component.live_) return;
   component.setLive(false);
+  leaveStages(component);
   component.leaveFacilities();
   call(HostKey(), component, "onDisable", [&] { component.onDisable(); });
 }
@@ -349,19 +353,33 @@ void World::destroyRoots(bool keepSurvivors) {
 
 // --- frame loop ---------------------------------------------------------------
 
-template <class Hook>
-void World::forEachLive(StageMembers& stage, Hook&& hook) {
+void World::joinStages(Component& component) {
+  if (component.inFrameStages_) return;
+  component.inFrameStages_ = true;
+  const FrameCalls& calls = *component.frameCalls_;
+  const std::uint64_t order = component.creationOrder_;
+  if (calls.fixedUpdate != nullptr) fixedUpdaters_.join(component, order, calls.fixedUpdate);
+  if (calls.update != nullptr) updaters_.join(component, order, calls.update);
+  if (calls.lateUpdate != nullptr) lateUpdaters_.join(component, order, calls.lateUpdate);
+  if (calls.onGUI != nullptr) guiDrawers_.join(component, order, calls.onGUI);
+}
+
+void World::leaveStages(Component& component) {
+  if (!component.inFrameStages_) return;
+  component.inFrameStages_ = false;
+  const FrameCalls& calls = *component.frameCalls_;
+  const std::uint64_t order = component.creationOrder_;
+  if (calls.fixedUpdate != nullptr) fixedUpdaters_.leave(order);
+  if (calls.update != nullptr) updaters_.leave(order);
+  if (calls.lateUpdate != nullptr) lateUpdaters_.leave(order);
+  if (calls.onGUI != nullptr) guiDrawers_.leave(order);
+}
+
+void World::runStage(StageCalls& stage, const char* hookName) {
   // Components created during a stage take part from the next frame on.
-  const std::size_t count = stage.members.size();
-  bool baseHookRan = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    Component& component = *stage.members[i];
-    if (!component.started() || !component.live_) continue;
-    hook(component);
-    baseHookRan = baseHookRan || (component.baseFrameHooks_ & stage.hook) != 0;
-  }
-  if (baseHookRan)
-    std::erase_if(stage.members, [&](const Component* c) { return (c->baseFrameHooks_ & stage.hook) != 0; });
+  stage.run(nextCreationOrder_, [&](const StageCalls::Call& c) {
+    call(HostKey(), *c.component, hookName, [&] { c.body(*c.component); });
+  });
 }
 
 void World::step(float frameTime) {
@@ -372,11 +390,10 @@ void World::step(float frameTime) {
   input().latch();
   forEachService(&Service::frameStart);
   startPending();  // switched on by a physics step or a contact report
-  forEachLive(updaters_, [&](Component& c) { call(HostKey(), c, "update", [&] { c.update(); }); });
+  runStage(updaters_, "update");
   scheduler().resumeFrameWaits();
   runDueInvocations();
-  forEachLive(lateUpdaters_,
-              [&](Component& c) { call(HostKey(), c, "lateUpdate", [&] { c.lateUpdate(); }); });
+  runStage(lateUpdaters_, "lateUpdate");
   forEachService(&Service::renderFrame);
   guiPass();
   scheduler().resumeEndOfFrame();
@@ -397,8 +414,7 @@ void World::fixedSteps() {
     // What the previous step switched on starts before this one reaches it.
     startPending();
     time().setInFixedStep(true);
-    forEachLive(fixedUpdaters_,
-                [&](Component& c) { call(HostKey(), c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+    runStage(fixedUpdaters_, "fixedUpdate");
     forEachService(&Service::fixedStep);
     time().setInFixedStep(false);
   }
@@ -412,11 +428,12 @@ void World::startPending() {
     if (!component->live_) continue;                              // queued again when next enabled
     component->moveTo(Component::Stage::Started);
     call(HostKey(), *component, "start", [&] { component->start(); });
+    if (component->live_) joinStages(*component);
   }
 }
 
 void World::guiPass() {
-  forEachLive(guiDrawers_, [&](Component& c) { call(HostKey(), c, "onGUI", [&] { c.onGUI(); }); });
+  runStage(guiDrawers_, "onGUI");
 }
 
 // --- delayed calls ------------------------------------------------------------
@@ -478,6 +495,7 @@ bool World::retireComponent(Component& component) {
   if (component.gameObject().activeInHierarchy() && component.awoken()) disable(component);
   if (component.awoken()) call(HostKey(), component, "onDestroy", [&] { component.onDestroy(); });
   component.moveTo(Component::Stage::Retired);
+  leaveStages(component);
   // After its last hook, so a routine started there does not outlive it.
   scheduler().stopAll(component);
   return true;
@@ -530,8 +548,6 @@ void World::destroyNow(std::vector<GameObject*> objects, std::vector<Component*>
 
   // Unlink and free: lone components from their objects, then whole objects.
   std::erase_if(components_, [](const Component* c) { return c->retired(); });
-  for (StageMembers* stage : {&fixedUpdaters_, &updaters_, &lateUpdaters_, &guiDrawers_})
-    std::erase_if(stage->members, [](const Component* c) { return c->retired(); });
   std::erase_if(pendingStart_, [](const Component* c) { return c->retired(); });
   std::erase_if(constructing_, [](const Component* c) { return c->retired(); });
   for (Component* component : components) {

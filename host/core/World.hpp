@@ -14,6 +14,7 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/HostKey.hpp"
 #include "host/core/Ref.hpp"
+#include "host/core/detail/StageCalls.hpp"
 
 namespace host {
 
@@ -209,14 +210,11 @@ class World {
   bool retireComponent(Component& component);
   void doomTree(GameObject& top, std::vector<GameObject*>& doomed);
   bool retireDoomedObjects(std::vector<GameObject*>& doomed);
-  // The components whose hook of one frame stage may do something, in creation
-  // order: each one attached, until its hook turns out to be the base one.
-  struct StageMembers {
-    std::uint8_t hook;  // its bit in Component::baseFrameHooks_
-    std::vector<Component*> members;
-  };
-  template <class Hook>
-  void forEachLive(StageMembers& stage, Hook&& hook);
+  // Puts a started, live component into the lists of the stages its class
+  // has hooks for, or takes it out.
+  void joinStages(Component& component);
+  void leaveStages(Component& component);
+  void runStage(StageCalls& stage, const char* hookName);
 
   friend World& currentWorld();
   friend bool hasCurrentWorld();
@@ -229,10 +227,11 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // in creation order
-  StageMembers fixedUpdaters_{Component::kFixedUpdateHook, {}};
-  StageMembers updaters_{Component::kUpdateHook, {}};
-  StageMembers lateUpdaters_{Component::kLateUpdateHook, {}};
-  StageMembers guiDrawers_{Component::kGuiHook, {}};
+  std::uint64_t nextCreationOrder_ = 0;
+  StageCalls fixedUpdaters_;
+  StageCalls updaters_;
+  StageCalls lateUpdaters_;
+  StageCalls guiDrawers_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> constructing_;
   std::vector<PendingDestroy> destroys_;

@@ -41,6 +41,20 @@ class GuiOnly : public StageHook {
   void onGUI() override { note("gui"); }
 };
 class NoStageHook : public host::Component {};
+// A public override, a class that only inherits it, and one that switches
+// itself off and on again in start.
+class PublicUpdate : public StageHook {
+ public:
+  void update() override { note("update"); }
+};
+class InheritedUpdate : public PublicUpdate {};
+class SwitchesItselfInStart : public PublicUpdate {
+ public:
+  void start() override {
+    setEnabled(false);
+    setEnabled(true);
+  }
+};
 
 class FrameStages : public WorldTest {
  protected:
@@ -112,6 +126,50 @@ TEST_F(FrameStages, ADisabledOrDeactivatedComponentKeepsItsPlaceForWhenItIsBack)
   EXPECT_EQ(frame(), (Journal{"other.update"}));
   object.setActive(true);
   EXPECT_EQ(frame(), (Journal{"paused.update", "other.update"}));
+}
+
+// Inside one run of a stage: a component switched off by an earlier one is not
+// called; one switched back on by an earlier one is called at its turn; one
+// switched back on after its turn has passed waits for the next frame.
+TEST_F(FrameStages, ASwitchInsideAStageTakesEffectAtTheSwitchedComponentsTurn) {
+  UpdateOnly& first = add<UpdateOnly>(world.createObject("A"), "a");
+  UpdateOnly& second = add<UpdateOnly>(world.createObject("B"), "b");
+  UpdateOnly& third = add<UpdateOnly>(world.createObject("C"), "c");
+  UpdateOnly& fourth = add<UpdateOnly>(world.createObject("D"), "d");
+  EXPECT_EQ(frame(), (Journal{"a.update", "b.update", "c.update", "d.update"}));
+
+  second.setEnabled(false);
+  EXPECT_EQ(frame(), (Journal{"a.update", "c.update", "d.update"}));
+
+  first.then = [&] {
+    second.setEnabled(true);
+    third.setEnabled(false);
+  };
+  EXPECT_EQ(frame(), (Journal{"a.update", "b.update", "d.update"}));
+
+  first.then = nullptr;
+  third.setEnabled(true);
+  first.setEnabled(false);
+  fourth.then = [&] { first.setEnabled(true); };
+  EXPECT_EQ(frame(), (Journal{"b.update", "c.update", "d.update"}));
+  fourth.then = nullptr;
+  EXPECT_EQ(frame(), (Journal{"a.update", "b.update", "c.update", "d.update"}));
+}
+
+// However a class comes by its hook (its own public or private override, or
+// one it inherits) the hook runs once a frame, in creation order, also when
+// the component switched itself off and on while starting.
+TEST_F(FrameStages, AHookRunsOnceAFrameHoweverItsClassComesByIt) {
+  host::GameObject& object = world.createObject("O");
+  add<PublicUpdate>(object, "public");
+  add<UpdateOnly>(object, "private");
+  add<InheritedUpdate>(object, "inherited");
+  add<SwitchesItselfInStart>(object, "switched");
+  const Journal every{"public.update", "private.update", "inherited.update", "switched.update"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i));
+    EXPECT_EQ(frame(), every);
+  }
 }
 
 // Notes each service stage it hears; the first one, in the stage under test,
