@@ -14,7 +14,7 @@
 #include "host/core/GameObject.hpp"
 #include "host/core/HostKey.hpp"
 #include "host/core/Ref.hpp"
-#include "host/core/detail/StageCalls.hpp"
+#include "host/core/StageCalls.hpp"
 
 namespace host {
 

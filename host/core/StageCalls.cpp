@@ -1,4 +1,4 @@
-#include "host/core/detail/StageCalls.hpp"
+#include "host/core/StageCalls.hpp"
 
 #include <algorithm>
 #include <iterator>
