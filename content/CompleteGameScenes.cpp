@@ -8,6 +8,7 @@
 
 #include "content/CompleteGameMenuTimeline.hpp"
 #include "content/CompleteGameTimeline.hpp"
+#include "content/SceneKit.hpp"
 #include "content/ShownWhilePointerFree.hpp"
 #include "content/UiKit.hpp"
 #include "core/Euler.hpp"
@@ -19,6 +20,7 @@
 #include "host/packages/FirstPersonController.hpp"
 #include "host/physics/BoxCollider.hpp"
 #include "host/physics/Terrain.hpp"
+#include "host/physics/TerrainMesh.hpp"
 #include "host/platform/Application.hpp"
 #include "host/render/Quality.hpp"
 #include "host/render/Renderer.hpp"
@@ -64,14 +66,57 @@ using kit::at::top;
 using kit::at::topLeft;
 using kit::at::topRight;
 
-// --- small builders ---------------------------------------------------------------
+// --- how the world looks ------------------------------------------------------------
 
-std::shared_ptr<host::Material> material(const char* name, core::RgbaF colour) {
-  return std::make_shared<host::Material>(name, colour);
+using host::PrimitiveType;
+using scene::Look;
+using scene::Pose;
+
+namespace looks {
+const Look trunk{"Bark", PrimitiveType::Cylinder, {0.42f, 0.29f, 0.18f, 1.f}};
+const Look crown{"Leaves", PrimitiveType::Sphere, {0.20f, 0.52f, 0.22f, 1.f}};
+const Look stone{"Stone", PrimitiveType::Sphere, {0.55f, 0.55f, 0.57f, 1.f}};
+const Look soil{"Soil", PrimitiveType::Cube, {0.36f, 0.24f, 0.13f, 1.f}};
+const Look wheat{"Wheat", PrimitiveType::Cylinder, {0.93f, 0.80f, 0.30f, 1.f}};
+const Look cultureWalls{"Culture", PrimitiveType::Cube, {0.74f, 0.60f, 0.42f, 1.f}};
+const Look cultureRoof{"Roof", PrimitiveType::Cube, {0.62f, 0.22f, 0.16f, 1.f}};
+const Look previewWalls{"Preview", PrimitiveType::Cube, {0.55f, 0.75f, 0.95f, 0.4f}};
+const Look portalPost{"PortalStone", PrimitiveType::Cube, {0.30f, 0.28f, 0.34f, 1.f}};
+const Look portalVeil{"PortalGlow", PrimitiveType::Cube, {0.55f, 0.30f, 0.95f, 0.7f}};
+}  // namespace looks
+
+// A tree: a trunk of 3 units and a crown over it; a rock: two boulders. The
+// hit part's collider is 0.8 x 4 x 0.8 for a tree, 1.5 x 2.2 x 1.5 for a rock.
+const std::pair<Look, Pose> treeParts[] = {
+    {looks::trunk, scene::at({0.f, 1.5f, 0.f}, {0.5f, 1.5f, 0.5f})},
+    {looks::crown, scene::at({0.f, 3.8f, 0.f}, {2.6f, 2.4f, 2.6f})},
+};
+const std::pair<Look, Pose> rockParts[] = {
+    {looks::stone, {{0.f, 0.7f, 0.f}, {0.f, 20.f, 10.f}, {1.8f, 1.4f, 1.6f}}},
+    {looks::stone, scene::at({0.5f, 1.4f, -0.2f}, {0.9f, 0.8f, 0.9f})},
+};
+// A grown stand of wheat at its full scale (the square scales it from planted to grown).
+constexpr float kStalkSpacing = 1.1f;
+constexpr core::Vec3 kStalkSize{0.25f, 1.5f, 0.25f};
+// A culture: a small barn on its plot.
+const std::pair<Look, Pose> barnParts[] = {
+    {looks::cultureWalls, scene::at({0.f, 0.8f, 0.f}, {2.f, 1.6f, 2.f})},
+    {looks::cultureRoof, scene::at({0.f, 1.8f, 0.f}, {2.3f, 0.4f, 2.3f})},
+};
+
+template <std::size_t N>
+void addParts(World& world, GameObject& parent, const std::pair<Look, Pose> (&parts)[N]) {
+  for (const auto& [look, pose] : parts) scene::shape(world, look.material, look, pose, &parent);
 }
 
-void addRenderer(GameObject& object, const char* materialName, core::RgbaF colour) {
-  object.addComponent<host::Renderer>().sharedMaterials = {material(materialName, colour)};
+void addWheatStalks(World& world, GameObject& wheat) {
+  for (int row = -1; row <= 1; ++row) {
+    for (int column = -1; column <= 1; ++column) {
+      const core::Vec3 place{kStalkSpacing * static_cast<float>(column), kStalkSize.y,
+                             kStalkSpacing * static_cast<float>(row)};
+      scene::shape(world, "Stalk", looks::wheat, scene::at(place, kStalkSize), &wheat);
+    }
+  }
 }
 
 void addSaveManager(World& world) { world.createObject("Save Manager").addComponent<tlk2::TLK2_Manager>(); }
@@ -88,12 +133,12 @@ host::AudioSource& addSound(GameObject& object, const char* clip, float length, 
 void registerTemplates(World& world) {
   world.templates().add(tlk2::TLK2_CG_Game_CultureSquare::kWheatTemplate, [](World& w) -> GameObject& {
     GameObject& wheat = w.createObject("Wheat");
-    addRenderer(wheat, "Wheat", {0.93f, 0.80f, 0.30f, 1.f});
+    addWheatStalks(w, wheat);
     return wheat;
   });
   world.templates().add(kCultureTemplate, [](World& w) -> GameObject& {
     GameObject& culture = w.createObject("Culture");
-    addRenderer(culture, "Culture", {0.55f, 0.45f, 0.35f, 1.f});
+    addParts(w, culture, barnParts);
     culture.addComponent<tlk2::TLK2_GameObjectListener>().ResourceName = kCultureTemplate;
     return culture;
   });
@@ -210,6 +255,8 @@ struct Placed {
 struct WorldLayout {
   const char* scene;
   std::function<float(float x, float z)> ground;
+  Look surface;  // the terrain's colour (drawn on its own mesh)
+  scene::Lighting lighting;
   std::vector<Placed> trees;
   std::vector<Placed> rocks;
   std::vector<Placed> squares;
@@ -236,6 +283,7 @@ host::Terrain& buildTerrain(World& world, const WorldLayout& layout) {
                                       kGroundCorner.z + static_cast<float>(row)));
   }
   terrain.setHeights(kGroundWidth, kGroundLength, columns, rows, std::move(heights));
+  scene::paint(object, host::makeTerrainMesh(terrain, columns, rows), layout.surface);
   return terrain;
 }
 
@@ -252,8 +300,10 @@ void buildTree(World& world, const host::Terrain& terrain, const Placed& placed,
   auto& collider = part.addComponent<host::BoxCollider>();
   collider.size = isTree ? core::Vec3{0.8f, 4.f, 0.8f} : core::Vec3{1.5f, 2.2f, 1.5f};
   collider.center = {0.f, collider.size.y / 2.f, 0.f};
-  addRenderer(part, isTree ? "Bark" : "Stone",
-              isTree ? core::RgbaF{0.4f, 0.3f, 0.2f, 1.f} : core::RgbaF{0.5f, 0.5f, 0.5f, 1.f});
+  if (isTree)
+    addParts(world, part, treeParts);
+  else
+    addParts(world, part, rockParts);
   part.addComponent<tlk2::TLK2_CG_Game_Tree>().isTree = isTree;
 }
 
@@ -267,7 +317,7 @@ void buildCultureSquare(World& world, const host::Terrain& terrain, const Placed
   auto& collider = dirt.addComponent<host::BoxCollider>();
   collider.size = {2.f, 0.2f, 2.f};
   collider.center = {0.f, 0.1f, 0.f};
-  addRenderer(dirt, "Soil", {0.35f, 0.25f, 0.15f, 1.f});
+  scene::shape(world, "Plot", looks::soil, scene::at(collider.center, collider.size), &dirt);
 }
 
 void buildPortal(World& world, const host::Terrain& terrain, float x) {
@@ -278,6 +328,14 @@ void buildPortal(World& world, const host::Terrain& terrain, float x) {
   volume.center = {0.f, 1.5f, 0.f};
   volume.setTrigger(true);
   portal.addComponent<tlk2::TLK2_CG_Game_Portal>();
+  // Two standing stones, a lintel and the glowing veil the player walks through.
+  const std::pair<Look, Pose> frame[] = {
+      {looks::portalPost, scene::at({0.f, 1.6f, 2.3f}, {0.6f, 3.2f, 0.6f})},
+      {looks::portalPost, scene::at({0.f, 1.6f, -2.3f}, {0.6f, 3.2f, 0.6f})},
+      {looks::portalPost, scene::at({0.f, 3.4f, 0.f}, {0.7f, 0.5f, 5.2f})},
+      {looks::portalVeil, scene::at(volume.center, {0.1f, volume.size.y, volume.size.z})},
+  };
+  addParts(world, portal, frame);
 }
 
 struct Hud {
@@ -339,13 +397,14 @@ tlk2::TLK2_CG_Player& buildPlayer(World& world, host::Terrain& terrain, const Wo
   controller.transform().setPosition(layout.playerStart);
   controller.ground = &terrain;
   GameObject& view = *controller.view;
+  scene::mainCamera(view);
 
   GameObject& axe = world.createObject("Axe", &view);
   auto& swing = axe.addComponent<host::Animation>();
   swing.clip = host::AnimationClip::make("Swing", kAxeSwingSeconds);
 
   GameObject& preview = world.createObject("CulturePreview");
-  addRenderer(preview, "Preview", {0.55f, 0.45f, 0.35f, 0.4f});
+  scene::shape(world, "PreviewBarn", looks::previewWalls, barnParts[0].second, &preview);
   preview.setActive(false);
 
   GameObject& spawn = world.createObject("NewWorldSpawnPoint");
@@ -371,6 +430,7 @@ void buildWorld(World& world, const WorldLayout& layout) {
   addSaveManager(world);
   auto& manager = world.createObject("Game Manager").addComponent<tlk2::TLK2_CG_Game_Manager>();
   host::Terrain& terrain = buildTerrain(world, layout);
+  scene::light(world, layout.lighting);
   addSound(world.createObject("Ambience"), "Wind", 60.f, true).play();
   for (const Placed& tree : layout.trees) buildTree(world, terrain, tree, true);
   for (const Placed& rock : layout.rocks) buildTree(world, terrain, rock, false);
@@ -387,6 +447,8 @@ void buildWorld(World& world, const WorldLayout& layout) {
 WorldLayout greenWorld() {
   WorldLayout layout{TLK2_CG_Scenes::kWorldScene,
                      [](float x, float z) { return 0.2f * std::sin(0.15f * x) * std::cos(0.2f * z); },
+                     {"Grass", PrimitiveType::Plane, {0.34f, 0.62f, 0.26f, 1.f}},
+                     {{50.f, -30.f, 0.f}, {1.f, 0.96f, 0.86f, 1.f}, 1.1f, {0.35f, 0.40f, 0.48f, 1.f}},
                      {},
                      {},
                      {{"CultureSquare_01", 36.f, 1.5f}, {"CultureSquare_02", 36.f, -2.5f}},
@@ -407,6 +469,8 @@ WorldLayout greenWorld() {
 WorldLayout rockWorld() {
   return {TLK2_CG_Scenes::kRockWorldScene,
           [](float x, float z) { return 0.3f * std::sin(0.25f * x + 1.f) * std::sin(0.2f * z); },
+          {"Gravel", PrimitiveType::Plane, {0.47f, 0.44f, 0.41f, 1.f}},
+          {{35.f, 60.f, 0.f}, {0.80f, 0.82f, 0.95f, 1.f}, 0.8f, {0.30f, 0.30f, 0.36f, 1.f}},
           {{"Tree_01", 9.f, 1.5f}},
           {{"Rock_01", 0.f, 1.5f}, {"Rock_02", 3.f, 1.5f}, {"Rock_03", 6.f, 1.5f}},
           {},

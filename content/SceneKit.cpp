@@ -1,0 +1,75 @@
+#include "content/SceneKit.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "host/core/GameObject.hpp"
+#include "host/core/Transform.hpp"
+#include "host/core/World.hpp"
+#include "host/render/Camera.hpp"
+#include "host/render/Light.hpp"
+#include "host/render/Material.hpp"
+#include "host/render/MeshFilter.hpp"
+#include "host/render/PrimitiveMeshes.hpp"
+#include "host/render/RenderSettings.hpp"
+#include "host/render/Renderer.hpp"
+
+namespace content::scene {
+
+Pose at(core::Vec3 position, core::Vec3 size) { return {position, core::Vec3::zero(), size}; }
+
+namespace {
+
+host::Renderer& addRenderer(host::GameObject& object, const Look& look) {
+  auto& renderer = object.addComponent<host::Renderer>();
+  renderer.sharedMaterials = {std::make_shared<host::Material>(look.material, look.colour)};
+  return renderer;
+}
+
+}  // namespace
+
+host::Renderer& paint(host::GameObject& object, const Look& look) {
+  host::addPrimitiveMesh(object, look.shape);
+  return addRenderer(object, look);
+}
+
+host::Renderer& paint(host::GameObject& object, std::shared_ptr<const host::Mesh> mesh, const Look& look) {
+  object.addComponent<host::MeshFilter>().sharedMesh = std::move(mesh);
+  return addRenderer(object, look);
+}
+
+host::GameObject& shape(host::World& world, const std::string& name, const Look& look, const Pose& pose,
+                        host::GameObject* parent) {
+  host::GameObject& object = world.createObject(name, parent);
+  host::Transform& transform = object.transform();
+  transform.setLocalPosition(pose.position);
+  transform.setLocalEulerAngles(pose.degrees);
+  transform.setLocalScale(pose.size);
+  paint(object, look);
+  return object;
+}
+
+host::Camera& mainCamera(host::GameObject& object) {
+  object.setTag(std::string(host::Camera::kMainCameraTag));
+  return object.addComponent<host::Camera>();
+}
+
+host::Camera& mainCamera(host::World& world, const core::Vec3& position, const core::Vec3& target,
+                         host::GameObject* parent) {
+  host::GameObject& object = world.createObject("Main Camera", parent);
+  object.transform().setPosition(position);
+  object.transform().lookAt(target);
+  return mainCamera(object);
+}
+
+host::Light& light(host::World& world, const Lighting& lighting) {
+  host::GameObject& object = world.createObject("Sun");
+  object.transform().setEulerAngles(lighting.sunDegrees);
+  auto& sun = object.addComponent<host::Light>();
+  sun.color = lighting.sunColour;
+  sun.intensity = lighting.sunIntensity;
+  world.service<host::RenderSettings>().ambientLight = lighting.ambient;
+  return sun;
+}
+
+}  // namespace content::scene
