@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/NarrationTimeline.hpp"
+#include "content/SceneKit.hpp"
 #include "content/SceneExit2D.hpp"
 #include "content/UiKit.hpp"
 #include "core/InvariantText.hpp"
@@ -21,6 +22,7 @@
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/Rigidbody2D.hpp"
 #include "host/physics/SphereCollider.hpp"
+#include "host/render/Camera.hpp"
 #include "host/render/Material.hpp"
 #include "host/render/PrimitiveMeshes.hpp"
 #include "host/render/Renderer.hpp"
@@ -50,6 +52,7 @@
 #include "narration/demo/OnDisableBox.hpp"
 #include "narration/demo/SimpleTranslate.hpp"
 #include "narration/demo/TheEnd.hpp"
+#include "behaviours/FollowTarget.hpp"
 
 namespace content {
 namespace {
@@ -69,6 +72,48 @@ constexpr int kSubtitleSortingOrder = 20;
 constexpr const char* kSideViewScene = "NarrationDemo2D";
 constexpr const char* kThreeDScene = "NarrationDemo3D";
 constexpr float kDegreesPerRadian = 57.29578f;
+
+// --- looks --------------------------------------------------------------------------
+
+using host::PrimitiveType;
+using scene::Look;
+
+namespace looks {
+const Look rock{"Rock", PrimitiveType::Cube, {0.46f, 0.42f, 0.38f, 1.f}};
+const Look lift{"LiftPlatform", PrimitiveType::Cube, {0.80f, 0.62f, 0.20f, 1.f}};
+const Look player{"Player", PrimitiveType::Cube, {0.20f, 0.45f, 0.85f, 1.f}};
+const Look generator{"Generator", PrimitiveType::Cube, {0.35f, 0.38f, 0.42f, 1.f}};
+const Look lobster{"Lobster", PrimitiveType::Capsule, {0.88f, 0.22f, 0.12f, 1.f}};
+const Look seat{"Seat", PrimitiveType::Cube, {0.52f, 0.34f, 0.20f, 1.f}};
+const Look floor{"Floor", PrimitiveType::Cube, {0.40f, 0.46f, 0.38f, 1.f}};
+const Look wall{"Wall", PrimitiveType::Cube, {0.62f, 0.58f, 0.52f, 1.f}};
+const Look walker{"Walker", PrimitiveType::Sphere, {0.20f, 0.45f, 0.85f, 1.f}};
+const Look box{"Box", PrimitiveType::Cube, {0.72f, 0.50f, 0.26f, 1.f}};
+const Look keyStand{"KeyStand", PrimitiveType::Cylinder, {0.45f, 0.45f, 0.50f, 1.f}};
+const Look key{"Key", PrimitiveType::Cube, {0.98f, 0.82f, 0.20f, 1.f}};
+const Look gate{"Gate", PrimitiveType::Cube, {0.30f, 0.30f, 0.36f, 1.f}};
+}  // namespace looks
+
+// Light from in front of the side view and a little above, so the faces the player sees are lit.
+const scene::Lighting kSideViewLighting{{25.f, 10.f, 0.f}, {1.f, 0.95f, 0.85f, 1.f}, 1.f, {0.30f, 0.32f, 0.38f, 1.f}};
+const scene::Lighting kThreeDLighting{{50.f, 30.f, 0.f}, {1.f, 0.97f, 0.90f, 1.f}, 1.f, {0.32f, 0.34f, 0.40f, 1.f}};
+
+// How deep the side view's bodies are drawn, in z.
+constexpr float kSideViewDepth = 1.f;
+
+// A main camera that follows `target` from `offset` (in world space), looking at it.
+void followingCamera(World& world, GameObject& target, const Vec3& offset) {
+  const Vec3 at = target.transform().position();
+  host::Camera& camera = scene::mainCamera(world, at + offset, at);
+  auto& follow = camera.gameObject().addComponent<behaviours::FollowTarget>();
+  follow.target = target;
+}
+
+// Draws the body of a 2D box of `size` in `look`.
+void show2D(World& world, GameObject& object, const Look& look, Vec2 size, Vec2 offset = Vec2::zero()) {
+  scene::shape(world, look.material, look, scene::at({offset.x, offset.y, 0.f}, {size.x, size.y, kSideViewDepth}),
+               &object);
+}
 
 // --- narrations -------------------------------------------------------------------
 
@@ -133,12 +178,14 @@ NarrationTimeline& makeNarrator(World& world) {
 
 // --- the side-view part -------------------------------------------------------------
 
-// A solid 2D box; `degrees` turns it about z.
-GameObject& solid2D(World& world, const std::string& name, Vec3 center, Vec2 size, float degrees = 0.f) {
+// A solid 2D box drawn in `look`; `degrees` turns it about z.
+GameObject& solid2D(World& world, const std::string& name, Vec3 center, Vec2 size, float degrees = 0.f,
+                    const Look& look = looks::rock) {
   GameObject& object = world.createObject(name);
   object.transform().setPosition(center);
   object.transform().setEulerAngles({0.f, 0.f, degrees});
   object.addComponent<host::BoxCollider2D>().size = size;
+  show2D(world, object, look, size);
   return object;
 }
 
@@ -150,9 +197,11 @@ host::BoxCollider2D& volume2D(GameObject& object, Vec2 offset, Vec2 size) {
   return volume;
 }
 
-// Ground at height 0 up to x = 9, a ramp rising 10 degrees from x = 8 to a
-// plateau that ends at the lift shaft (x = 24), and a ledge above the shaft
-// from x = 27 to the final lift's shaft (x = 34), walled in at x = 37.
+// Ground at height 0 from a wall at x = -6 up to x = 9, a ramp rising 10
+// degrees from x = 8 to a plateau that ends at the lift shaft (x = 24), and a
+// ledge above the shaft from x = 27 to the final lift's shaft (x = 34), walled
+// in at x = 37. The shaft's floor, level with the resting lift's bottom, runs
+// on under the ledge to that wall, so no walk leaves the level.
 struct Terrain {
   static constexpr float ledge = 5.5f;  // height of the ledge's top
   float plateau = 0.f;                  // height of the plateau's top
@@ -172,7 +221,11 @@ Terrain makeTerrain(World& world) {
   terrain.plateau = top.y;
   solid2D(world, "Plateau", {(top.x + 24.f) / 2.f, top.y - 0.5f, 0.f}, {24.f - top.x, 1.f});
   solid2D(world, "Ledge", {30.45f, Terrain::ledge - 0.5f, 0.f}, {6.9f, 1.f});
-  solid2D(world, "FarWall", {37.5f, Terrain::ledge + 5.f, 0.f}, {1.f, 10.f});
+  constexpr float wallTop = Terrain::ledge + 10.f;
+  const float shaftFloor = top.y - 0.5f;
+  solid2D(world, "ShaftFloor", {31.f, shaftFloor - 0.5f, 0.f}, {14.f, 1.f});
+  solid2D(world, "FarWall", {37.5f, (shaftFloor + wallTop) / 2.f, 0.f}, {1.f, wallTop - shaftFloor});
+  solid2D(world, "StartWall", {-6.5f, wallTop / 2.f - 0.5f, 0.f}, {1.f, wallTop + 1.f});
   return terrain;
 }
 
@@ -183,6 +236,7 @@ GameObject& makeSideViewPlayer(World& world) {
   player.setTag("Player");
   player.transform().setPosition({0.f, 0.5f, 0.f});
   player.addComponent<host::BoxCollider2D>().size = {0.5f, 1.f};
+  show2D(world, player, looks::player, {0.5f, 1.f});
   player.addComponent<host::Rigidbody2D>();
   GameObject& left = world.createObject("LeftFoot", &player);
   left.transform().setLocalPosition({-0.4f, -0.45f, 0.f});
@@ -199,7 +253,7 @@ GameObject& makeSideViewPlayer(World& world) {
 
 // A lift platform 3 wide whose top starts at `top`, with its passenger volume above it.
 Voxtale::Elevator& makeLift(World& world, const std::string& name, float x, float top, float rise) {
-  GameObject& lift = solid2D(world, name, {x, top - 0.25f, 0.f}, {3.f, 0.5f});
+  GameObject& lift = solid2D(world, name, {x, top - 0.25f, 0.f}, {3.f, 0.5f}, 0.f, looks::lift);
   volume2D(lift, {0.f, 1.25f}, {2.4f, 1.5f});
   auto& elevator = lift.addComponent<Voxtale::Elevator>();
   elevator.upperLim = rise;
@@ -229,6 +283,8 @@ Voxtale::Generator& makeGenerator(World& world, NarrationTimeline& timeline, con
                                   Voxtale::NarrationList& lines) {
   GameObject& object = world.createObject(site.name);
   object.transform().setPosition({site.x, ground + 0.5f, 0.f});
+  // The housing, low enough for its lamps to show on top.
+  show2D(world, object, looks::generator, {0.8f, 0.6f}, {0.f, -0.2f});
   auto& trigger = object.addComponent<Voxtale::InteractiveNarrationTrigger>();
   trigger.UseNarrationList = true;
   trigger.narrationList = lines;
@@ -326,6 +382,9 @@ FinalLift makeFinalLift(World& world, NarrationTimeline& timeline) {
 GameObject& makeLobster(World& world, NarrationTimeline& timeline, Voxtale::Elevator& finalLift) {
   GameObject& lobster = world.createObject("Lobster");
   lobster.transform().setPosition({-4.f, 0.3f, 0.f});
+  // Lying on its seat, which travels with it.
+  scene::shape(world, "Body", looks::lobster, {Vec3::zero(), {0.f, 0.f, 90.f}, {0.3f, 0.35f, 0.3f}}, &lobster);
+  scene::shape(world, "Seat", looks::seat, scene::at({0.f, -0.22f, 0.f}, {0.7f, 0.16f, 0.5f}), &lobster);
   timeline.watch([lobster = host::Ref<GameObject>(lobster), lift = host::Ref<Voxtale::Elevator>(finalLift),
                   top = finalLift.transform().position().y + finalLift.upperLim] {
     if (!lobster || !lift || lobster->parent() != &lift->gameObject()) return std::string();
@@ -368,8 +427,10 @@ void makeGenerators(World& world, NarrationTimeline& timeline, const Terrain& te
 
 void buildSideView(World& world) {
   NarrationTimeline& timeline = makeNarrator(world);
+  scene::light(world, kSideViewLighting);
   const Terrain terrain = makeTerrain(world);
   GameObject& player = makeSideViewPlayer(world);
+  followingCamera(world, player, {0.f, 1.5f, -10.f});
   watchAnimatorState(timeline, player);
   Voxtale::TimerNarrationTrigger& hint = makeAsides(world, timeline, terrain, player);
   makeShaftLift(world, timeline, terrain);
@@ -392,6 +453,29 @@ void buildSideView(World& world) {
 
 // --- the 3D part --------------------------------------------------------------------
 
+// The course's walls, well clear of its path and of the camera behind the
+// walker: a room from x = -12 to 34 and z = -14 to 32.
+struct WallSite {
+  const char* name;
+  Vec3 centre;
+  Vec3 size;
+};
+const WallSite wallSites[] = {
+    {"BackWall", {11.f, 1.5f, -14.f}, {46.f, 3.f, 0.5f}},
+    {"FrontWall", {11.f, 1.5f, 32.f}, {46.f, 3.f, 0.5f}},
+    {"LeftWall", {-12.f, 1.5f, 9.f}, {0.5f, 3.f, 46.f}},
+    {"RightWall", {34.f, 1.5f, 9.f}, {0.5f, 3.f, 46.f}},
+};
+
+void makeWalls(World& world) {
+  for (const WallSite& site : wallSites) {
+    GameObject& wall = world.createObject(site.name);
+    wall.transform().setPosition(site.centre);
+    wall.addComponent<host::BoxCollider>().size = site.size;
+    scene::shape(world, "Stones", looks::wall, scene::at(Vec3::zero(), site.size), &wall);
+  }
+}
+
 GameObject& makeWalker(World& world) {
   GameObject& player = world.createObject("Player");
   player.setTag("Player");
@@ -400,6 +484,7 @@ GameObject& makeWalker(World& world) {
   player.addComponent<host::SphereCollider>().radius = 0.5f;
   player.addComponent<host::Rigidbody>().drag = 1.f;
   player.addComponent<Voxtale::CharacterController>();
+  scene::paint(player, looks::walker);
   return player;
 }
 
@@ -407,6 +492,7 @@ GameObject& makeBox(World& world, const std::string& name, Vec3 at) {
   GameObject& box = world.createObject(name);
   box.transform().setPosition(at);
   box.addComponent<host::BoxCollider>().setTrigger(true);
+  scene::paint(box, looks::box);
   box.addComponent<Voxtale::OnDisableBox>();
   box.addComponent<Voxtale::ObjRotate>();
   return box;
@@ -481,6 +567,7 @@ struct Gate {
 Gate makeGate(World& world, NarrationTimeline& timeline) {
   GameObject& gate = world.createObject("Gate");
   gate.transform().setPosition({26.f, 1.5f, 22.8f});
+  scene::shape(world, "Bars", looks::gate, scene::at(Vec3::zero(), {0.5f, 3.f, 4.f}), &gate);
   auto& opening = gate.addComponent<Voxtale::SimpleTranslate>();
   opening.moveBy = {0.f, 3.f, 0.f};
   opening.duration = 2.f;
@@ -502,7 +589,10 @@ void makeKey(World& world, NarrationTimeline& timeline, const BoxCourse& course,
   GameObject& stand = world.createObject("KeyStand");
   stand.transform().setPosition({20.f, 0.5f, 22.8f});
   stand.setActive(false);
+  scene::shape(world, "Pedestal", looks::keyStand, scene::at({0.f, -0.25f, 0.f}, {0.6f, 0.25f, 0.6f}), &stand);
   GameObject& keyObject = world.createObject("Key", &stand);
+  scene::shape(world, "Bow", looks::key, scene::at({0.f, 0.6f, 0.f}, {0.35f, 0.35f, 0.1f}), &keyObject);
+  scene::shape(world, "Blade", looks::key, scene::at({0.f, 0.25f, 0.f}, {0.1f, 0.4f, 0.1f}), &keyObject);
   keyObject.addComponent<Voxtale::ObjRotate>();
   auto& key = keyObject.addComponent<Voxtale::KeyChecker>();
   key.counter = course.counter;
@@ -520,10 +610,15 @@ void makeKey(World& world, NarrationTimeline& timeline, const BoxCourse& course,
 
 void buildThreeD(World& world) {
   NarrationTimeline& timeline = makeNarrator(world);
+  scene::light(world, kThreeDLighting);
   GameObject& floor = world.createObject("Floor");
   floor.transform().setPosition({0.f, -0.5f, 0.f});
-  floor.addComponent<host::BoxCollider>().size = {80.f, 1.f, 80.f};
-  makeWalker(world);
+  constexpr Vec3 floorSize{80.f, 1.f, 80.f};
+  floor.addComponent<host::BoxCollider>().size = floorSize;
+  scene::shape(world, "FloorTiles", looks::floor, scene::at(Vec3::zero(), floorSize), &floor);
+  makeWalls(world);
+  GameObject& walker = makeWalker(world);
+  followingCamera(world, walker, {0.f, 5.f, -8.f});
   auto& welcome = world.createObject("Welcome").addComponent<Voxtale::OnEnableNarrationTrigger>();
   speaking(
       welcome, timeline, "Welcome",
