@@ -532,10 +532,10 @@ BoxCourse makeBoxCourse(World& world, NarrationTimeline& timeline) {
            spoken({{"bored", 2.5f, "Still there? The boxes will not find themselves."}}));
 
   GameObject& hud = kit::canvas(world, "Hud");
-  GameObject& boxes = kit::panel(world, hud, "BoxPanel", kit::pinned(kit::at::topRight, {-40.f, -40.f}, {360.f, 80.f})).gameObject();
-  kit::text(world, boxes, "BoxLabel", "Boxes", kit::pinned(kit::at::left, {24.f, 0.f}, {140.f, 50.f}),
+  GameObject& boxes = kit::panel(world, hud, "BoxPanel", kit::pinned(kit::at::topRight, {-40.f, -40.f}, {420.f, 80.f})).gameObject();
+  kit::text(world, boxes, "BoxLabel", "Boxes", kit::pinned(kit::at::left, {24.f, 0.f}, {110.f, 50.f}),
             {kit::look::bodySize, host::TextAnchor::MiddleLeft, kit::look::dimInk, false});
-  auto& display = kit::text(world, boxes, "BoxDisplay", "", kit::pinned(kit::at::right, {-24.f, 0.f}, {170.f, 50.f}),
+  auto& display = kit::text(world, boxes, "BoxDisplay", "", kit::pinned(kit::at::right, {-24.f, 0.f}, {250.f, 50.f}),
                             {kit::look::headingSize, host::TextAnchor::MiddleRight, kit::look::ink, false});
   auto& counter = world.createObject("BoxCounter").addComponent<Voxtale::BoxCounter>();
   counter.display = display;
