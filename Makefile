@@ -1,6 +1,8 @@
-# make       - build, then name the two commands below
-# make run   - build and play the save system's example game by its input script
-# make test  - build and run every test through CTest
+# make         - build, then name the two commands below
+# make run     - build and play the save system's example game by its input script
+# make play    - build and open the example game's menu in a window, to play it yourself
+# make test    - build and run every test through CTest
+# make package - build the Debian package (build/<preset>/narrative-adventure_<version>_<arch>.deb)
 # PRESET selects the CMake preset (default, ci, asan).
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
@@ -10,7 +12,7 @@ PLAYTHROUGH_SCENE := TLK2_CompleteGame_Menu_Learn
 PLAYTHROUGH_SCRIPT := content/scripts/CompleteGame.input
 PLAYTHROUGH_DIR := $(BUILD_DIR)/playthrough
 
-.PHONY: all run test build configure deps bench clean
+.PHONY: all run play test package build configure deps bench clean
 
 # Plain `make`: build, then name the two commands to go on with.
 all: build
@@ -33,8 +35,15 @@ run: build
 	@$(BUILD_DIR)/apps/game $(PLAYTHROUGH_SCENE) --input $(PLAYTHROUGH_SCRIPT) --seconds 300 \
 	  --data-dir $(PLAYTHROUGH_DIR)/data --cache-dir $(PLAYTHROUGH_DIR)/cache
 
+# Without a display the runner says so in one line and exits 2.
+play: build
+	@$(BUILD_DIR)/apps/game $(PLAYTHROUGH_SCENE) --window
+
 test: build
 	@ctest --preset $(PRESET) -j$$(nproc)
+
+package: build
+	@cmake --build --preset $(PRESET) --target package
 
 bench: build
 	@rm -f $(BUILD_DIR)/bench-summary.txt

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "apps/ProjectVersion.hpp"
 #include "content/Catalogue.hpp"
 
 namespace apps {
@@ -99,6 +100,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
   CLI::App app{
       "Runs a scene of the game, headless unless asked for a window, printing the log as a timeline."};
   app.footer(kFooter);
+  app.set_version_flag("--version", "game " + std::string(kProjectVersion), "Print the version and exit");
   app.add_option("scene", options.scene, "Scene to open (see --list-scenes)")->capture_default_str();
   CLI::Option* secondsOption =
       app.add_option("-s,--seconds", seconds, "Seconds of real time to run (default 5)")
@@ -134,6 +136,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     return {CommandLine::Action::Exit, {}, app.exit(help, out, err)};
   } catch (const CLI::CallForAllHelp& help) {
     return {CommandLine::Action::Exit, {}, app.exit(help, out, err)};
+  } catch (const CLI::CallForVersion& version) {
+    return {CommandLine::Action::Exit, {}, app.exit(version, out, err)};
   } catch (const CLI::ParseError& error) {
     return refused(err, error.what());
   }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "apps/ProjectVersion.hpp"
 #include "apps/tlk2/SlotTool.hpp"
 #include "host/core/World.hpp"
 #include "host/platform/Paths.hpp"
@@ -69,6 +70,7 @@ int delivered(int status) {
 int main(int argc, char** argv) {
   Arguments arguments;
   CLI::App app{"Looks inside the game's save slots: lists, shows, exports, imports and verifies them."};
+  app.set_version_flag("--version", "tlk2 " + std::string(apps::kProjectVersion), "Print the version and exit");
   app.add_option("--data-dir", arguments.dataDir,
                  "Persistent data folder (default: $GAME_DATA_DIR or the per-user data folder)");
   app.add_option("--store", arguments.storeFile,
@@ -100,6 +102,8 @@ int main(int argc, char** argv) {
     return app.exit(help);
   } catch (const CLI::CallForAllHelp& help) {
     return app.exit(help);
+  } catch (const CLI::CallForVersion& version) {
+    return app.exit(version);
   } catch (const CLI::ExtrasError& error) {
     // A first word that is no command is reported as the unknown command it is.
     if (!app.get_subcommands().empty() || app.remaining().empty()) {

@@ -1,6 +1,7 @@
 #include "host/platform/Paths.hpp"
 
 #include <cstdlib>
+#include <system_error>
 
 namespace host {
 
@@ -30,12 +31,28 @@ std::string withoutTrailingSeparator(const std::filesystem::path& folder) {
   return text;
 }
 
+std::filesystem::path contentFolder(std::string_view appName) {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    std::filesystem::path installed = Paths::contentBeside(program, appName);
+    if (!installed.empty()) return installed;
+  }
+  return GAME_CONTENT_DIR;
+}
+
 }  // namespace
 
 Paths Paths::defaults(std::string_view appName) {
   const std::filesystem::path app{std::string(appName)};
   return Paths{userFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share") / app,
-               userFolder("XDG_CACHE_HOME", ".cache") / app, GAME_CONTENT_DIR};
+               userFolder("XDG_CACHE_HOME", ".cache") / app, contentFolder(appName)};
+}
+
+std::filesystem::path Paths::contentBeside(const std::filesystem::path& program, std::string_view appName) {
+  std::filesystem::path installed = program.parent_path().parent_path() / "share" / std::string(appName);
+  std::error_code error;
+  return std::filesystem::is_directory(installed / "assets", error) ? installed : std::filesystem::path();
 }
 
 Paths Paths::fromEnvironment(std::string_view appName) {

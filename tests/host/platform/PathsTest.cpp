@@ -74,6 +74,32 @@ TEST(PathsTest, TheContentFolderIsTheBuildsUnlessTheEnvironmentNamesOne) {
   }
 }
 
+// An installed program finds the content under <prefix>/share/<app>, beside
+// its bin folder; a program elsewhere, or a share folder without assets, finds none.
+TEST(PathsTest, ContentBesideAProgramIsTheShareFolderOfItsPrefix) {
+  const std::filesystem::path prefix = std::filesystem::path(testing::TempDir()) / "paths-prefix";
+  std::filesystem::remove_all(prefix);
+  std::filesystem::create_directories(prefix / "share" / "Game" / "assets");
+  std::filesystem::create_directories(prefix / "share" / "Bare");
+  struct Case {
+    const char* label;
+    std::filesystem::path program;
+    const char* app;
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {
+      {"installed", prefix / "bin" / "game", "Game", prefix / "share" / "Game"},
+      {"another app", prefix / "bin" / "game", "Other", {}},
+      {"no assets", prefix / "bin" / "game", "Bare", {}},
+      {"not in bin", prefix / "bin" / "tools" / "game", "Game", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(Paths::contentBeside(c.program, c.app), c.expected);
+  }
+  std::filesystem::remove_all(prefix);
+}
+
 TEST(PathsTest, DefaultsIgnoreTheGameVariables) {
   ScopedVariable home("HOME", "/home/u");
   ScopedVariable xdgData("XDG_DATA_HOME", std::nullopt);
