@@ -29,11 +29,12 @@ class Input;
 //     mouse-down N     / mouse-up N     / mouse-tap N     pointer button N (0, 1, 2, ...)
 //     axis NAME VALUE                                      named axis to VALUE (decimal)
 //     pointer X Y                                          pointer position (decimals)
-//     click OBJECT     pointer click on the widget of the active object named
-//                      OBJECT (or of its nearest ancestor that has one): the
-//                      scene's event system selects that widget and clicks it
+//     click OBJECT     pointer click at the centre of where the active object
+//                      named OBJECT is drawn: the scene's event system moves
+//                      the pointer there and clicks the widget drawn there
 //                      (presses a button, flips a toggle, focuses an input
-//                      field). A click on no active object logs a warning.
+//                      field); an object drawn on no canvas is clicked
+//                      directly. A click on no active object logs a warning.
 //     type TEXT        types TEXT (non-empty) into the selected widget: a
 //                      focused input field takes it (a click or submit
 //                      focuses a field with its text selected, so the first
