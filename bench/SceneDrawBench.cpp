@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
   if (std::getenv("GAME_CONTENT_DIR") == nullptr) setenv("GAME_CONTENT_DIR", GAME_CONTENT_DIR, 0);
   host::World names;
   content::registerAll(names);
-  benchmark::RegisterBenchmark("SceneDraw:(empty)", drawFrames, std::string())->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SceneDraw:(empty)", drawFrames, std::string())->Unit(benchmark::kMillisecond)->UseRealTime();
   for (int i = 0; i < names.scenes().count(); ++i) {
     const std::string scene(names.scenes().nameOf(i));
-    benchmark::RegisterBenchmark(("SceneDraw:" + scene).c_str(), drawFrames, scene)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("SceneDraw:" + scene).c_str(), drawFrames, scene)->Unit(benchmark::kMillisecond)->UseRealTime();
   }
   return bench::runWithRatioTable(argc, argv);
 }

@@ -19,10 +19,13 @@ Frontend::Frontend(host::World& world, const FrontendOptions& options)
       window_(options.window ? std::make_unique<Window>("Narrative adventure", options.windowWidth,
                                                         options.windowHeight)
                              : nullptr) {
+  host::Framebuffer& framebuffer = world_.service<host::Framebuffer>();
   if (!options_.everyFrame) {
-    world_.service<host::Framebuffer>().setCaptureDrawer([this](host::Texture& screen) { drawForCapture(screen); });
+    framebuffer.setCaptureDrawer([this](host::Texture& screen) { drawForCapture(screen); });
     return;
   }
+  // Captures read the last drawn frame back when they happen.
+  framebuffer.setCaptureDrawer([this](host::Texture& screen) { readLastFrame(screen); });
   backend();
   if (options_.record) {
     // A folder that cannot be made is a folder error like the data folders'.
@@ -72,11 +75,18 @@ void Frontend::afterFrame() {
   host::ui::drawImmediateGui(world_, ui_);
   gl::GlBackend& drawing = backend();
   drawing.drawUi(ui_);
-  host::Texture& screen = world_.service<host::Framebuffer>().pixels();
-  drawing.read(screen);
-  if (window_) window_->present(screen);
-  record(screen);
+  // The picture comes back from GL only where it is shown or recorded.
+  if (window_ || (recorder_ && recorder_->wants(frame_))) {
+    host::Texture& screen = world_.service<host::Framebuffer>().pixels();
+    drawing.read(screen);
+    if (window_) window_->present(screen);
+    record(screen);
+  }
   ++frame_;
+}
+
+void Frontend::readLastFrame(host::Texture& screen) {
+  if (gl_ && gl_->backend.width() > 0) backend().read(screen);
 }
 
 void Frontend::finishRecording() {

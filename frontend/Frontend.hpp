@@ -33,8 +33,8 @@ struct FrontendOptions {
 // Draws every frame of the world it is given from that world's state alone,
 // with OpenGL: the scene, then the user interface's canvases and the
 // immediate-mode GUI over it, as the host's draw lists of quads
-// (host/ui/CanvasDrawing). After each frame the picture is in the framebuffer (so screen
-// captures show what the player saw); it is shown in a window, whose input
+// (host/ui/CanvasDrawing). Screen captures read the last drawn frame (what
+// the player saw) through the framebuffer; it is shown in a window, whose input
 // feeds the world, and recorded (PNG frames or a video, written on threads of
 // their own). The picture has the size of the world's screen (so scripted
 // pointer positions mean the same with and without it). It installs itself as
@@ -53,8 +53,9 @@ class Frontend : public host::FrameDrawer {
   // Before a frame runs: feeds the window's input. Answers false once the
   // player has closed the window.
   bool beforeFrame();
-  // After a frame ran: draws the immediate-mode GUI over it, puts the picture
-  // into the framebuffer, shows it and writes it when it is a recorded frame.
+  // After a frame ran: draws the immediate-mode GUI over it, shows it and
+  // writes it when it is a recorded frame (reading it back into the
+  // framebuffer for that; captures read it back when they happen).
   void afterFrame();
   // Writes what the recording still holds; throws record::RecordError when a
   // frame could not be written.
@@ -74,6 +75,7 @@ class Frontend : public host::FrameDrawer {
   gl::GlBackend& backend();
   void record(const host::Texture& screen);
   void drawForCapture(host::Texture& screen);
+  void readLastFrame(host::Texture& screen);
 
   host::World& world_;
   FrontendOptions options_;

@@ -55,18 +55,18 @@ float distanceFrom(const core::Vec3& eye, const MeshDraw& mesh) {
   return (centre * (1.f / static_cast<float>(std::max<std::size_t>(mesh.triangles.size(), 1))) - eye).magnitude();
 }
 
-// Opaque surfaces first, in their order; then the see-through ones from the
-// farthest to the nearest, so each blends over what is behind it.
+// Opaque surfaces first, from the nearest to the farthest, so hidden pixels
+// fail the depth test before they are shaded; then the see-through ones from
+// the farthest to the nearest, so each blends over what is behind it.
 std::vector<std::size_t> drawingOrder(const SceneDrawList& scene) {
   std::vector<std::size_t> order(scene.meshes.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::vector<float> distance(scene.meshes.size(), 0.f);
-  for (std::size_t i = 0; i < scene.meshes.size(); ++i)
-    if (seeThrough(scene.meshes[i])) distance[i] = distanceFrom(scene.eye, scene.meshes[i]);
+  for (std::size_t i = 0; i < scene.meshes.size(); ++i) distance[i] = distanceFrom(scene.eye, scene.meshes[i]);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     const bool aThrough = seeThrough(scene.meshes[a]), bThrough = seeThrough(scene.meshes[b]);
     if (aThrough != bThrough) return bThrough;
-    return aThrough && distance[a] > distance[b];
+    return aThrough ? distance[a] > distance[b] : distance[a] < distance[b];
   });
   return order;
 }

@@ -36,7 +36,8 @@ class FrontendFixture : public WorldTest {
     return eye.addComponent<host::Camera>();
   }
 
-  host::Texture& screen() { return world.service<host::Framebuffer>().pixels(); }
+  // The last drawn frame, as a capture reads it.
+  const host::Texture& screen() { return world.service<host::Framebuffer>().capture(); }
 
   // One frame as the runner plays it: the world's step, then the front end
   // finishes the picture into the framebuffer.

@@ -79,9 +79,10 @@ TEST_F(FrontendTest, AHiddenObjectAndABareTriggerAreNotDrawn) {
   addBox("Hidden", {0.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f}).setActive(false);
   world.createObject("Volume").addComponent<host::BoxCollider>().setTrigger(true);
   drawFrame(display);
+  const host::Texture& drawn = screen();
   for (int y = 0; y < kHeight; y += 9) {
     for (int x = 0; x < kWidth; x += 9)
-      ASSERT_TRUE(sameColour(screen().getPixel(x, y), empty.getPixel(x, y))) << x << "," << y;
+      ASSERT_TRUE(sameColour(drawn.getPixel(x, y), empty.getPixel(x, y))) << x << "," << y;
   }
 }
 
@@ -94,10 +95,11 @@ TEST_F(FrontendTest, ATextIsDrawnInsideItsRectangleOnly) {
   text.setText("Hello");
   text.setFontSize(20);
   drawFrame(display);
+  const host::Texture after = screen();
   int changed = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      if (sameColour(before.getPixel(x, y), screen().getPixel(x, y))) continue;
+      if (sameColour(before.getPixel(x, y), after.getPixel(x, y))) continue;
       ++changed;
       const auto px = static_cast<float>(x), py = static_cast<float>(y);
       ASSERT_TRUE(px >= box.x && px < box.x + box.width && py >= box.y && py < box.y + box.height)
@@ -122,8 +124,9 @@ TEST_F(FrontendTest, AScreenshotAfterDrawingHoldsTheDrawnFrame) {
   ASSERT_TRUE(host::ImageCodec::loadImage(decoded, bytes.str()));
   ASSERT_EQ(decoded.width(), kWidth);
   ASSERT_EQ(decoded.height(), kHeight);
+  const host::Texture& drawn = screen();
   for (int y = 0; y < kHeight; y += 7) {
-    for (int x = 0; x < kWidth; x += 7) ASSERT_TRUE(sameColour(decoded.getPixel(x, y), screen().getPixel(x, y)));
+    for (int x = 0; x < kWidth; x += 7) ASSERT_TRUE(sameColour(decoded.getPixel(x, y), drawn.getPixel(x, y)));
   }
   EXPECT_FALSE(sameColour(decoded.getPixel(kWidth / 2, kHeight / 2), decoded.getPixel(kWidth - 1, 0)));
 }
@@ -144,7 +147,7 @@ TEST_F(FrontendTest, ARunThatDrawsOnlyItsCapturesDrawsTheSceneWhenAThumbnailIsTa
   addCamera();
   addBox("Crate", {0.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f});
   drawFrame(display);
-  const core::Rgba32 untouched = screen().getPixel(kWidth / 2, kHeight / 2);
+  const core::Rgba32 untouched = world.service<host::Framebuffer>().pixels().getPixel(kWidth / 2, kHeight / 2);
   EXPECT_LT(untouched.r, 2 * untouched.g + 1) << "no frame is drawn by itself";
   const std::filesystem::path file = dataDir.path() / "thumbnail.png";
   ASSERT_TRUE(host::ScreenCapture::captureScreenshot(world, file));
