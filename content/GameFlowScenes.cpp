@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/GameFlowLevelLooks.hpp"
 #include "content/GameFlowTimeline.hpp"
 #include "content/UiKit.hpp"
 #include "core/RgbaF.hpp"
@@ -381,6 +382,7 @@ void makeExit(World& world, const Level& level) {
 void buildLevel(World& world, const Level& level) {
   world.createObject("EventSystem").addComponent<host::ui::EventSystem>();  // clicks on the pause panel
   makeCamera(world);
+  dressLevel(world, level.scene);
   makeGround(world);
   makePlayer(world);
   makePauseMenu(world);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SceneKit.hpp"
 #include "core/InvariantText.hpp"
 #include "core/Quat.hpp"
 #include "core/VectorText.hpp"
@@ -22,7 +23,7 @@
 #include "host/render/Camera.hpp"
 #include "host/render/Material.hpp"
 #include "host/render/Mesh.hpp"
-#include "host/render/Renderer.hpp"
+#include "host/render/PrimitiveMesh.hpp"
 #include "host/render/SkinnedMeshRenderer.hpp"
 #include "impact/BloodyHoleSFX.hpp"
 #include "impact/BloodySoundSFX.hpp"
@@ -116,13 +117,39 @@ const std::shared_ptr<host::Material>& woundedPaint() {
   return material;
 }
 
-// A skin: a unit box scaled to the part, so its mesh and the drawn box agree.
+// The look of the range around the character.
+namespace looks {
+using host::PrimitiveType;
+const scene::Look floor{"Floor", PrimitiveType::Cube, {0.42f, 0.40f, 0.37f, 1.f}};
+const scene::Look backstop{"Backstop", PrimitiveType::Cube, {0.55f, 0.47f, 0.36f, 1.f}};
+const scene::Look head{"Skin", PrimitiveType::Sphere, {0.87f, 0.68f, 0.55f, 1.f}};
+const scene::Look wound{"Wound", PrimitiveType::Cube, {0.55f, 0.08f, 0.08f, 1.f}};
+const scene::Look spatter{"Wound", PrimitiveType::Sphere, {0.55f, 0.08f, 0.08f, 1.f}};
+}  // namespace looks
+
+const scene::Lighting kRangeLighting{{40.f, 30.f, 0.f}, {1.f, 0.97f, 0.92f, 1.f}, 1.f, {0.36f, 0.38f, 0.44f, 1.f}};
+
+// The body shape a skin is drawn as, by its part's name: the torso a box, a
+// hand a ball, the limbs capsules.
+host::PrimitiveType shapeOf(const std::string& name) {
+  if (name.starts_with("Body")) return host::PrimitiveType::Cube;
+  if (name.starts_with("Hand")) return host::PrimitiveType::Sphere;
+  return host::PrimitiveType::Capsule;
+}
+
+// The scale that makes `shape` `size` large: the capsule stands 2 units tall, the others 1.
+Vec3 scaleOf(host::PrimitiveType shape, const Vec3& size) {
+  return shape == host::PrimitiveType::Capsule ? Vec3{size.x, size.y / 2.f, size.z} : size;
+}
+
+// A skin: the part's body shape scaled to its size.
 host::SkinnedMeshRenderer& skin(World& w, const std::string& name, const Vec3& position, const Vec3& size,
                                 GameObject& character, bool wounded = false) {
   GameObject& object = placed(w, name, position, &character);
-  object.transform().setLocalScale(size);
+  const host::PrimitiveType shape = shapeOf(name);
+  object.transform().setLocalScale(scaleOf(shape, size));
   auto& renderer = object.addComponent<host::SkinnedMeshRenderer>();
-  renderer.sharedMesh = boxMesh(name, Vec3::one());
+  renderer.sharedMesh = host::makePrimitiveMesh(shape);
   renderer.sharedMaterials = {wounded ? woundedPaint() : intactPaint()};
   renderer.rootBone = &character;
   object.setActive(!wounded);
@@ -158,7 +185,7 @@ GameObject& armPiece(World& w, const std::string& name, const Vec3& size) {
   GameObject& piece = w.createObject(name);
   piece.addComponent<host::BoxCollider>().size = size;
   piece.addComponent<host::Rigidbody>();
-  piece.addComponent<host::Renderer>().sharedMaterials = {woundedPaint()};
+  scene::shape(w, "Stump", looks::wound, scene::at(Vec3::zero(), size), &piece);
   piece.addComponent<LandingReport>();
   piece.setActive(false);
   return piece;
@@ -221,7 +248,8 @@ void buildCharacter(World& w) {
   fakeObject.addComponent<host::Rigidbody>().isKinematic = true;
   buildHub(character, fakeObject);
 
-  skinnedPart<impact::BodyHandler>(w, "Body", {0, 1.3f, 0}, {0.5f, 0.7f, 0.3f}, character);
+  auto& body = skinnedPart<impact::BodyHandler>(w, "Body", {0, 1.3f, 0}, {0.5f, 0.7f, 0.3f}, character);
+  scene::shape(w, "Head", looks::head, scene::at({0.f, 0.55f, 0.f}, {0.3f, 0.34f, 0.3f}), &body.gameObject());
   skinnedPart<impact::LimbHandler>(w, "LeftLeg", {-0.15f, 0.5f, 0}, {0.18f, 0.9f, 0.2f}, character);
   skinnedPart<impact::LimbHandler>(w, "RightLeg", {0.15f, 0.5f, 0}, {0.18f, 0.9f, 0.2f}, character);
   buildRightArm(w, character);
@@ -246,7 +274,7 @@ void registerEffectTemplates(World& world) {
     world.templates().add(effect, [effect](World& w) -> GameObject& {
       GameObject& object = w.createObject(effect);
       object.transform().setLocalScale(Vec3::one() * 0.06f);
-      object.addComponent<host::Renderer>().sharedMaterials = {woundedPaint()};
+      scene::paint(object, looks::spatter);
       object.addComponent<EffectLifetimeReport>();
       return object;
     });
@@ -258,9 +286,12 @@ void registerEffectTemplates(World& world) {
 void registerShootingRange(World& world) {
   registerEffectTemplates(world);
   world.scenes().add("ShootingRange", [](World& w) {
+    scene::light(w, kRangeLighting);
     auto& floor = w.createObject("Floor").addComponent<host::BoxCollider>();
     floor.center = {0, -0.05f, 1};  // in front of the camera
     floor.size = {6, 0.1f, 8};
+    scene::shape(w, "Boards", looks::floor, scene::at(floor.center, floor.size), &floor.gameObject());
+    scene::shape(w, "Backstop", looks::backstop, scene::at({0.f, 1.5f, 5.2f}, {6.f, 3.f, 0.3f}));
     buildCharacter(w);
     buildShooter(w);
     host::Log::info("ShootingRange built: click a body part to shoot it");

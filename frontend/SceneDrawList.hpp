@@ -60,8 +60,8 @@ struct SceneDrawList {
 // the main camera in perspective, or, for a scene whose bodies are 2D, from
 // the side (x right, y up) around the main camera or, without one, around all
 // the bodies. Without a camera and without 2D bodies only the sky is drawn.
-// Renderers with a mesh draw it; other renderers and solid colliders draw as
-// boxes and spheres. The scene's lights shine over its ambient colour; a
+// Renderers with a mesh draw it; other renderers draw as their object's
+// collider (a box or a sphere) or a unit box; colliders alone are not drawn. The scene's lights shine over its ambient colour; a
 // scene without a light has one sun.
 SceneDrawList sceneDrawList(host::World& world, int width, int height);
 

@@ -13,8 +13,6 @@
 #include "host/physics/CircleCollider2D.hpp"
 #include "host/physics/Collider.hpp"
 #include "host/physics/Collider2D.hpp"
-#include "host/physics/Rigidbody.hpp"
-#include "host/physics/Rigidbody2D.hpp"
 #include "host/physics/SphereCollider.hpp"
 #include "host/render/Material.hpp"
 #include "host/render/Renderer.hpp"
@@ -22,9 +20,6 @@
 namespace frontend {
 namespace {
 
-constexpr core::RgbaF kBareColliderColour{0.62f, 0.64f, 0.68f, 1.f};
-// Bodies that move (with a rigid body) stand out from the still scenery.
-constexpr core::RgbaF kBareBodyColour{0.95f, 0.62f, 0.22f, 1.f};
 constexpr int kSphereRings = 8;
 constexpr int kSphereSegments = 12;
 constexpr int kDiscSegments = 20;
@@ -108,21 +103,6 @@ std::vector<Triangle> colliderShape(const host::GameObject& object) {
   return {};
 }
 
-bool onlyTriggers(const host::GameObject& object) {
-  bool any = false;
-  for (const auto* collider : object.getComponents<host::Collider>()) {
-    if (!collider->isActiveAndEnabled()) continue;
-    if (!collider->isTrigger()) return false;
-    any = true;
-  }
-  for (const auto* collider : object.getComponents<host::Collider2D>()) {
-    if (!collider->isActiveAndEnabled()) continue;
-    if (!collider->isTrigger()) return false;
-    any = true;
-  }
-  return any;
-}
-
 const host::Renderer* drawingRenderer(const host::GameObject& object) {
   for (const auto* renderer : object.getComponents<host::Renderer>()) {
     if (renderer->isActiveAndEnabled()) return renderer;
@@ -130,22 +110,14 @@ const host::Renderer* drawingRenderer(const host::GameObject& object) {
   return nullptr;
 }
 
-bool movesAsABody(const host::GameObject& object) {
-  return object.getComponent<host::Rigidbody>() != nullptr || object.getComponent<host::Rigidbody2D>() != nullptr;
-}
-
 void collectFrom(const host::GameObject& object, std::vector<Solid>& solids) {
   if (!object.activeInHierarchy()) return;
   const host::Renderer* renderer = drawingRenderer(object);
-  const bool drawsAMesh = renderer != nullptr && hasMesh(*renderer);
-  if (!drawsAMesh && (renderer != nullptr || !onlyTriggers(object))) {
+  if (renderer != nullptr && !hasMesh(*renderer)) {
     std::vector<Triangle> shape = colliderShape(object);
-    if (shape.empty() && renderer != nullptr) shape = box(object.transform(), core::Vec3::zero(), core::Vec3::one());
-    if (!shape.empty()) {
-      const host::Material* material = renderer != nullptr ? renderer->drawnMaterial() : nullptr;
-      const core::RgbaF bare = movesAsABody(object) ? kBareBodyColour : kBareColliderColour;
-      solids.push_back({std::move(shape), material != nullptr ? material->color() : bare});
-    }
+    if (shape.empty()) shape = box(object.transform(), core::Vec3::zero(), core::Vec3::one());
+    const host::Material* material = renderer->drawnMaterial();
+    solids.push_back({std::move(shape), material != nullptr ? material->color() : core::RgbaF::white()});
   }
   for (const host::GameObject* child : object.children()) collectFrom(*child, solids);
 }

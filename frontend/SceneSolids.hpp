@@ -21,12 +21,11 @@ struct Solid {
   core::RgbaF colour;
 };
 
-// The solids of the active objects: every enabled renderer without a mesh (in
-// its first material's colour) and every solid collider (grey, or orange on a moving
-// body), as a box or a sphere; 2D
-// colliders as flat boxes and discs in their object's plane. A collider on an
-// object with a renderer takes the renderer's colour; trigger volumes without
-// a renderer are invisible, as in the game.
+// The solids of the active objects that have a renderer without a mesh, in
+// its first material's colour: the shape of the object's first solid collider
+// (a box or a sphere; 2D colliders as flat boxes and discs in their object's
+// plane), else a unit box. Colliders alone are not drawn: what a player sees
+// is what has a renderer.
 std::vector<Solid> collectSolids(const host::World& world);
 
 // Whether the scene's bodies are 2D (it has an active 2D collider).
