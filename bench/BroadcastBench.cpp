@@ -38,8 +38,13 @@ void BroadcastAll_DirectCalls(benchmark::State& state) {
   for (long i = 0; i < state.range(0); ++i)
     receivers.push_back(&world.createObject("Listener").addComponent<Receiver>());
   world.step(0.02f);
+  // Read through a volatile, so the compiler knows neither the hook nor the
+  // receivers' class: each receiver costs a real virtual call, as it does in
+  // a broadcast, instead of an inlined increment.
+  void (Receiver::*volatile hook)() = &Receiver::OnSaved;
   for (auto _ : state) {
-    for (Receiver* receiver : receivers) receiver->OnSaved();
+    const auto onSaved = hook;
+    for (Receiver* receiver : receivers) (receiver->*onSaved)();
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

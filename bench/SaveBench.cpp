@@ -5,7 +5,15 @@
 #include <malloc.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +23,7 @@
 
 #include "bench/support/RatioTable.hpp"
 #include "core/Euler.hpp"
+#include "core/RgbaF.hpp"
 #include "core/InvariantText.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Scenes.hpp"
@@ -23,6 +32,7 @@
 #include "host/core/World.hpp"
 #include "host/platform/Log.hpp"
 #include "host/platform/Paths.hpp"
+#include "host/render/Material.hpp"
 #include "host/render/Renderer.hpp"
 #include "save/SaveTemplates.hpp"
 #include "save/TLK2_GameObjectListener.hpp"
@@ -31,6 +41,7 @@
 #include "save/detail/FileText.hpp"
 #include "save/detail/SlotCipher.hpp"
 #include "save/detail/SlotDocument.hpp"
+#include "save/detail/WorkFile.hpp"
 
 namespace {
 
@@ -120,24 +131,68 @@ void SaveGame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The durable work of that save: the old slot read, deciphered and parsed in
-// place, then the new document serialised, enciphered in place and written the
-// way every slot file is (beside the target, flushed, renamed over it).
+// Appends `<name>value</name>` on a line of its own, `depth` tabs in.
+void appendField(std::string& text, int depth, std::string_view name, std::string_view value) {
+  text.append(static_cast<std::size_t>(depth), '\t');
+  text.append("<").append(name).append(">").append(value).append("</").append(name).append(">\n");
+}
+
+void appendNumber(std::string& text, int depth, std::string_view name, float value) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  appendField(text, depth, name, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+// One "GO" record per listened object, formatted straight into `text`: what
+// a save gathers from each object (resource, name, placement, colour).
+void appendRecords(std::string& text, const std::vector<tlk2::TLK2_GameObjectListener*>& listeners) {
+  int id = 0;
+  for (const tlk2::TLK2_GameObjectListener* listener : listeners) {
+    host::GameObject& object = listener->gameObject();
+    const host::Transform& placement = object.transform();
+    const core::Vec3 position = placement.position();
+    const core::Vec3 rotation = placement.eulerAngles();
+    const core::Vec3 scale = placement.localScale();
+    host::Renderer* renderer = object.getComponent<host::Renderer>();
+    const core::RgbaF colour = renderer->material()->color();
+    text.append("\t\t\t\t<GO>\n");
+    appendField(text, 5, "ID", std::to_string(id++));
+    appendField(text, 5, "RscName", listener->ResourceName);
+    const float numbers[] = {position.x, position.y, position.z, rotation.x, rotation.y,
+                             rotation.z, scale.x,    scale.y,    scale.z};
+    const char* names[] = {"PosX", "PosY", "PosZ", "RotX", "RotY", "RotZ", "ScaleX", "ScaleY", "ScaleZ"};
+    for (std::size_t i = 0; i < std::size(numbers); ++i) appendNumber(text, 5, names[i], numbers[i]);
+    appendField(text, 5, "ObjName", object.name());
+    appendField(text, 5, "MaterialColor", core::formatColorHex(colour));
+    text.append("\t\t\t\t</GO>\n");
+  }
+}
+
+// The least work that save does, done plainly: the old slot read, deciphered
+// into the work file and parsed in place; the old entry of the map dropped
+// and the rest serialised; a record formatted for each listened object; the
+// new plain text into the work file; then enciphered and written the way
+// every slot file is (beside the target, flushed, renamed over it).
 void SaveGame_Floor(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
   const std::string slot = bench.manager().SelectedFilePath;
-  bench.manager().SaveGame("World");
-  pugi::xml_document after;
-  tlk2::SlotDocument::parse(after, tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(slot)));
+  const std::vector<tlk2::TLK2_GameObjectListener*> listeners =
+      bench.world().findObjectsOfType<tlk2::TLK2_GameObjectListener>();
   const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
+  const std::string cache = bench.world().paths().temporaryCache.string();
   for (auto _ : state) {
+    tlk2::WorkFile work(cache, tlk2::WorkFile::kLowestNumber);
     pugi::xml_document old;
     std::string oldText = cipher.decryptInPlace(tlk2::FileText::read(slot));
+    work.write(oldText);
     tlk2::SlotDocument::parseInPlace(old, oldText);
-    benchmark::DoNotOptimize(old.first_child());
-    tlk2::FileText::replaceAtomically(bench.scratch(),
-                                      cipher.encryptInPlace(tlk2::SlotDocument::serialise(after)));
+    pugi::xml_node maps = old.child("TLK2").child("maps");
+    maps.remove_child(maps.first_child());
+    std::string text = tlk2::SlotDocument::serialise(old);
+    appendRecords(text, listeners);
+    work.write(text);
+    tlk2::FileText::replaceAtomically(bench.scratch(), cipher.encryptInPlace(std::move(text)));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -156,15 +211,42 @@ void LoaderRestore(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-float childFloat(pugi::xml_node record, const char* name) { return record.child(name).text().as_float(); }
+// A record's fields in the order the save writes them, each read once.
+struct ObjectRecord {
+  const char* resource = "";
+  const char* name = "";
+  core::Vec3 position, rotation, scale;
+  const char* colour = "";
+};
 
-core::Vec3 childVector(pugi::xml_node record, const std::string& prefix) {
-  return {childFloat(record, (prefix + "X").c_str()), childFloat(record, (prefix + "Y").c_str()),
-          childFloat(record, (prefix + "Z").c_str())};
+float parsedFloat(const char* text) {
+  float value = 0.f;
+  std::from_chars(text, text + std::strlen(text), value);
+  return value;
+}
+
+ObjectRecord readRecord(pugi::xml_node record) {
+  ObjectRecord read;
+  pugi::xml_node field = record.first_child().next_sibling();  // past "ID"
+  const auto next = [&field] {
+    const char* text = field.text().get();
+    field = field.next_sibling();
+    return text;
+  };
+  read.resource = next();
+  for (core::Vec3* vector : {&read.position, &read.rotation, &read.scale}) {
+    vector->x = parsedFloat(next());
+    vector->y = parsedFloat(next());
+    vector->z = parsedFloat(next());
+  }
+  read.name = next();
+  read.colour = next();
+  return read;
 }
 
 // The slot read, deciphered and parsed once, and its objects created under one
-// container with what the restore gives each: name, placement and colour.
+// container with what the restore gives each: name, placement and colour,
+// each record's fields read once in the order they are written.
 void LoaderRestore_Floor(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
@@ -179,15 +261,16 @@ void LoaderRestore_Floor(benchmark::State& state) {
     tlk2::SlotDocument::parseInPlace(document, plain);
     host::GameObject& container = bench.world().createObject("LoadedObjects");
     const pugi::xml_node entry = document.child("TLK2").child("maps").first_child();
-    for (const pugi::xml_node record : entry.child("GameObjects").children()) {
-      host::GameObject& tree = *bench.world().instantiate(record.child("RscName").text().as_string());
+    for (const pugi::xml_node node : entry.child("GameObjects").children()) {
+      const ObjectRecord record = readRecord(node);
+      host::GameObject& tree = *bench.world().instantiate(record.resource);
       tree.setParent(&container, true);
-      tree.setName(record.child("ObjName").text().as_string());
+      tree.setName(record.name);
       host::Transform& placement = tree.transform();
-      placement.setPosition(childVector(record, "Pos"));
-      placement.setRotation(core::eulerToQuat(childVector(record, "Rot")));
-      placement.setLocalScale(childVector(record, "Scale"));
-      const auto colour = core::parseHtmlColor(std::string("#") + record.child("MaterialColor").text().as_string());
+      placement.setPosition(record.position);
+      placement.setRotation(core::eulerToQuat(record.rotation));
+      placement.setLocalScale(record.scale);
+      const auto colour = core::parseHtmlColor(std::string("#") + record.colour);
       host::Renderer* renderer = tree.getComponent<host::Renderer>();
       if (colour && renderer != nullptr) renderer->materials().front()->setColor(*colour);
     }
@@ -211,15 +294,35 @@ void SlotRead(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The same document kept as plain XML: read and parsed in place.
+// Reads all of `file` into `buffer`, whose storage is kept from one read to
+// the next.
+void readInto(std::string& buffer, const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot open " + file.string());
+  struct stat info {};
+  ::fstat(fd, &info);
+  buffer.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const ssize_t got = ::read(fd, buffer.data() + done, buffer.size() - done);
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  buffer.resize(done);
+}
+
+// The same document kept as plain XML: read into one buffer kept across reads
+// and parsed in place.
 void SlotRead_PlainParse(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
   const std::string plain = tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(bench.manager().SelectedFilePath));
   tlk2::FileText::replaceAtomically(bench.scratch(), plain);
+  std::string text;
   for (auto _ : state) {
     pugi::xml_document document;
-    std::string text = tlk2::FileText::read(bench.scratch());
+    readInto(text, bench.scratch());
     tlk2::SlotDocument::parseInPlace(document, text);
     benchmark::DoNotOptimize(document.first_child());
   }
@@ -254,6 +357,7 @@ double peakGrowth(const Setup& setup, const Operation& operation) {
     operation(*prepared);
     const double growth = static_cast<double>(statusKiB("VmHWM") - before) * 1024.0;
     const ssize_t written = write(pipeEnds[1], &growth, sizeof growth);
+    prepared.reset();  // its folders go with it; _exit would leave them behind
     _exit(written == sizeof growth ? 0 : 1);
   }
   close(pipeEnds[1]);
@@ -289,7 +393,7 @@ void reportMemory(int objects) {
   });
   const std::string size = std::to_string(objects);
   bench::reportMeasured("SaveGame peak memory / plain document", size, save / plainBytes, 4.0);
-  bench::reportMeasured("LoaderRestore peak memory / plain document", size, restore / plainBytes, 4.0);
+  bench::reportMeasured("LoaderRestore peak memory / plain document", size, restore / plainBytes, 2.0);
 }
 
 }  // namespace
@@ -304,8 +408,8 @@ BENCHMARK(SlotRead_PlainParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 int main(int argc, char** argv) {
   bench::reportRatio("SaveGame", "SaveGame_Floor", 1.3);
   bench::reportRatio("LoaderRestore", "LoaderRestore_Floor", 1.5);
-  bench::reportGrowth("SaveGame", 10000, 100000, 11.0);
-  bench::reportGrowth("LoaderRestore", 10000, 100000, 11.0);
+  bench::reportGrowth("SaveGame", "SaveGame_Floor", 10000, 100000, 1.1);
+  bench::reportGrowth("LoaderRestore", "LoaderRestore_Floor", 10000, 100000, 1.1);
   bench::reportRatio("SlotRead", "SlotRead_PlainParse", 1.15);
   reportMemory(100000);
   return bench::runWithRatioTable(argc, argv);

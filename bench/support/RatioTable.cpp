@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Ratio {
 
 struct Growth {
   std::string subject;
+  std::string floor;
   long from;
   long to;
   double goal;
@@ -84,6 +86,14 @@ class CollectingReporter : public benchmark::ConsoleReporter {
     return found == rates_.end() ? nullptr : &found->second;
   }
 
+  // How many times longer `benchmarkName` took at size `to` than at `from`.
+  std::optional<double> growth(const std::string& benchmarkName, long from, long to) const {
+    const double* first = time(benchmarkName, from);
+    const double* last = time(benchmarkName, to);
+    if (first == nullptr || last == nullptr || *first <= 0) return std::nullopt;
+    return *last / *first;
+  }
+
   std::vector<long> sizesOf(const std::string& benchmarkName) const {
     std::vector<long> sizes;
     for (const auto& [key, seconds] : times_) {
@@ -103,12 +113,12 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 enum class Better { Lower, Higher };
 
 void printLine(const std::string& what, const std::string& size, double value, double goal,
-               Better better = Better::Lower) {
+               Better better = Better::Lower, const std::string& note = {}) {
   const bool met = better == Better::Lower ? value <= goal : value >= goal;
   const char* unit = better == Better::Lower ? "x" : "/s";
-  char line[160];
-  std::snprintf(line, sizeof line, "%-44s %9s %8.2f%s %7.2f%s  %s\n", what.c_str(), size.c_str(), value, unit,
-                goal, unit, met ? "met" : "NOT MET");
+  char line[240];
+  std::snprintf(line, sizeof line, "%-44s %9s %8.2f%s %7.2f%s  %-7s %s\n", what.c_str(), size.c_str(), value,
+                unit, goal, unit, met ? "met" : "NOT MET", note.c_str());
   std::fputs(line, stdout);
   if (const char* summary = std::getenv("BENCH_SUMMARY"); summary != nullptr && *summary != '\0') {
     if (std::FILE* file = std::fopen(summary, "a")) {
@@ -129,11 +139,15 @@ void printTable(const CollectingReporter& reporter) {
     }
   }
   for (const Growth& growth : growths()) {
-    const double* from = reporter.time(growth.subject, growth.from);
-    const double* to = reporter.time(growth.subject, growth.to);
-    if (from != nullptr && to != nullptr && *from > 0)
-      printLine(growth.subject + " growth", std::to_string(growth.from) + "->" + std::to_string(growth.to),
-                *to / *from, growth.goal);
+    const std::optional<double> subject = reporter.growth(growth.subject, growth.from, growth.to);
+    const std::optional<double> floor = reporter.growth(growth.floor, growth.from, growth.to);
+    if (!subject || !floor || *floor <= 0) continue;
+    char note[120];
+    std::snprintf(note, sizeof note, "(%s %.2fx, %s %.2fx)", growth.subject.c_str(), *subject,
+                  growth.floor.c_str(), *floor);
+    printLine(growth.subject + " growth / " + growth.floor + " growth",
+              std::to_string(growth.from) + "->" + std::to_string(growth.to), *subject / *floor, growth.goal,
+              Better::Lower, note);
   }
   for (const Rate& rate : rates()) {
     for (long size : reporter.sizesOf(rate.subject)) {
@@ -156,8 +170,8 @@ void reportMeasured(std::string what, std::string size, double value, double goa
   measured().push_back({std::move(what), std::move(size), value, goal});
 }
 
-void reportGrowth(std::string subject, long from, long to, double goal) {
-  growths().push_back({std::move(subject), from, to, goal});
+void reportGrowth(std::string subject, std::string floor, long from, long to, double goal) {
+  growths().push_back({std::move(subject), std::move(floor), from, to, goal});
 }
 
 int runWithRatioTable(int argc, char** argv) {

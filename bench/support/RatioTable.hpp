@@ -8,8 +8,9 @@ namespace bench {
 // over the time of `floor` at each size both ran with (benchmark names
 // "<subject>/<size>" and "<floor>/<size>"), against the goal.
 void reportRatio(std::string subject, std::string floor, double goal);
-// The growth of `subject`'s time from one size to another, against the goal.
-void reportGrowth(std::string subject, long from, long to, double goal);
+// The growth of `subject`'s time from one size to another over the growth of
+// `floor`'s over the same sizes, against the goal; both growths are printed beside it.
+void reportGrowth(std::string subject, std::string floor, long from, long to, double goal);
 
 // The items per second that `subject` processed at each size it ran with
 // (from its SetItemsProcessed), against a goal that it must reach or pass.
