@@ -247,15 +247,16 @@ void TLK2_Manager::SaveAsMap(const std::string& mapName) {
 void TLK2_Manager::saveMap(const std::string& mapName, bool withSlotValues, const std::string& reportedPath) {
   AskForInformation(false, "", 0);
   StoredDocument slot = openSelectedSlot(withSlotValues ? "SaveGame" : "SaveAsMap", WorkFile::kWriterLimit);
-  slot.guarded([&] {
+  const std::vector<SlotDocument::StreamedSection> streamed = slot.guarded([&] {
     const pugi::xml_node root = slot.root();
     SlotDocument::requireSlotSections(root);
     if (withSlotValues) SlotDocument::replaceGlobalValues(root, lst_CustomValues);
-    SlotDocument::addMapEntry(root, mapName, world().activeSceneName(),
-                              {lst_map_CustomValues, lst_GameObjects, lst_Transform});
+    auto records = SlotDocument::addStreamedMapEntry(root, mapName, world().activeSceneName(),
+                                                     {lst_map_CustomValues, lst_GameObjects, lst_Transform});
     if (withSlotValues) SlotDocument::setLastMap(root, mapName);
+    return records;
   });
-  slot.write(announceSaved);
+  slot.write(announceSaved, streamed);
   currentMessage("Saved and encrypted: " + reportedPath);
   Tallykeep2::BroadcastAll("OnSavingFinished");
 }

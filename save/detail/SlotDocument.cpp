@@ -12,15 +12,102 @@ void appendText(pugi::xml_node parent, const char* name, std::string_view text) 
   parent.append_child(name).append_child(pugi::node_pcdata).set_value(text.data(), text.size());
 }
 
-void appendFloat(pugi::xml_node parent, const char* name, float value) {
-  appendText(parent, name, core::formatFloat(value));
-}
-
 bool readFlag(pugi::xml_node field, bool current) {
   const std::string_view text = field.text().get();
   if (text == "True") return true;
   if (text == "False") return false;
   return current;
+}
+
+// The fields of each record, in the order they are stored, as name and text.
+template <class Field>
+void visitFields(const TLK2_GameObject& object, Field&& field) {
+  field("ID", core::formatInt(object.id));
+  field("RscName", object.rsc_Name);
+  field("PosX", core::formatFloat(object.pos_X));
+  field("PosY", core::formatFloat(object.pos_Y));
+  field("PosZ", core::formatFloat(object.pos_Z));
+  field("RotX", core::formatFloat(object.rot_X));
+  field("RotY", core::formatFloat(object.rot_Y));
+  field("RotZ", core::formatFloat(object.rot_Z));
+  field("ScaleX", core::formatFloat(object.scale_X));
+  field("ScaleY", core::formatFloat(object.scale_Y));
+  field("ScaleZ", core::formatFloat(object.scale_Z));
+  field("ObjName", object.obj_Name);
+  field("MaterialColor", core::formatColorHex(object.mat_clr));
+}
+
+template <class Field>
+void visitFields(const TLK2_Transform& transform, Field&& field) {
+  field("ID", transform.id);
+  field("LocPos", core::formatBool(transform.pos_local));
+  field("PosX", core::formatFloat(transform.pos_X));
+  field("PosY", core::formatFloat(transform.pos_Y));
+  field("PosZ", core::formatFloat(transform.pos_Z));
+  field("LocRot", core::formatBool(transform.rot_local));
+  field("RotX", core::formatFloat(transform.rot_X));
+  field("RotY", core::formatFloat(transform.rot_Y));
+  field("RotZ", core::formatFloat(transform.rot_Z));
+  field("LocScale", core::formatBool(transform.scale_local));
+  field("ScaleX", core::formatFloat(transform.scale_X));
+  field("ScaleY", core::formatFloat(transform.scale_Y));
+  field("ScaleZ", core::formatFloat(transform.scale_Z));
+}
+
+const char* recordName(const TLK2_GameObject&) { return "GO"; }
+const char* recordName(const TLK2_Transform&) { return "IG_TR"; }
+
+// Text as the serialiser writes character data: up to its first NUL, with
+// "&", "<", ">" and the control characters other than tab, line feed and
+// carriage return as references.
+void appendEscaped(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code == 0) return;
+    if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else if (code < 32 && c != '\t' && c != '\n' && c != '\r') {
+      out += "&#";
+      out += static_cast<char>('0' + code / 10);
+      out += static_cast<char>('0' + code % 10);
+      out += ';';
+    } else {
+      out += c;
+    }
+  }
+}
+
+// One record as the serialiser writes it `depth` tabs in: the record's tag on
+// its own lines around one line per field.
+template <class Record>
+void writeRecord(std::string& out, int depth, const Record& record) {
+  const auto indent = static_cast<std::size_t>(depth);
+  const char* name = recordName(record);
+  out.append(indent, '\t').append("<").append(name).append(">\n");
+  visitFields(record, [&](const char* field, std::string_view text) {
+    out.append(indent + 1, '\t').append("<").append(field).append(">");
+    appendEscaped(out, text);
+    out.append("</").append(field).append(">\n");
+  });
+  out.append(indent, '\t').append("</").append(name).append(">\n");
+}
+
+template <class Record>
+SlotDocument::StreamedSection streamed(pugi::xml_node section, const std::vector<Record>& records) {
+  return {section, [&records](std::string& out, int depth) {
+            for (const Record& record : records) writeRecord(out, depth, record);
+          }};
+}
+
+// How many elements enclose `node` below the document.
+int depthOf(pugi::xml_node node) {
+  int depth = 0;
+  for (pugi::xml_node at = node.parent(); at && at.type() != pugi::node_document; at = at.parent()) ++depth;
+  return depth;
 }
 
 }  // namespace
@@ -84,6 +171,34 @@ std::string SlotDocument::serialise(const pugi::xml_document& document) {
   return text;
 }
 
+// Each streamed section gets a comment in place of its records (parsing drops
+// comments, so every comment in the text is one of these); the text is
+// written around them and each comment's line is replaced by the records.
+std::string SlotDocument::serialise(const pugi::xml_document& document, const std::vector<StreamedSection>& streamed) {
+  std::vector<pugi::xml_node> markers;
+  for (const StreamedSection& records : streamed) {
+    pugi::xml_node section = records.section;
+    markers.push_back(section.append_child(pugi::node_comment));
+  }
+  for (std::size_t i = 0; i < markers.size(); ++i) markers[i].set_value(std::to_string(i).c_str());
+  std::string skeleton = serialise(document);
+  for (pugi::xml_node marker : markers) marker.parent().remove_child(marker);
+
+  std::string text;
+  text.reserve(skeleton.size());
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < streamed.size(); ++i) {
+    const std::string comment = "<!--" + std::to_string(i) + "-->\n";
+    const std::size_t at = skeleton.find(comment, copied);
+    const std::size_t lineStart = skeleton.rfind('\n', at) + 1;
+    text.append(skeleton, copied, lineStart - copied);
+    streamed[i].writeRecords(text, depthOf(streamed[i].section) + 1);
+    copied = at + comment.size();
+  }
+  text.append(skeleton, copied);
+  return text;
+}
+
 void SlotDocument::parse(pugi::xml_document& document, std::string_view text) {
   checkParsed(document, document.load_buffer(text.data(), text.size(), kParseOptions));
 }
@@ -127,6 +242,24 @@ void SlotDocument::replaceGlobalValues(pugi::xml_node root, const std::vector<TL
 
 void SlotDocument::addMapEntry(pugi::xml_node root, std::string_view mapName, std::string_view scene,
                                const SceneContent& content) {
+  const MapEntry entry = emptyMapEntry(root, mapName, scene);
+  fill(content, entry.values, entry.objects, entry.transforms);
+}
+
+std::vector<SlotDocument::StreamedSection> SlotDocument::addStreamedMapEntry(pugi::xml_node root,
+                                                                             std::string_view mapName,
+                                                                             std::string_view scene,
+                                                                             const SceneContent& content) {
+  const MapEntry entry = emptyMapEntry(root, mapName, scene);
+  for (const TLK2_CustomValue& value : content.values) appendValue(entry.values, value);
+  std::vector<StreamedSection> sections;
+  if (!content.objects.empty()) sections.push_back(streamed(entry.objects, content.objects));
+  if (!content.transforms.empty()) sections.push_back(streamed(entry.transforms, content.transforms));
+  return sections;
+}
+
+SlotDocument::MapEntry SlotDocument::emptyMapEntry(pugi::xml_node root, std::string_view mapName,
+                                                   std::string_view scene) {
   pugi::xml_node maps = required(root, "maps");
   for (pugi::xml_node section : root.children("maps")) {
     for (pugi::xml_node entry : section.children()) {
@@ -144,7 +277,7 @@ void SlotDocument::addMapEntry(pugi::xml_node root, std::string_view mapName, st
   pugi::xml_node values = entry.append_child("CustomValues");
   pugi::xml_node objects = entry.append_child("GameObjects");
   pugi::xml_node transforms = entry.append_child("Transforms");
-  fill(content, values, objects, transforms);
+  return {values, objects, transforms};
 }
 
 void SlotDocument::fill(const SceneContent& content, pugi::xml_node values, pugi::xml_node objects,
@@ -180,36 +313,12 @@ void SlotDocument::appendValue(pugi::xml_node parent, const TLK2_CustomValue& va
 
 void SlotDocument::appendGameObject(pugi::xml_node parent, const TLK2_GameObject& object) {
   pugi::xml_node record = parent.append_child("GO");
-  appendText(record, "ID", core::formatInt(object.id));
-  appendText(record, "RscName", object.rsc_Name);
-  appendFloat(record, "PosX", object.pos_X);
-  appendFloat(record, "PosY", object.pos_Y);
-  appendFloat(record, "PosZ", object.pos_Z);
-  appendFloat(record, "RotX", object.rot_X);
-  appendFloat(record, "RotY", object.rot_Y);
-  appendFloat(record, "RotZ", object.rot_Z);
-  appendFloat(record, "ScaleX", object.scale_X);
-  appendFloat(record, "ScaleY", object.scale_Y);
-  appendFloat(record, "ScaleZ", object.scale_Z);
-  appendText(record, "ObjName", object.obj_Name);
-  appendText(record, "MaterialColor", core::formatColorHex(object.mat_clr));
+  visitFields(object, [&](const char* name, std::string_view text) { appendText(record, name, text); });
 }
 
 void SlotDocument::appendTransform(pugi::xml_node parent, const TLK2_Transform& transform) {
   pugi::xml_node record = parent.append_child("IG_TR");
-  appendText(record, "ID", transform.id);
-  appendText(record, "LocPos", core::formatBool(transform.pos_local));
-  appendFloat(record, "PosX", transform.pos_X);
-  appendFloat(record, "PosY", transform.pos_Y);
-  appendFloat(record, "PosZ", transform.pos_Z);
-  appendText(record, "LocRot", core::formatBool(transform.rot_local));
-  appendFloat(record, "RotX", transform.rot_X);
-  appendFloat(record, "RotY", transform.rot_Y);
-  appendFloat(record, "RotZ", transform.rot_Z);
-  appendText(record, "LocScale", core::formatBool(transform.scale_local));
-  appendFloat(record, "ScaleX", transform.scale_X);
-  appendFloat(record, "ScaleY", transform.scale_Y);
-  appendFloat(record, "ScaleZ", transform.scale_Z);
+  visitFields(transform, [&](const char* name, std::string_view text) { appendText(record, name, text); });
 }
 
 TLK2_CustomValue SlotDocument::readValue(pugi::xml_node record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -32,6 +33,14 @@ class SlotDocument {
   // The document's text as the save files hold it: no declaration, each
   // element on a line of its own, indented by one tab per level, UTF-8.
   static std::string serialise(const pugi::xml_document& document);
+  // Records of one section written straight as text when the document is
+  // serialised, instead of being built as nodes first.
+  struct StreamedSection {
+    pugi::xml_node section;
+    std::function<void(std::string& text, int depth)> writeRecords;
+  };
+  // The same text as if each section held its records as nodes.
+  static std::string serialise(const pugi::xml_document& document, const std::vector<StreamedSection>& streamed);
   // The same, parsing in place inside `text`, which must outlive the document.
   static void parseInPlace(pugi::xml_document& document, std::string& text);
 
@@ -50,6 +59,10 @@ class SlotDocument {
   // Empties every entry named `mapName` and appends a full one to the first "maps".
   static void addMapEntry(pugi::xml_node root, std::string_view mapName, std::string_view scene,
                           const SceneContent& content);
+  // The same, with the objects' and transforms' records left to serialise
+  // (as the sections answered); `content` must outlive that.
+  static std::vector<StreamedSection> addStreamedMapEntry(pugi::xml_node root, std::string_view mapName,
+                                                          std::string_view scene, const SceneContent& content);
   static void setLastMap(pugi::xml_node root, std::string_view mapName);
   // Whether any entry of any "maps" has a "MapName" equal to `mapName`.
   static bool mapExists(pugi::xml_node root, std::string_view mapName);
@@ -65,6 +78,12 @@ class SlotDocument {
   static TLK2_Transform readTransform(pugi::xml_node record);
 
  private:
+  struct MapEntry {
+    pugi::xml_node values, objects, transforms;
+  };
+  // Empties every entry named `mapName` and appends a new one with its names
+  // and empty sections.
+  static MapEntry emptyMapEntry(pugi::xml_node root, std::string_view mapName, std::string_view scene);
   static pugi::xml_node required(pugi::xml_node root, const char* section);
   static void fill(const SceneContent& content, pugi::xml_node values, pugi::xml_node objects,
                    pugi::xml_node transforms);

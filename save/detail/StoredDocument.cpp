@@ -56,12 +56,15 @@ pugi::xml_node StoredDocument::root() const {
   return std::string_view(root.name()) == kRootName ? root : document_->child(kRootName);
 }
 
-std::string StoredDocument::text() const { return SlotDocument::serialise(*document_); }
+std::string StoredDocument::text(const std::vector<SlotDocument::StreamedSection>& streamed) const {
+  return SlotDocument::serialise(*document_, streamed);
+}
 
-void StoredDocument::write(const std::function<void(const std::string& workPath)>& saved) const {
+void StoredDocument::write(const std::function<void(const std::string& workPath)>& saved,
+                           const std::vector<SlotDocument::StreamedSection>& streamed) const {
   guarded([&] {
     work_.removeStaleBeside();
-    std::string xml = text();
+    std::string xml = text(streamed);
     work_.write(xml);
     if (saved) saved(work_.path());
     FileText::replaceAtomically(file_, cipher_->encryptInPlace(std::move(xml)));

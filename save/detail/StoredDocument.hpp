@@ -4,9 +4,11 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "save/SaveError.hpp"
 #include "save/detail/SlotCipher.hpp"
+#include "save/detail/SlotDocument.hpp"
 #include "save/detail/WorkFile.hpp"
 
 namespace tlk2 {
@@ -31,8 +33,9 @@ class StoredDocument {
   pugi::xml_node root() const;
   const std::string& workPath() const { return work_.path(); }
   const std::string& file() const { return file_; }
-  // The document as the serialiser writes it: no declaration, indented children.
-  std::string text() const;
+  // The document as the serialiser writes it: no declaration, indented
+  // children, the streamed sections' records written in their places.
+  std::string text(const std::vector<SlotDocument::StreamedSection>& streamed = {}) const;
 
   // Removes the work file once the parsed document is all an operation needs.
   void discardWorkFile() const { work_.remove(); }
@@ -40,7 +43,8 @@ class StoredDocument {
   // Removes work files that earlier runs left behind, saves to the work file,
   // calls `saved` with its path, encrypts the work file's text and replaces
   // the stored file atomically.
-  void write(const std::function<void(const std::string& workPath)>& saved = {}) const;
+  void write(const std::function<void(const std::string& workPath)>& saved = {},
+             const std::vector<SlotDocument::StreamedSection>& streamed = {}) const;
 
   // Runs `work` on the document; a SaveError it throws becomes a SaveFileError
   // naming this operation and file.
