@@ -142,7 +142,7 @@ Window::~Window() {
 
 bool Window::feedInput(host::Input& input) {
   bool open = true;
-  motionX_ = motionY_ = 0.f;
+  motionX_ = motionY_ = wheel_ = 0.f;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
@@ -159,6 +159,7 @@ bool Window::feedInput(host::Input& input) {
         motionX_ += static_cast<float>(event.motion.xrel);
         motionY_ += static_cast<float>(event.motion.yrel);
         break;
+      case SDL_MOUSEWHEEL: wheel_ += static_cast<float>(event.wheel.y); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         const int button = pointerButton(event.button.button);
@@ -192,6 +193,7 @@ void Window::feedAxes(host::Input& input) {
   input.setAxis("Vertical", keyAxis(keys, SDL_SCANCODE_S, SDL_SCANCODE_DOWN, SDL_SCANCODE_W, SDL_SCANCODE_UP));
   input.setAxis("Mouse X", motionX_ * kMouseAxisPerPixel);
   input.setAxis("Mouse Y", -motionY_ * kMouseAxisPerPixel);
+  input.setAxis("Mouse ScrollWheel", wheel_);
 }
 
 void Window::applyCursor(host::World& world) {

@@ -48,6 +48,7 @@ class Window {
   int logicalHeight_ = 0;
   float motionX_ = 0.f;
   float motionY_ = 0.f;
+  float wheel_ = 0.f;  // notches turned away from the player since the last feed
 };
 
 // The host's name of a key from the window system's own name: letters and

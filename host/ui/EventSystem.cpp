@@ -142,6 +142,13 @@ void EventSystem::followPointerButton() {
   }
 }
 
+void EventSystem::scrollAt(float notches) const {
+  for (GameObject* at = hovered_.get(); at != nullptr; at = at->parent()) {
+    Selectable* widget = at->getComponent<Selectable>();
+    if (widget != nullptr && widget->onScroll(notches)) return;
+  }
+}
+
 void EventSystem::deliverMoves(Selectable& widget) const {
   static constexpr std::pair<std::string_view, MoveDirection> kArrows[] = {{"LeftArrow", MoveDirection::Left},
                                                                            {"RightArrow", MoveDirection::Right},
@@ -171,6 +178,7 @@ void EventSystem::update() {
     moveTo({fed.x, Canvas::screenRect(world()).height - fed.y});
   }
   followPointerButton();
+  if (const float notches = input.getAxis("Mouse ScrollWheel"); notches != 0.f) scrollAt(notches);
   for (const std::string& name : input.widgetClicks()) {
     deliverClick(name);
     targets_.reset();  // a click may open or close what is drawn

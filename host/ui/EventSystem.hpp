@@ -22,7 +22,8 @@ class Selectable;
 //    target under it (Pointer targets of drawCanvases) is entered, the one it
 //    leaves is exited (event triggers hear both, widgets show it highlighted);
 //  - the left pointer button pressed over a widget selects and presses it,
-//    moving while held drags it, released over it clicks it;
+//    moving while held drags it, released over it clicks it; the wheel
+//    ("Mouse ScrollWheel") scrolls the scroll view under it;
 //  - delivers the input's widget clicks, in order: the pointer moves to the
 //    centre of the named object's drawn rectangle and clicks what is drawn
 //    there, without pressing it (a slider keeps its value); an object drawn
@@ -65,6 +66,8 @@ class EventSystem : public Component {
   void hover(GameObject* target);
   void deliverClick(std::string_view objectName);
   void followPointerButton();
+  // Offers a turn of the wheel to the widgets under the pointer, innermost first.
+  void scrollAt(float notches) const;
   // Selects the widget `target` belongs to (as a click does); answers it when it takes actions.
   Selectable* selectFor(GameObject* target);
   void deliverMoves(Selectable& widget) const;

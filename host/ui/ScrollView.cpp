@@ -11,6 +11,7 @@ namespace host::ui {
 namespace {
 
 constexpr float kScrollbarWidth = 12.f;
+constexpr float kWheelStep = 60.f;  // canvas units a notch
 
 }  // namespace
 
@@ -64,6 +65,12 @@ void ScrollView::onDrag(const PointerEvent& event) {
   }
   const float movedUp = (dragFromY_ - event.y) / pixelsPerUnit(event);
   if (overflow() > 0.f) setVerticalNormalizedPosition(dragFromPosition_ - movedUp / overflow());
+}
+
+bool ScrollView::onScroll(float notches) {
+  if (!acceptsActions() || overflow() <= 0.f) return false;
+  setVerticalNormalizedPosition(vertical_ + notches * kWheelStep / overflow());
+  return true;
 }
 
 void ScrollView::paint(UiPainter& painter, const Rect& rect) const {

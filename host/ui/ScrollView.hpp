@@ -13,7 +13,8 @@ class RectTransform;
 // vertical position is 1 at the top of the content and 0 at the bottom;
 // values outside 0..1 are clamped. A drag scrolls the content with the
 // pointer, a press on the scrollbar (drawn at the right while the content is
-// taller than the viewport) puts that part of the content in view.
+// taller than the viewport) puts that part of the content in view, and each
+// notch of the wheel moves the content a fixed step.
 class ScrollView : public Selectable {
  public:
   Ref<RectTransform> content;
@@ -31,6 +32,7 @@ class ScrollView : public Selectable {
 
   void onPointerDown(const PointerEvent& event) override;
   void onDrag(const PointerEvent& event) override;
+  bool onScroll(float notches) override;
   void paint(UiPainter& painter, const Rect& rect) const override;
   bool clipsChildren() const override { return true; }
 

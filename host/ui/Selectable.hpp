@@ -61,6 +61,9 @@ class Selectable : public Graphic {
   virtual void onMove(MoveDirection /*direction*/) {}
   // Escape while it is selected.
   virtual void onCancel() {}
+  // The wheel turned `notches` (positive away from the player) over it; answers
+  // whether it scrolled, else the widget around it is offered the turn.
+  virtual bool onScroll(float /*notches*/) { return false; }
   virtual void onDeselect() {}
 
   void paint(UiPainter& painter, const Rect& rect) const override;

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "host/ui/Button.hpp"
+#include "host/ui/ContentSizeFitter.hpp"
+#include "host/ui/ListLayout.hpp"
+#include "host/ui/ScrollView.hpp"
 #include "host/ui/CanvasGroup.hpp"
 #include "host/ui/Dropdown.hpp"
 #include "host/ui/EventTrigger.hpp"
@@ -158,6 +161,74 @@ TEST_F(PointerTest, AButtonIsDrawnWithItsLabelInsideIt) {
   ASSERT_FALSE(list.quads.empty());
   EXPECT_EQ(list.quads.front().texture, nullptr) << "the button's panel lies under its label";
   EXPECT_EQ(list.quads.front().screen, (host::Rect{300.f, 200.f, 200.f, 60.f}));
+}
+
+}  // namespace
+
+namespace {
+
+// A 300 × 200 viewport holding a list of ten 50-unit rows, 600 units high.
+class ScrollViewTest : public UiTest {
+ protected:
+  ScrollViewTest() {
+    host::GameObject& viewport = placed("Saves", {100.f, 100.f, 300.f, 200.f});
+    view = &viewport.addComponent<host::ui::ScrollView>();
+    host::GameObject& content = world.createObject("Content", &viewport);
+    auto& contentRect = content.addComponent<host::ui::RectTransform>();
+    contentRect.sizeDelta = {0.f, 500.f};
+    auto& list = content.addComponent<host::ui::ListLayout>();
+    list.stretchAcross = true;
+    content.addComponent<host::ui::ContentSizeFitter>();
+    view->content = &contentRect;
+    for (int i = 0; i < 10; ++i) {
+      host::GameObject& row = world.createObject("Row" + std::to_string(i), &content);
+      row.addComponent<host::ui::RectTransform>().sizeDelta = {1.f, 50.f};
+      row.addComponent<host::ui::Image>().color = {0.5f, 0.5f, 0.5f, 1.f};
+    }
+    step();
+  }
+
+  // Where row `i` is drawn, in screen pixels from the top.
+  float rowTop(int i) {
+    drawn();
+    const host::ui::CanvasRect rect = host::ui::rectOf(testing_support::objectNamed(world, "Row" + std::to_string(i)));
+    return kHeight - rect.top();
+  }
+
+  host::ui::ScrollView* view = nullptr;
+};
+
+TEST_F(ScrollViewTest, TheContentIsDrawnOnlyInsideTheViewport) {
+  const host::ui::UiDrawList list = drawn();
+  std::size_t clipped = 0;
+  for (const host::ui::UiQuad& quad : list.quads) {
+    if (quad.clip.width == 0.f) continue;
+    ++clipped;
+    EXPECT_EQ(quad.clip, (host::Rect{100.f, 100.f, 300.f, 200.f}));
+  }
+  EXPECT_EQ(clipped, 10u) << "every row is clipped to the viewport";
+  EXPECT_FLOAT_EQ(rowTop(0), 100.f);
+  EXPECT_FLOAT_EQ(rowTop(9), 550.f) << "below the viewport, clipped away";
+}
+
+TEST_F(ScrollViewTest, TheWheelAndADragScrollTheContent) {
+  pointerAt(200.f, 200.f);
+  world.input().setAxis("Mouse ScrollWheel", -1.f);
+  step();
+  world.input().setAxis("Mouse ScrollWheel", 0.f);
+  step();
+  EXPECT_NEAR(rowTop(0), 40.f, 0.01f) << "one notch towards the player moves the content up a step";
+  EXPECT_NEAR(view->verticalNormalizedPosition(), 1.f - 60.f / 300.f, 1e-4f);
+
+  pressAt(200.f, 250.f);
+  dragTo(200.f, 130.f);  // 120 pixels up
+  releaseAt(200.f, 130.f);
+  EXPECT_NEAR(rowTop(0), -80.f, 0.01f);
+  pressAt(200.f, 200.f);
+  dragTo(200.f, -400.f);
+  releaseAt(200.f, -400.f);
+  EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.f) << "no further than the end of the content";
+  EXPECT_NEAR(rowTop(9), 300.f - 50.f, 0.01f) << "the last row at the bottom of the viewport";
 }
 
 }  // namespace
