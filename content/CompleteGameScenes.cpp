@@ -167,23 +167,7 @@ void registerTemplates(World& world) {
 
 // --- the menu ----------------------------------------------------------------------
 
-constexpr float kPanelPadding = 24.f;
-constexpr float kHeadingHeight = 56.f;
 constexpr core::Vec2 kWideButton{592.f, 64.f};
-
-// A panel with its heading at the top and a column of what it holds below it, answering the column.
-GameObject& headedColumn(World& world, GameObject& parent, const std::string& name, const std::string& heading,
-                         const kit::Place& place) {
-  GameObject& panel = kit::panel(world, parent, name, place).gameObject();
-  const float width = place.size.x - 2.f * kPanelPadding;
-  kit::text(world, panel, name + " Heading", heading, kit::pinned(topLeft, {kPanelPadding, -kPanelPadding / 2.f}, {width, kHeadingHeight}),
-            {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false});
-  GameObject& body = kit::element(world, panel, name + " Body",
-                                  kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding)},
-                                              {width, place.size.y - kHeadingHeight - 2.f * kPanelPadding}));
-  kit::column(body, 16.f, host::TextAnchor::UpperLeft);
-  return body;
-}
 
 void buildMenu(World& world) {
   addSaveManager(world);
@@ -202,11 +186,11 @@ void buildMenu(World& world) {
   kit::text(world, canvas, "Title", "Culture Square", kit::pinned(top, {0.f, -50.f}, {1200.f, 110.f}),
             {kit::look::titleSize, host::TextAnchor::MiddleCenter, kit::look::accent, false});
 
-  GameObject& newGame = headedColumn(world, canvas, "NewGamePanel", "New game", kit::pinned(topLeft, {120.f, -200.f}, {640.f, 260.f}));
+  GameObject& newGame = kit::headedColumn(world, canvas, "NewGamePanel", "New game", kit::pinned(topLeft, {120.f, -200.f}, {640.f, 260.f}), 16.f);
   menu.IF_Name = &kit::inputField(world, newGame, "NameField", "Name of the new slot", kit::sized(kWideButton));
   kit::button(world, newGame, "NewGameButton", "New Game", kit::sized(kWideButton), menu, &tlk2::TLK2_CG_MainMenu_Manager::newGame);
 
-  GameObject& settings = headedColumn(world, canvas, "SettingsPanel", "Settings", kit::pinned(topLeft, {120.f, -500.f}, {640.f, 340.f}));
+  GameObject& settings = kit::headedColumn(world, canvas, "SettingsPanel", "Settings", kit::pinned(topLeft, {120.f, -500.f}, {640.f, 340.f}), 16.f);
   GameObject& qualityRow = kit::labelledRow(world, settings, "QualityRow", "Quality", kit::sized(kWideButton));
   auto& quality = kit::dropdown(world, qualityRow, "QualityDropdown", world.service<host::Quality>().levelNames(), kit::controlPlace());
   quality.addValueChangedListener([target = host::Ref(menu)](int) {
@@ -223,13 +207,11 @@ void buildMenu(World& world) {
               &tlk2::TLK2_CG_MainMenu_Manager::saveMenuValues);
 
   const core::Vec2 slotsSize{900.f, 640.f};
-  GameObject& slots = kit::panel(world, canvas, "SlotsPanel", kit::pinned(topRight, {-120.f, -200.f}, slotsSize)).gameObject();
-  kit::text(world, slots, "SlotsHeading", "Saved games", kit::pinned(topLeft, {kPanelPadding, -kPanelPadding / 2.f}, {600.f, kHeadingHeight}),
-            {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false});
+  GameObject& slots = kit::headedPanel(world, canvas, "SlotsPanel", "Saved games", kit::pinned(topRight, {-120.f, -200.f}, slotsSize));
   menu.ContentObj = &kit::scrollList(world, slots, "Saves",
-                                     kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding)}, {slotsSize.x - 2.f * kPanelPadding, 440.f}),
+                                     kit::pinned(topLeft, {kit::look::panelPadding, -(kit::look::headingHeight + kit::look::panelPadding)}, {slotsSize.x - 2.f * kit::look::panelPadding, 440.f}),
                                      10.f);
-  GameObject& slotButtons = kit::element(world, slots, "SlotButtons", kit::pinned(bottom, {0.f, kPanelPadding}, {slotsSize.x - 2.f * kPanelPadding, 64.f}));
+  GameObject& slotButtons = kit::element(world, slots, "SlotButtons", kit::pinned(bottom, {0.f, kit::look::panelPadding}, {slotsSize.x - 2.f * kit::look::panelPadding, 64.f}));
   kit::row(slotButtons, 16.f, host::TextAnchor::MiddleLeft);
   kit::button(world, slotButtons, "PlayButton", "Play the chosen slot", kit::sized({400.f, 64.f}), menu, &tlk2::TLK2_CG_MainMenu_Manager::playGame);
   kit::button(world, slotButtons, "OpenFolderButton", "Open the saves folder", kit::sized({400.f, 64.f}), menu,

@@ -114,24 +114,6 @@ constexpr float kQuietestVolume = -80.f;
 
 constexpr core::Vec2 kMenuButton{400.f, 80.f};
 constexpr core::Vec2 kRowSize{472.f, 56.f};
-constexpr float kPanelPadding = 24.f;
-constexpr float kHeadingHeight = 56.f;
-
-// A panel with a heading at its top; what it holds goes below the heading.
-GameObject& headedPanel(World& world, GameObject& parent, const std::string& name, const std::string& heading,
-                        const kit::Place& place) {
-  GameObject& panel = kit::panel(world, parent, name, place).gameObject();
-  kit::text(world, panel, name + " Heading", heading,
-            kit::pinned(topLeft, {kPanelPadding, -kPanelPadding / 2.f}, {place.size.x - 2.f * kPanelPadding, kHeadingHeight}),
-            {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false});
-  return panel;
-}
-
-// Where a panel's body lies below its heading.
-kit::Place panelBody(core::Vec2 panelSize) {
-  return kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding)},
-                     {panelSize.x - 2.f * kPanelPadding, panelSize.y - kHeadingHeight - 2.f * kPanelPadding});
-}
 
 // The options' controls on `holder` (laid out as a column of labelled rows): a quality
 // dropdown showing the level in use and a master volume slider at full volume, each
@@ -170,8 +152,8 @@ void makeLoaders(World& world, GameObject& canvas) {
 // The level buttons, two a row, each open once its level is reached.
 void makeLevelButtons(World& world, GameObject& canvas) {
   const core::Vec2 size{560.f, 440.f};
-  GameObject& panel = headedPanel(world, canvas, "LevelPanel", "Levels", kit::pinned(left, {80.f, -20.f}, size));
-  GameObject& levelsObject = kit::element(world, panel, "Levels", panelBody(size));
+  GameObject& panel = kit::headedPanel(world, canvas, "LevelPanel", "Levels", kit::pinned(left, {80.f, -20.f}, size));
+  GameObject& levelsObject = kit::element(world, panel, "Levels", kit::panelBody(size));
   kit::grid(levelsObject, {248.f, 72.f}, 16.f, 2, host::TextAnchor::UpperLeft);
   auto& system = levelsObject.addComponent<gameflow::LevelSystem>();
   host::Ref<Button>* slots[] = {&system.btn1, &system.btn2, &system.btn3, &system.btn4,
@@ -213,8 +195,8 @@ void makeLevelSelectList(World& world, GameObject& canvas, gameflow::MainMenu_Ke
   };
   const core::RgbaF pictures[] = {{0.45f, 0.62f, 0.35f, 1.f}, {0.18f, 0.26f, 0.40f, 1.f}, {0.75f, 0.78f, 0.84f, 1.f}};
   const core::Vec2 size{600.f, 500.f};
-  GameObject& panel = headedPanel(world, canvas, "ChapterPanel", "Chapters", kit::pinned(right, {-80.f, -20.f}, size));
-  GameObject& list = kit::element(world, panel, "LevelSelectList", panelBody(size));
+  GameObject& panel = kit::headedPanel(world, canvas, "ChapterPanel", "Chapters", kit::pinned(right, {-80.f, -20.f}, size));
+  GameObject& list = kit::element(world, panel, "LevelSelectList", kit::panelBody(size));
   kit::column(list, 14.f, host::TextAnchor::UpperLeft, {}, true);
   for (std::size_t i = 0; i < configurations.size(); ++i) {
     const auto& configuration = configurations[i];
@@ -262,12 +244,12 @@ void makePauseMenu(World& world) {
   panel.addComponent<host::packages::MenuScreen>();
 
   const core::Vec2 size{1120.f, 560.f};
-  GameObject& window = headedPanel(world, panel, "PauseWindow", "Paused", kit::pinned(centre, {0.f, 0.f}, size));
-  GameObject& entries = kit::element(world, window, "Entries", kit::pinned(topLeft, {kPanelPadding, -110.f}, {320.f, 400.f}));
+  GameObject& window = kit::headedPanel(world, panel, "PauseWindow", "Paused", kit::pinned(centre, {0.f, 0.f}, size));
+  GameObject& entries = kit::element(world, window, "Entries", kit::pinned(topLeft, {kit::look::panelPadding, -110.f}, {320.f, 400.f}));
   kit::column(entries, 14.f, host::TextAnchor::UpperLeft);
   auto& descriptions = panel.addComponent<gameflow::PauseMenuOptions>();
-  const float detailsX = 2.f * kPanelPadding + 320.f + 24.f;
-  const float detailsWidth = size.x - detailsX - kPanelPadding;
+  const float detailsX = 2.f * kit::look::panelPadding + 320.f + 24.f;
+  const float detailsWidth = size.x - detailsX - kit::look::panelPadding;
   descriptions.SelectedItemText = &kit::text(world, window, "SelectedItem", "", kit::pinned(topLeft, {detailsX, -110.f}, {detailsWidth, 56.f}),
                                              {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::ink, false});
   descriptions.SelectedItemInfoText = &kit::text(world, window, "SelectedItemInfo", "", kit::pinned(topLeft, {detailsX, -176.f}, {detailsWidth, 80.f}),
@@ -307,8 +289,8 @@ void buildMainMenu(World& world) {
   makeLevelSelectList(world, canvas, keys);
   makeLinkButtons(world, canvas);
   const core::Vec2 optionsSize{520.f, 240.f};
-  GameObject& optionsPanel = headedPanel(world, canvas, "OptionsPanel", "Options", kit::pinned(bottom, {0.f, 140.f}, optionsSize));
-  makeOptionsMenu(world, kit::element(world, optionsPanel, "Options", panelBody(optionsSize)));
+  GameObject& optionsPanel = kit::headedPanel(world, canvas, "OptionsPanel", "Options", kit::pinned(bottom, {0.f, 140.f}, optionsSize));
+  makeOptionsMenu(world, kit::element(world, optionsPanel, "Options", kit::panelBody(optionsSize)));
   world.createObject("Shop", &canvas).addComponent<gameflow::Shop>();
   world.createObject("ResetProgress").addComponent<gameflow::DeletePlayerPrefs>();
   makePauseMenu(world);

@@ -46,8 +46,6 @@ using kit::at::top;
 using kit::at::topLeft;
 using kit::at::topRight;
 
-constexpr float kPanelPadding = 24.f;
-constexpr float kHeadingHeight = 56.f;
 constexpr core::Vec2 kRowSize{620.f, 60.f};
 constexpr core::Vec2 kBottomButton{320.f, 64.f};
 
@@ -77,20 +75,6 @@ void addSwitchButton(World& world, GameObject& buttons, const char* name, const 
   kit::button(world, buttons, name, label, kit::sized(kBottomButton), [target = host::Ref(switcher), scene] {
     if (target) target->SwitchScene(scene);
   });
-}
-
-// A panel with its heading; answers the column below the heading.
-GameObject& headedColumn(World& world, GameObject& parent, const std::string& name, const std::string& heading,
-                         const kit::Place& place) {
-  GameObject& panel = kit::panel(world, parent, name, place).gameObject();
-  const float width = place.size.x - 2.f * kPanelPadding;
-  kit::text(world, panel, name + " Heading", heading, kit::pinned(topLeft, {kPanelPadding, -kPanelPadding / 2.f}, {width, kHeadingHeight}),
-            {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false});
-  GameObject& body = kit::element(world, panel, name + " Body",
-                                  kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding)},
-                                              {width, place.size.y - kHeadingHeight - 2.f * kPanelPadding}));
-  kit::column(body, 14.f, host::TextAnchor::UpperLeft);
-  return body;
 }
 
 void addRenderer(GameObject& object, host::PrimitiveType shape, std::shared_ptr<host::Material> material) {
@@ -124,18 +108,16 @@ void registerTemplates(World& world) {
 void buildConsole(World& world) {
   const DemoCanvas demo = addCanvas(world, "Value console");
   GameObject& canvas = *demo.canvas;
-  GameObject& entry = headedColumn(world, canvas, "EntryPanel", "Carry a value", kit::pinned(topLeft, {100.f, -180.f}, {700.f, 560.f}));
-  GameObject& listPanel = kit::panel(world, canvas, "ValuesPanel", kit::pinned(topRight, {-100.f, -180.f}, {860.f, 700.f})).gameObject();
-  kit::text(world, listPanel, "ValuesHeading", "Carried values", kit::pinned(topLeft, {kPanelPadding, -kPanelPadding / 2.f}, {600.f, kHeadingHeight}),
-            {kit::look::headingSize, host::TextAnchor::MiddleLeft, kit::look::accent, false});
-  GameObject& columns = kit::element(world, listPanel, "ValueColumns", kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding)}, {750.f, 40.f}));
+  GameObject& entry = kit::headedColumn(world, canvas, "EntryPanel", "Carry a value", kit::pinned(topLeft, {100.f, -180.f}, {700.f, 560.f}), 14.f);
+  GameObject& listPanel = kit::headedPanel(world, canvas, "ValuesPanel", "Carried values", kit::pinned(topRight, {-100.f, -180.f}, {860.f, 700.f}));
+  GameObject& columns = kit::element(world, listPanel, "ValueColumns", kit::pinned(topLeft, {kit::look::panelPadding, -(kit::look::headingHeight + kit::look::panelPadding)}, {750.f, 40.f}));
   kit::row(columns, 0.f, host::TextAnchor::MiddleLeft);
   for (const char* heading : {"Type", "Name", "Value"}) {
     kit::text(world, columns, std::string(heading) + "Column", heading, kit::sized({250.f, 40.f}),
               {kit::look::smallSize, host::TextAnchor::MiddleLeft, kit::look::dimInk, false});
   }
   GameObject& rows = kit::scrollList(world, listPanel, "ValueList",
-                                     kit::pinned(topLeft, {kPanelPadding, -(kHeadingHeight + kPanelPadding + 48.f)}, {812.f, 540.f}), 4.f);
+                                     kit::pinned(topLeft, {kit::look::panelPadding, -(kit::look::headingHeight + kit::look::panelPadding + 48.f)}, {812.f, 540.f}), 4.f);
   rows.setName("Values");
   // Before the auto-load switch, so it sees the switch as designed (on) before the switch's own start.
   auto& values = rows.addComponent<tlk2::TLK2_ValueDisplayer>();
@@ -196,15 +178,15 @@ void buildHugeObjects(World& world) {
   game.ws_maxZ = 10.f;
   game.ws_baseObject = kCubeTemplate;
   game.bs_baseObject = kClusterTemplate;
-  GameObject& keys = headedColumn(world, canvas, "KeysPanel", "Keys", kit::pinned(topLeft, {80.f, -160.f}, {820.f, 400.f}));
+  GameObject& keys = kit::headedColumn(world, canvas, "KeysPanel", "Keys", kit::pinned(topLeft, {80.f, -160.f}, {820.f, 400.f}), 14.f);
   game.sw_keyText = &addLine(world, keys, "SpawnText");
   game.bs_keyText = &addLine(world, keys, "SpawnBigText");
   game.svr_Text = &addLine(world, keys, "SaveText");
   game.ldr_Text = &addLine(world, keys, "LoadText");
   GameObject& listened = kit::panel(world, canvas, "ListenedPanel", kit::pinned(topRight, {-80.f, -160.f}, {480.f, 80.f})).gameObject();
-  kit::text(world, listened, "ListenedLabel", "Listened objects", kit::pinned(kit::at::left, {kPanelPadding, 0.f}, {300.f, 50.f}),
+  kit::text(world, listened, "ListenedLabel", "Listened objects", kit::pinned(kit::at::left, {kit::look::panelPadding, 0.f}, {300.f, 50.f}),
             {kit::look::bodySize, host::TextAnchor::MiddleLeft, kit::look::dimInk, false});
-  game.ListenedObjectsText = &kit::text(world, listened, "ListenedObjects", "", kit::pinned(kit::at::right, {-kPanelPadding, 0.f}, {100.f, 50.f}),
+  game.ListenedObjectsText = &kit::text(world, listened, "ListenedObjects", "", kit::pinned(kit::at::right, {-kit::look::panelPadding, 0.f}, {100.f, 50.f}),
                                         {kit::look::headingSize, host::TextAnchor::MiddleRight, kit::look::ink, false});
 
   auto& fixed = world.createObject("Lantern").addComponent<tlk2::TK_DemoSender>();

@@ -91,6 +91,28 @@ host::ui::Text& text(host::World& world, host::GameObject& parent, const std::st
   return widget;
 }
 
+host::GameObject& headedPanel(host::World& world, host::GameObject& parent, const std::string& name,
+                              const std::string& heading, const Place& place) {
+  host::GameObject& holder = panel(world, parent, name, place).gameObject();
+  text(world, holder, name + " Heading", heading,
+       pinned(at::topLeft, {look::panelPadding, -look::panelPadding / 2.f}, {place.size.x - 2.f * look::panelPadding, look::headingHeight}),
+       {look::headingSize, host::TextAnchor::MiddleLeft, look::accent, false});
+  return holder;
+}
+
+Place panelBody(core::Vec2 size) {
+  return pinned(at::topLeft, {look::panelPadding, -(look::headingHeight + look::panelPadding)},
+                {size.x - 2.f * look::panelPadding, size.y - look::headingHeight - 2.f * look::panelPadding});
+}
+
+host::GameObject& headedColumn(host::World& world, host::GameObject& parent, const std::string& name,
+                               const std::string& heading, const Place& place, float spacing) {
+  host::GameObject& holder = headedPanel(world, parent, name, heading, place);
+  host::GameObject& body = element(world, holder, name + " Body", panelBody(place.size));
+  column(body, spacing, host::TextAnchor::UpperLeft);
+  return body;
+}
+
 host::ui::Button& button(host::World& world, host::GameObject& parent, const std::string& name,
                          const std::string& shown, const Place& place, std::function<void()> onClick) {
   host::GameObject& object = element(world, parent, name, place);

@@ -70,6 +70,8 @@ inline constexpr int titleSize = 64;
 inline constexpr int headingSize = 34;
 inline constexpr int bodySize = 26;
 inline constexpr int smallSize = 20;
+inline constexpr float panelPadding = 24.f;   // between a panel's edge and what it holds
+inline constexpr float headingHeight = 56.f;  // a headed panel's heading
 }  // namespace look
 
 struct TextLook {
@@ -89,6 +91,14 @@ host::ui::Image& panel(host::World& world, host::GameObject& parent, const std::
                        core::RgbaF colour = look::panel);
 host::ui::Text& text(host::World& world, host::GameObject& parent, const std::string& name, std::string shown,
                      const Place& place, const TextLook& textLook = {});
+// A panel with a heading along its top; answers the panel.
+host::GameObject& headedPanel(host::World& world, host::GameObject& parent, const std::string& name,
+                              const std::string& heading, const Place& place);
+// Where a headed panel of `size` (pinned by its size) holds what it shows, below its heading.
+Place panelBody(core::Vec2 size);
+// A headed panel holding a column of what it shows, `spacing` apart; answers the column.
+host::GameObject& headedColumn(host::World& world, host::GameObject& parent, const std::string& name,
+                               const std::string& heading, const Place& place, float spacing);
 // A button showing `label` centred, calling `onClick` when clicked (when given).
 host::ui::Button& button(host::World& world, host::GameObject& parent, const std::string& name,
                          const std::string& label, const Place& place, std::function<void()> onClick = {});
