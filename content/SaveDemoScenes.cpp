@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/SaveDemoTimeline.hpp"
+#include "content/SceneKit.hpp"
 #include "content/UiKit.hpp"
 #include "host/core/Scenes.hpp"
 #include "host/core/Templates.hpp"
@@ -161,7 +162,21 @@ host::ui::Text& addLine(World& world, GameObject& panel, const char* name) {
 
 // The mini-game: keys Z and X spawn cubes and sphere clusters, S saves the
 // map "Huge_01", L loads it back; two senders answer every save with a value.
+// The square the mini-game spawns on, x and z within this of its centre.
+constexpr float kSpawnReach = 10.f;
+const scene::Look kField{"Field", host::PrimitiveType::Cube, {0.40f, 0.55f, 0.36f, 1.f}};
+const scene::Lighting kFieldLighting{{55.f, -35.f, 0.f}, {1.f, 0.97f, 0.90f, 1.f}, 1.f, {0.36f, 0.40f, 0.46f, 1.f}};
+
+// The field under the spawned objects, seen from above its near edge.
+void buildField(World& world) {
+  scene::light(world, kFieldLighting);
+  const float side = 2.f * kSpawnReach + 2.f;
+  scene::shape(world, "Field", kField, scene::at({0.f, -0.05f, 0.f}, {side, 0.1f, side}));
+  scene::mainCamera(world, {0.f, 14.f, -18.f}, {0.f, 0.f, 1.f});
+}
+
 void buildHugeObjects(World& world) {
+  buildField(world);
   const DemoCanvas demo = addCanvas(world, "Huge objects");
   GameObject& canvas = *demo.canvas;
   world.createObject(tlk2::TK_DemoScene_Minigame::kPropsName);
@@ -171,11 +186,11 @@ void buildHugeObjects(World& world) {
   game.SpawnKey2 = static_cast<Key>('x');
   game.SpawnKey3 = Key::S;
   game.SpawnKey4 = static_cast<Key>('l');
-  game.ws_minX = -10.f;
-  game.ws_maxX = 10.f;
+  game.ws_minX = -kSpawnReach;
+  game.ws_maxX = kSpawnReach;
   game.ws_Y = 0.5f;
-  game.ws_minZ = -10.f;
-  game.ws_maxZ = 10.f;
+  game.ws_minZ = -kSpawnReach;
+  game.ws_maxZ = kSpawnReach;
   game.ws_baseObject = kCubeTemplate;
   game.bs_baseObject = kClusterTemplate;
   GameObject& keys = kit::headedColumn(world, canvas, "KeysPanel", "Keys", kit::pinned(topLeft, {80.f, -160.f}, {820.f, 400.f}), 14.f);

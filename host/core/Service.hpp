@@ -29,6 +29,8 @@ class Service {
   // Once those objects are gone, before the new scene is built; the world's
   // active scene is already the new one.
   virtual void sceneLoading() {}
+  // Once the new scene is built and its objects are enabled.
+  virtual void sceneBuilt() {}
 
  protected:
   // For the world's host-only entry points, such as running a component's hook.

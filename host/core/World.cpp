@@ -327,6 +327,7 @@ void World::applyPendingSceneLoad() {
   activeSceneName_ = scenes().nameOf(index);
   forEachService(&Service::sceneLoading);
   construct([&] { scenes().builderOf(index)(*this); });
+  forEachService(&Service::sceneBuilt);
 
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {

@@ -1,5 +1,8 @@
 #include "host/render/Renderer.hpp"
 
+#include "host/core/World.hpp"
+#include "host/render/Rendering.hpp"
+
 namespace host {
 
 std::vector<std::shared_ptr<Material>>& Renderer::materials() {
@@ -15,6 +18,8 @@ Material* Renderer::material() {
   auto& own = materials();
   return own.empty() ? nullptr : own.front().get();
 }
+
+void Renderer::joinFacilities() { world().service<Rendering>(); }
 
 const Material* Renderer::drawnMaterial() const { return drawnMaterial(0); }
 

@@ -25,6 +25,9 @@ class Renderer : public Component {
   const Material* drawnMaterial(std::size_t slot) const;
 
  private:
+  // An enabled renderer makes its world's Rendering watch for a scene without a camera.
+  void joinFacilities() final;
+
   std::vector<std::shared_ptr<Material>> own_;
   bool copied_ = false;
 };

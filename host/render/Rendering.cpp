@@ -5,10 +5,12 @@
 
 #include "host/core/GameObject.hpp"
 #include "host/core/World.hpp"
+#include "host/platform/Log.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/FrameDrawer.hpp"
 #include "host/render/Framebuffer.hpp"
 #include "host/render/RenderTexture.hpp"
+#include "host/render/Renderer.hpp"
 
 namespace host {
 void Rendering::add(Camera& camera) {
@@ -36,7 +38,19 @@ Camera* Rendering::mainCamera() const {
   return nullptr;
 }
 
+void Rendering::warnOfAMissingCamera() {
+  if (!cameraCheckDue_) return;
+  cameraCheckDue_ = false;
+  if (!cameras().empty()) return;
+  const auto renderers = world().findObjectsOfType<Renderer>();
+  if (std::none_of(renderers.begin(), renderers.end(), [](const Renderer* r) { return r->isActiveAndEnabled(); }))
+    return;
+  Log::warning("Scene \"" + world().activeSceneName() +
+               "\" has objects to draw but no camera: nothing of its world is drawn");
+}
+
 void Rendering::renderFrame() {
+  warnOfAMissingCamera();
   if (drawer_ != nullptr) drawer_->drawScene();
   bool read = false;
   bool changed = false;

@@ -22,7 +22,9 @@ class FrameDrawer;
 // drawn ends up in the framebuffer. Nothing is copied when no component draws.
 // A frame drawer, when one is installed, draws the scene before the cameras
 // post-process it (handing it to them only when a camera has components that
-// may) and the user interface after.
+// may) and the user interface after. In the first frame of a scene built
+// with renderers, a scene that has enabled renderers but no enabled camera is
+// named in a warning: nothing of its world would be drawn.
 class Rendering : public Service {
  public:
   explicit Rendering(World& world) : Service(world) {}
@@ -36,6 +38,7 @@ class Rendering : public Service {
   std::vector<Camera*> cameras() const;
 
   void renderFrame() override;
+  void sceneBuilt() override { cameraCheckDue_ = true; }
 
   // Installs (or, with nullptr, removes) the frame drawer; the caller keeps it alive.
   void setFrameDrawer(FrameDrawer* drawer) { drawer_ = drawer; }
@@ -44,10 +47,12 @@ class Rendering : public Service {
   static std::vector<Component*> effectsOn(Camera& camera);
   // Answers whether an effect drew into the screen.
   bool postProcess(const std::vector<Component*>& effects, Texture& screen);
+  void warnOfAMissingCamera();
 
   std::vector<Ref<Camera>> cameras_;
   Texture scratch_{1, 1};
   FrameDrawer* drawer_ = nullptr;
+  bool cameraCheckDue_ = false;
 };
 
 }  // namespace host
