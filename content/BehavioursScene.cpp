@@ -37,6 +37,7 @@
 #include "host/packages/InputUtility.hpp"
 #include "host/packages/WaterSurface.hpp"
 #include "host/physics/BoxCollider.hpp"
+#include "host/physics/Rigidbody.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/Framebuffer.hpp"
 #include "host/render/Gui.hpp"
@@ -259,6 +260,8 @@ void buildMovers(World& world, Stage& stage) {
   GameObject& leader = place(world, "WASD Cube", {0.f, 0.f, 0.f});
   addRenderer(leader, {0.2f, 0.6f, 0.9f, 1.f});
   leader.addComponent<host::BoxCollider>();
+  // Moved by its keys, not by the physics; a body all the same, so trigger volumes notice it.
+  leader.addComponent<host::Rigidbody>().isKinematic = true;
   leader.addComponent<behaviours::WASD>().speed = 2.f;
   stage.leader = leader;
 

@@ -476,13 +476,25 @@ void makeWalls(World& world) {
   }
 }
 
+// The walker slides on the ground it is pushed across, as a character does, instead of rolling.
+std::shared_ptr<const host::PhysicsMaterial> slidingPlayer() {
+  static const auto material = std::make_shared<const host::PhysicsMaterial>(
+      host::PhysicsMaterial{0.f, 0.f, 0.f, host::PhysicsMaterial::Combine::Minimum,
+                            host::PhysicsMaterial::Combine::Average});
+  return material;
+}
+
 GameObject& makeWalker(World& world) {
   GameObject& player = world.createObject("Player");
   player.setTag("Player");
   player.setLayer(8);  // off "Default", so the walker is not its own ground
   player.transform().setPosition({0.f, 0.5f, 0.f});
-  player.addComponent<host::SphereCollider>().radius = 0.5f;
-  player.addComponent<host::Rigidbody>().drag = 1.f;
+  auto& shape = player.addComponent<host::SphereCollider>();
+  shape.radius = 0.5f;
+  shape.material = slidingPlayer();
+  auto& body = player.addComponent<host::Rigidbody>();
+  body.drag = 1.f;
+  body.frozenRotation = {true, true, true};  // it turns by its controls only
   player.addComponent<Voxtale::CharacterController>();
   scene::paint(player, looks::walker);
   return player;

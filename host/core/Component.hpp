@@ -106,12 +106,16 @@ class Component : public Object {
   virtual void lateUpdate() {}
   virtual void fixedUpdate() {}
   virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerStay(Collider& /*other*/) {}
   virtual void onTriggerExit(Collider& /*other*/) {}
   virtual void onCollisionEnter(const Collision& /*collision*/) {}
+  virtual void onCollisionStay(const Collision& /*collision*/) {}
   virtual void onCollisionExit(const Collision& /*collision*/) {}
   virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void onTriggerStay2D(Collider2D& /*other*/) {}
   virtual void onTriggerExit2D(Collider2D& /*other*/) {}
   virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void onCollisionStay2D(const Collision2D& /*collision*/) {}
   virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
   virtual void onLevelWasLoaded(int /*buildIndex*/) {}
   virtual void onGUI() {}

@@ -12,11 +12,8 @@ class BoxCollider : public Collider {
   core::Vec3 center = core::Vec3::zero();
   core::Vec3 size = core::Vec3::one();
 
-  Shape worldShape() const override;
-
-  // The world box of a box of `localSize` around `localCenter`, both in the local space of `placement`.
-  static OrientedBox placedBox(const Transform& placement, const core::Vec3& localCenter,
-                               const core::Vec3& localSize);
+ private:
+  detail::ShapeSpec shape() const override;
 };
 
 }  // namespace host

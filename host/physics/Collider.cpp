@@ -8,11 +8,7 @@ namespace host {
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponentInParent<Rigidbody>(); }
 
-void Collider::joinFacilities() { world().service<Physics>().add(*this); }
-void Collider::leaveFacilities() { world().service<Physics>().remove(*this); }
-
-bool overlaps(const Collider& a, const Collider& b) {
-  return shapesOverlap(a.worldShape(), b.worldShape());
-}
+void Collider::joinFacilities() { world().service<Physics>().join(*this); }
+void Collider::leaveFacilities() { world().service<Physics>().leave(*this); }
 
 }  // namespace host

@@ -1,21 +1,27 @@
 #pragma once
 
-#include <variant>
+#include <memory>
 
 #include "host/core/Component.hpp"
-#include "host/physics/CollisionGeometry.hpp"
+#include "host/physics/PhysicsMaterial.hpp"
+#include "host/physics/detail/ShapeSpec.hpp"
 
 namespace host {
 
 class Rigidbody;
+namespace detail {
+class Scene3D;
+}
 
 // A 3D physics shape on a game object. While enabled on an active object it
-// takes part in the physics step: overlapping colliders of different objects
-// report trigger entries (when either is a trigger) or collisions, and ray
-// casts and overlap queries find it.
+// takes part in the physics: solid colliders stop rigid bodies (those of a
+// rigid body on this object or an ancestor move with it), touching colliders
+// of different objects report trigger contacts (when either is a trigger) or
+// collisions, and ray casts and overlap queries find it.
 class Collider : public Component {
  public:
-  using Shape = std::variant<OrientedBox, Sphere>;
+  // The surface; none is the default material.
+  std::shared_ptr<const PhysicsMaterial> material;
 
   bool isTrigger() const { return isTrigger_; }
   void setTrigger(bool trigger) { isTrigger_ = trigger; }
@@ -23,16 +29,13 @@ class Collider : public Component {
   // The rigid body on this object or its nearest ancestor, if any.
   Rigidbody* attachedRigidbody() const;
 
-  // The shape in world space, from the object's current placement.
-  virtual Shape worldShape() const = 0;
-
  private:
+  friend class detail::Scene3D;
+  // The shape the engine builds, from the current placement's scale.
+  virtual detail::ShapeSpec shape() const = 0;
   void joinFacilities() final;
   void leaveFacilities() final;
   bool isTrigger_ = false;
 };
-
-// Whether two colliders' shapes overlap now.
-bool overlaps(const Collider& a, const Collider& b);
 
 }  // namespace host

@@ -10,8 +10,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return gameObject().getComponentInParent<Rigidbody2D>();
 }
 
-void Collider2D::joinFacilities() { world().service<Physics>().add(*this); }
-void Collider2D::leaveFacilities() { world().service<Physics>().remove(*this); }
+void Collider2D::joinFacilities() { world().service<Physics>().join(*this); }
+void Collider2D::leaveFacilities() { world().service<Physics>().leave(*this); }
 
 bool overlaps(const Collider2D& a, const Collider2D& b) {
   return shapesOverlap(a.worldShape(), b.worldShape());

@@ -14,10 +14,12 @@ struct Collision {
   Collider* collider = nullptr;
   GameObject* gameObject = nullptr;
   Rigidbody* rigidbody = nullptr;
-  // This side's velocity minus the other side's (bodies without a rigid body stand still).
+  // This side's velocity minus the other side's as they met (colliders without a rigid body stand still).
   core::Vec3 relativeVelocity;
-  // The point of the other collider's surface nearest to this collider's centre.
+  // Where they touch, on the other collider's surface (at an exit: where they last touched).
   core::Vec3 contactPoint;
+  // The other's surface normal there, pointing towards this collider.
+  core::Vec3 normal;
 };
 
 }  // namespace host

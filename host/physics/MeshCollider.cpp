@@ -1,12 +1,16 @@
 #include "host/physics/MeshCollider.hpp"
 
-#include "host/physics/BoxCollider.hpp"
+#include "host/core/Transform.hpp"
 
 namespace host {
 
-Collider::Shape MeshCollider::worldShape() const {
-  const Bounds bounds = sharedMesh ? sharedMesh->bounds() : Bounds{};
-  return BoxCollider::placedBox(transform(), bounds.center, bounds.size());
+detail::ShapeSpec MeshCollider::shape() const {
+  detail::ShapeSpec spec;
+  spec.kind = detail::ShapeSpec::Kind::Mesh;
+  spec.mesh = sharedMesh;
+  spec.vertexCount = sharedMesh ? sharedMesh->vertexCount() : 0;
+  spec.scale = transform().lossyScale();
+  return spec;
 }
 
 }  // namespace host

@@ -7,15 +7,16 @@
 
 namespace host {
 
-// A collider shaped as the bounding box of a mesh (the mesh's own bounds, in
-// the object's local space, so the object's placement and scale apply). Keep
-// the mesh's bounds current (Mesh::recalculateBounds) after changing it.
-// Without a mesh it is a point at the object's position.
+// A collider shaped by a mesh in the object's local space (so its placement
+// and scale apply). Standing alone it is the mesh's triangles; on a rigid body
+// (or for a mesh without triangles) it is the convex hull of its vertices.
+// Without a mesh, or with one of no vertices, it takes no part.
 class MeshCollider : public Collider {
  public:
   std::shared_ptr<const Mesh> sharedMesh;
 
-  Shape worldShape() const override;
+ private:
+  detail::ShapeSpec shape() const override;
 };
 
 }  // namespace host

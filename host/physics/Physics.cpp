@@ -1,11 +1,14 @@
 #include "host/physics/Physics.hpp"
 
+#include <functional>
+
 #include "host/core/GameObject.hpp"
 #include "host/core/Time.hpp"
 #include "host/core/World.hpp"
 #include "host/physics/Collision.hpp"
 #include "host/physics/Collision2D.hpp"
-#include "host/physics/SolidContacts.hpp"
+#include "host/physics/detail/CollisionGeometry.hpp"
+#include "host/physics/detail/SolidContacts.hpp"
 
 namespace host {
 
@@ -14,7 +17,9 @@ namespace {
 // The components that hear of a collider's contacts: those of its object and
 // of the object carrying its rigid body.
 template <class ColliderType>
-std::vector<Component*> listeners(const ColliderType& collider, const GameObject* bodyObject) {
+std::vector<Component*> listeners(const ColliderType& collider) {
+  const auto* body = collider.attachedRigidbody();
+  const GameObject* bodyObject = body == nullptr ? nullptr : &body->gameObject();
   std::vector<Component*> found;
   auto collect = [&](const GameObject& object) {
     for (Component* component : object.getComponents<Component>()) found.push_back(component);
@@ -24,152 +29,162 @@ std::vector<Component*> listeners(const ColliderType& collider, const GameObject
   return found;
 }
 
-const GameObject* bodyObjectOf(const Collider& collider) {
-  const Rigidbody* body = collider.attachedRigidbody();
-  return body == nullptr ? nullptr : &body->gameObject();
+template <class Pair>
+Collision collisionWith(const Pair& pair, bool seenFromFirst) {
+  Collider& other = seenFromFirst ? *pair.second : *pair.first;
+  const float sense = seenFromFirst ? 1.f : -1.f;
+  Collision collision{&other, &other.gameObject(), other.attachedRigidbody(),
+                      pair.contact.relativeVelocity * sense, pair.contact.point, pair.contact.normal * sense};
+  return collision;
 }
 
-const GameObject* bodyObjectOf(const Collider2D& collider) {
-  const Rigidbody2D* body = collider.attachedRigidbody();
-  return body == nullptr ? nullptr : &body->gameObject();
-}
-
-core::Vec3 velocityOf(const Collider& collider) {
-  const Rigidbody* body = collider.attachedRigidbody();
-  return body == nullptr ? core::Vec3::zero() : body->impactVelocity();
-}
-
-core::Vec3 centerOf(const Collider::Shape& shape) {
-  return std::visit([](const auto& s) { return s.center; }, shape);
-}
-
-core::Vec3 nearestPointOf(const Collider::Shape& shape, const core::Vec3& point) {
-  return std::visit([&](const auto& s) { return closestPoint(s, point); }, shape);
-}
-
-Collision collisionWith(const Collider& self, Collider& other) {
-  return Collision{&other, &other.gameObject(), other.attachedRigidbody(),
-                   velocityOf(self) - velocityOf(other),
-                   nearestPointOf(other.worldShape(), centerOf(self.worldShape()))};
-}
-
-Collision2D collisionWith(const Collider2D&, Collider2D& other) {
+template <class Pair>
+Collision2D collision2DWith(const Pair& pair, bool seenFromFirst) {
+  Collider2D& other = seenFromFirst ? *pair.second : *pair.first;
   return Collision2D{&other, &other.gameObject()};
 }
 
 template <class ColliderType, class Hook>
-void tell(World& world, HostKey key, ColliderType& self, ColliderType& other, const char* hookName,
-          Hook&& hook) {
-  for (Component* component : listeners(self, bodyObjectOf(self))) {
+void tell(World& world, HostKey key, ColliderType& self, const char* hookName, Hook&& hook) {
+  for (Component* component : listeners(self)) {
     // Only started, enabled components hear it, asked at the call: an earlier
     // listener may have switched this one (or its object) off, or on before its start.
     if (!component->started() || !component->isActiveAndEnabled()) continue;
-    world.call(key, *component, hookName, [&] { hook(*component, self, other); });
+    world.call(key, *component, hookName, [&] { hook(*component); });
   }
 }
 
-template <class ColliderType, class Hook>
-void tellBoth(World& world, HostKey key, const typename ContactTracker<ColliderType>::Pair& pair,
-              const char* hookName, Hook&& hook) {
-  ColliderType* first = pair.first.get();
-  ColliderType* second = pair.second.get();
+// Tells both sides of a pair, each with what it sees of the other.
+template <class Pair, class Hook>
+void tellBoth(World& world, HostKey key, const Pair& pair, const char* hookName, Hook&& hook) {
+  auto* first = pair.first.get();
+  auto* second = pair.second.get();
   if (first == nullptr || second == nullptr) return;
-  tell(world, key, *first, *second, hookName, hook);
-  tell(world, key, *second, *first, hookName, hook);
+  tell(world, key, *first, hookName, [&](Component& c) { hook(c, pair, true); });
+  if (pair.second.get() != nullptr) tell(world, key, *second, hookName, [&](Component& c) { hook(c, pair, false); });
 }
 
 // The contact hooks of 3D and of 2D colliders, by name for the exception report.
 struct Notifications3D {
-  using ColliderType = Collider;
-  static constexpr const char* names[] = {"onTriggerEnter", "onCollisionEnter", "onTriggerExit",
-                                          "onCollisionExit"};
-  static void triggerEnter(Component& c, Collider&, Collider& other) { c.onTriggerEnter(other); }
-  static void collisionEnter(Component& c, Collider& self, Collider& other) {
-    c.onCollisionEnter(collisionWith(self, other));
-  }
-  static void triggerExit(Component& c, Collider&, Collider& other) { c.onTriggerExit(other); }
-  static void collisionExit(Component& c, Collider& self, Collider& other) {
-    c.onCollisionExit(collisionWith(self, other));
+  struct Hook {
+    const char* triggerName;
+    void (Component::*trigger)(Collider&);
+    const char* collisionName;
+    void (Component::*collision)(const Collision&);
+  };
+  static constexpr Hook enter{"onTriggerEnter", &Component::onTriggerEnter, "onCollisionEnter",
+                              &Component::onCollisionEnter};
+  static constexpr Hook stay{"onTriggerStay", &Component::onTriggerStay, "onCollisionStay",
+                             &Component::onCollisionStay};
+  static constexpr Hook exit{"onTriggerExit", &Component::onTriggerExit, "onCollisionExit",
+                             &Component::onCollisionExit};
+  template <class Pair>
+  static Collision describe(const Pair& pair, bool seenFromFirst) {
+    return collisionWith(pair, seenFromFirst);
   }
 };
 
 struct Notifications2D {
-  using ColliderType = Collider2D;
-  static constexpr const char* names[] = {"onTriggerEnter2D", "onCollisionEnter2D", "onTriggerExit2D",
-                                          "onCollisionExit2D"};
-  static void triggerEnter(Component& c, Collider2D&, Collider2D& other) { c.onTriggerEnter2D(other); }
-  static void collisionEnter(Component& c, Collider2D& self, Collider2D& other) {
-    c.onCollisionEnter2D(collisionWith(self, other));
-  }
-  static void triggerExit(Component& c, Collider2D&, Collider2D& other) { c.onTriggerExit2D(other); }
-  static void collisionExit(Component& c, Collider2D& self, Collider2D& other) {
-    c.onCollisionExit2D(collisionWith(self, other));
+  struct Hook {
+    const char* triggerName;
+    void (Component::*trigger)(Collider2D&);
+    const char* collisionName;
+    void (Component::*collision)(const Collision2D&);
+  };
+  static constexpr Hook enter{"onTriggerEnter2D", &Component::onTriggerEnter2D, "onCollisionEnter2D",
+                              &Component::onCollisionEnter2D};
+  static constexpr Hook stay{"onTriggerStay2D", &Component::onTriggerStay2D, "onCollisionStay2D",
+                             &Component::onCollisionStay2D};
+  static constexpr Hook exit{"onTriggerExit2D", &Component::onTriggerExit2D, "onCollisionExit2D",
+                             &Component::onCollisionExit2D};
+  template <class Pair>
+  static Collision2D describe(const Pair& pair, bool seenFromFirst) {
+    return collision2DWith(pair, seenFromFirst);
   }
 };
 
-template <class Hooks>
-void reportChanges(World& world, HostKey key,
-                   const typename ContactTracker<typename Hooks::ColliderType>::Changes& changes) {
-  using ColliderType = typename Hooks::ColliderType;
-  for (const auto& pair : changes.began) {
+template <class Hooks, class Pair>
+void reportAll(World& world, HostKey key, const std::vector<Pair>& pairs, const typename Hooks::Hook& hook) {
+  for (const Pair& pair : pairs) {
     if (pair.trigger) {
-      tellBoth<ColliderType>(world, key, pair, Hooks::names[0], Hooks::triggerEnter);
+      tellBoth(world, key, pair, hook.triggerName, [&](Component& c, const Pair& p, bool seenFromFirst) {
+        auto& other = seenFromFirst ? *p.second : *p.first;
+        std::invoke(hook.trigger, c, other);
+      });
     } else {
-      tellBoth<ColliderType>(world, key, pair, Hooks::names[1], Hooks::collisionEnter);
-    }
-  }
-  for (const auto& pair : changes.ended) {
-    if (pair.trigger) {
-      tellBoth<ColliderType>(world, key, pair, Hooks::names[2], Hooks::triggerExit);
-    } else {
-      tellBoth<ColliderType>(world, key, pair, Hooks::names[3], Hooks::collisionExit);
+      tellBoth(world, key, pair, hook.collisionName, [&](Component& c, const Pair& p, bool seenFromFirst) {
+        std::invoke(hook.collision, c, Hooks::describe(p, seenFromFirst));
+      });
     }
   }
 }
 
-template <class Hit, class ColliderType, class Vector>
-std::optional<Hit> nearestHit(const std::vector<ColliderType*>& colliders, const Vector& origin,
-                              const Vector& direction, float maxDistance, bool hitTriggers,
-                              LayerMask layers) {
-  const Vector unit = direction.normalized();
-  if (unit.sqrMagnitude() == 0.f) return std::nullopt;
-  std::optional<Hit> nearest;
-  for (ColliderType* collider : colliders) {
-    if (collider->isTrigger() && !hitTriggers) continue;
-    if (!layers.contains(collider->gameObject().layer())) continue;
-    const auto hit =
-        std::visit([&](const auto& shape) { return host::raycast(shape, origin, unit, maxDistance); },
-                   collider->worldShape());
-    if (!hit || (nearest && nearest->distance <= hit->distance)) continue;
-    nearest = Hit{collider, origin + unit * hit->distance, hit->normal, hit->distance};
-  }
-  return nearest;
+template <class Hooks, class Changes>
+void reportChanges(World& world, HostKey key, const Changes& changes) {
+  reportAll<Hooks>(world, key, changes.began, Hooks::enter);
+  reportAll<Hooks>(world, key, changes.stayed, Hooks::stay);
+  reportAll<Hooks>(world, key, changes.ended, Hooks::exit);
+}
+
+std::uint64_t pointerPairKey(const void* a, const void* b) {
+  const auto first = reinterpret_cast<std::uintptr_t>(a);
+  const auto second = reinterpret_cast<std::uintptr_t>(b);
+  return std::hash<std::uintptr_t>{}(first) * 31u + std::hash<std::uintptr_t>{}(second);
 }
 
 }  // namespace
 
+void Physics::setGravity(const core::Vec3& gravity) {
+  gravity_ = gravity;
+  scene_.setGravity(gravity);
+}
+
 void Physics::fixedStep() {
   const float step = world().time().deltaTime();
-  const std::vector<Collider*> colliders = live(colliders_);
+  scene_.step(step);
   const std::vector<Collider2D*> colliders2D = live(colliders2D_);
-  for (Rigidbody* body : live(bodies_)) {
-    body->integrate(step, gravity_);
-    pushOutOfSolids(*body, colliders);
-  }
   for (Rigidbody2D* body : live(bodies2D_)) {
     body->integrate(step, gravity2D_);
     pushOutOfSolids(*body, colliders2D);
   }
-  for (FixedJoint* joint : live(joints_)) joint->hold(colliders);
-  report(contacts_.update(colliders));
-  report(contacts2D_.update(colliders2D));
+  report(contacts_.update(touching3D()));
+  report(contacts2D_.update(touching2D(colliders2D)));
 }
 
-void Physics::report(const ContactTracker<Collider>::Changes& changes) {
+std::vector<std::pair<std::uint64_t, Physics::Tracker3D::Pair>> Physics::touching3D() const {
+  std::vector<std::pair<std::uint64_t, Tracker3D::Pair>> pairs;
+  for (const detail::Touch3D& touch : scene_.touching()) {
+    Tracker3D::Pair pair{Ref<Collider>(touch.first), Ref<Collider>(touch.second), touch.trigger,
+                         Contact3D{touch.point, touch.normal, touch.relativeVelocity}};
+    pairs.emplace_back(touch.key, std::move(pair));
+  }
+  return pairs;
+}
+
+std::vector<std::pair<std::uint64_t, Physics::Tracker2D::Pair>> Physics::touching2D(
+    const std::vector<Collider2D*>& colliders) {
+  // Each collider's shape is placed once for all the pairs it is in.
+  std::vector<Collider2D::Shape> shapes;
+  shapes.reserve(colliders.size());
+  for (const Collider2D* collider : colliders) shapes.push_back(collider->worldShape());
+  std::vector<std::pair<std::uint64_t, Tracker2D::Pair>> touching;
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+      Collider2D& a = *colliders[i];
+      Collider2D& b = *colliders[j];
+      if (&a.gameObject() == &b.gameObject() || !shapesOverlap(shapes[i], shapes[j])) continue;
+      touching.emplace_back(pointerPairKey(&a, &b),
+                            Tracker2D::Pair{Ref<Collider2D>(a), Ref<Collider2D>(b), a.isTrigger() || b.isTrigger(), {}});
+    }
+  }
+  return touching;
+}
+
+void Physics::report(const Tracker3D::Changes& changes) {
   reportChanges<Notifications3D>(world(), hostKey(), changes);
 }
 
-void Physics::report(const ContactTracker<Collider2D>::Changes& changes) {
+void Physics::report(const Tracker2D::Changes& changes) {
   reportChanges<Notifications2D>(world(), hostKey(), changes);
 }
 
@@ -179,26 +194,38 @@ void Physics::sceneUnloading() {
 }
 
 std::optional<RaycastHit> Physics::raycast(const core::Vec3& origin, const core::Vec3& direction,
-                                           float maxDistance, bool hitTriggers, LayerMask layers) const {
-  return nearestHit<RaycastHit>(live(colliders_), origin, direction, maxDistance, hitTriggers, layers);
+                                           float maxDistance, bool hitTriggers, LayerMask layers) {
+  std::vector<RaycastHit> hits = raycastAll(origin, direction, maxDistance, hitTriggers, layers);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::vector<RaycastHit> Physics::raycastAll(const core::Vec3& origin, const core::Vec3& direction,
+                                            float maxDistance, bool hitTriggers, LayerMask layers) {
+  const core::Vec3 unit = direction.normalized();
+  if (unit.sqrMagnitude() == 0.f) return {};
+  return scene_.raycastAll(origin, unit, maxDistance, hitTriggers, layers);
 }
 
 std::optional<RaycastHit2D> Physics::raycast2D(const core::Vec2& origin, const core::Vec2& direction,
                                                float maxDistance, bool hitTriggers, LayerMask layers) const {
-  return nearestHit<RaycastHit2D>(live(colliders2D_), origin, direction, maxDistance, hitTriggers, layers);
+  const core::Vec2 unit = direction.normalized();
+  if (unit.sqrMagnitude() == 0.f) return std::nullopt;
+  std::optional<RaycastHit2D> nearest;
+  for (Collider2D* collider : live(colliders2D_)) {
+    if (collider->isTrigger() && !hitTriggers) continue;
+    if (!layers.contains(collider->gameObject().layer())) continue;
+    const auto hit =
+        std::visit([&](const auto& shape) { return host::raycast(shape, origin, unit, maxDistance); },
+                   collider->worldShape());
+    if (!hit || (nearest && nearest->distance <= hit->distance)) continue;
+    nearest = RaycastHit2D{collider, origin + unit * hit->distance, hit->normal, hit->distance};
+  }
+  return nearest;
 }
 
-std::vector<Collider*> Physics::overlapSphere(const core::Vec3& center, float radius,
-                                              LayerMask layers) const {
-  const Sphere probe{center, radius};
-  std::vector<Collider*> found;
-  for (Collider* collider : live(colliders_)) {
-    if (!layers.contains(collider->gameObject().layer())) continue;
-    const bool touches = std::visit([&](const auto& shape) { return overlapsEitherWay(shape, probe); },
-                                    collider->worldShape());
-    if (touches) found.push_back(collider);
-  }
-  return found;
+std::vector<Collider*> Physics::overlapSphere(const core::Vec3& center, float radius, LayerMask layers) {
+  return scene_.overlapSphere(center, radius, layers);
 }
 
 }  // namespace host

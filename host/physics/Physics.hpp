@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/Vec2.hpp"
@@ -10,35 +13,43 @@
 #include "host/core/Service.hpp"
 #include "host/physics/Collider.hpp"
 #include "host/physics/Collider2D.hpp"
-#include "host/physics/ContactTracker.hpp"
-#include "host/physics/FixedJoint.hpp"
 #include "host/physics/LayerMask.hpp"
 #include "host/physics/RaycastHit.hpp"
 #include "host/physics/RaycastHit2D.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/Rigidbody2D.hpp"
+#include "host/physics/detail/ContactTracker.hpp"
+#include "host/physics/detail/Scene3D.hpp"
 
 namespace host {
 
+class Joint;
+
 // The physics step and queries, reached as world.service<Physics>().
 //
-// Each physics step (after the fixedUpdate hooks) moves the rigid bodies (3D
-// and 2D), pushes them out of the solid colliders they moved into (see
-// SolidContacts), puts the bodies held by joints back in place, then tests
-// every pair of enabled colliders on different objects. A pair that
-// began touching reports onTriggerEnter (either side a trigger) or
-// onCollisionEnter to the enabled components of both objects (and of the
-// objects carrying their rigid bodies); a pair that stopped touching reports
-// the matching exit. 2D colliders do the same with the 2D notifications.
-// No rigid body is needed for contacts to be reported.
+// Each physics step (after the fixedUpdate hooks) the 3D engine moves the
+// rigid bodies, solving their contacts (friction, bounce) and joints; the 2D
+// bodies move and are pushed out of the solids they moved into. Then the
+// contacts are reported to the enabled components of both objects (and of the
+// objects carrying their rigid bodies): a pair that began touching hears
+// onTriggerEnter (either side a trigger) or onCollisionEnter, one that goes on
+// touching onTriggerStay or onCollisionStay, one that stopped the matching
+// exit; entries first, then stays, then exits. 2D colliders do the same with
+// the 2D notifications. A 3D trigger contact needs a rigid body (kinematic or
+// not) on either side, a collision a moving (not kinematic) body on one.
+// Colliders that are disabled or destroyed leave their contacts without an exit.
 class Physics : public Service {
  public:
   explicit Physics(World& world) : Service(world) {}
 
   const core::Vec3& gravity() const { return gravity_; }
-  void setGravity(const core::Vec3& gravity) { gravity_ = gravity; }
+  void setGravity(const core::Vec3& gravity);
   const core::Vec2& gravity2D() const { return gravity2D_; }
   void setGravity2D(const core::Vec2& gravity) { gravity2D_ = gravity; }
+
+  // Whether 3D colliders of objects on layers a and b (0..31) meet; all do at first.
+  void ignoreLayerCollision(int a, int b, bool ignore = true) { scene_.setLayersCollide(a, b, !ignore); }
+  bool getIgnoreLayerCollision(int a, int b) const { return !scene_.layersCollide(a, b); }
 
   // The nearest collider of an object on one of `layers` along the ray from
   // `origin` in `direction`, within `maxDistance`; trigger volumes are hit
@@ -46,32 +57,53 @@ class Physics : public Service {
   std::optional<RaycastHit> raycast(const core::Vec3& origin, const core::Vec3& direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
                                     bool hitTriggers = true,
-                                    LayerMask layers = LayerMask::defaultRaycastLayers()) const;
+                                    LayerMask layers = LayerMask::defaultRaycastLayers());
+  // Every collider along that ray, nearest first.
+  std::vector<RaycastHit> raycastAll(const core::Vec3& origin, const core::Vec3& direction,
+                                     float maxDistance = std::numeric_limits<float>::infinity(),
+                                     bool hitTriggers = true,
+                                     LayerMask layers = LayerMask::defaultRaycastLayers());
   // The nearest 2D collider along the ray, as raycast() does in 3D.
   std::optional<RaycastHit2D> raycast2D(const core::Vec2& origin, const core::Vec2& direction,
                                         float maxDistance = std::numeric_limits<float>::infinity(),
                                         bool hitTriggers = true,
                                         LayerMask layers = LayerMask::defaultRaycastLayers()) const;
-  // Every enabled collider that overlaps the sphere, of an object on one of `layers`.
+  // Every enabled collider that overlaps the sphere, of an object on one of
+  // `layers`, in the order they were enabled.
   std::vector<Collider*> overlapSphere(const core::Vec3& center, float radius,
-                                       LayerMask layers = LayerMask::everything()) const;
-
-  // Used by colliders and rigid bodies while they are enabled.
-  void add(Collider& collider) { colliders_.push_back(collider); }
-  void remove(Collider& collider) { forget(colliders_, &collider); }
-  void add(Collider2D& collider) { colliders2D_.push_back(collider); }
-  void remove(Collider2D& collider) { forget(colliders2D_, &collider); }
-  void add(Rigidbody& body) { bodies_.push_back(body); }
-  void remove(Rigidbody& body) { forget(bodies_, &body); }
-  void add(FixedJoint& joint) { joints_.push_back(joint); }
-  void remove(FixedJoint& joint) { forget(joints_, &joint); }
-  void add(Rigidbody2D& body) { bodies2D_.push_back(body); }
-  void remove(Rigidbody2D& body) { forget(bodies2D_, &body); }
+                                       LayerMask layers = LayerMask::everything());
 
   void fixedStep() override;
   void sceneUnloading() override;
 
  private:
+  // Colliders, rigid bodies and joints join while enabled on an active object.
+  friend class Collider;
+  friend class Collider2D;
+  friend class Rigidbody;
+  friend class Rigidbody2D;
+  friend class Joint;
+  void join(Collider& collider) { scene_.join(collider); }
+  void leave(Collider& collider) { scene_.leave(collider); }
+  void join(Rigidbody& body) { scene_.join(body); }
+  void leave(Rigidbody& body) { scene_.leave(body); }
+  void join(Joint& joint) { scene_.join(joint); }
+  void leave(Joint& joint) { scene_.leave(joint); }
+  void join(Collider2D& collider) { colliders2D_.push_back(collider); }
+  void leave(Collider2D& collider) { forget(colliders2D_, &collider); }
+  void join(Rigidbody2D& body) { bodies2D_.push_back(body); }
+  void leave(Rigidbody2D& body) { forget(bodies2D_, &body); }
+
+  // What a 3D contact tells beside its colliders.
+  struct Contact3D {
+    core::Vec3 point;
+    core::Vec3 normal;
+    core::Vec3 relativeVelocity;
+  };
+  struct Contact2D {};
+  using Tracker3D = ContactTracker<Collider, Contact3D>;
+  using Tracker2D = ContactTracker<Collider2D, Contact2D>;
+
   template <class T>
   static void forget(std::vector<Ref<T>>& list, const T* target) {
     std::erase_if(list, [&](const Ref<T>& entry) { return !entry || entry.get() == target; });
@@ -84,18 +116,18 @@ class Physics : public Service {
     }
     return found;
   }
-  void report(const ContactTracker<Collider>::Changes& changes);
-  void report(const ContactTracker<Collider2D>::Changes& changes);
+  std::vector<std::pair<std::uint64_t, Tracker3D::Pair>> touching3D() const;
+  static std::vector<std::pair<std::uint64_t, Tracker2D::Pair>> touching2D(const std::vector<Collider2D*>& colliders);
+  void report(const Tracker3D::Changes& changes);
+  void report(const Tracker2D::Changes& changes);
 
   core::Vec3 gravity_{0.f, -9.81f, 0.f};
   core::Vec2 gravity2D_{0.f, -9.81f};
-  std::vector<Ref<Collider>> colliders_;
+  detail::Scene3D scene_;
   std::vector<Ref<Collider2D>> colliders2D_;
-  std::vector<Ref<Rigidbody>> bodies_;
-  std::vector<Ref<FixedJoint>> joints_;
   std::vector<Ref<Rigidbody2D>> bodies2D_;
-  ContactTracker<Collider> contacts_;
-  ContactTracker<Collider2D> contacts2D_;
+  Tracker3D contacts_;
+  Tracker2D contacts2D_;
 };
 
 }  // namespace host

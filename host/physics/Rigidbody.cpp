@@ -1,6 +1,6 @@
 #include "host/physics/Rigidbody.hpp"
 
-#include <numbers>
+#include <cmath>
 
 #include "core/Quat.hpp"
 #include "host/core/Transform.hpp"
@@ -9,17 +9,24 @@
 
 namespace host {
 
-void Rigidbody::apply(const core::Vec3& amount, ForceMode mode, float inverseMass, core::Vec3& velocity,
-                      core::Vec3& pendingAcceleration) {
+namespace {
+
+float inverseOf(float value) { return value > 0.f ? 1.f / value : 0.f; }
+
+}  // namespace
+
+void Rigidbody::apply(const core::Vec3& amount, ForceMode mode, const core::Vec3& inverseMass,
+                      core::Vec3& velocity, core::Vec3& pendingAcceleration) {
+  const core::Vec3 divided{amount.x * inverseMass.x, amount.y * inverseMass.y, amount.z * inverseMass.z};
   switch (mode) {
     case ForceMode::Force:
-      pendingAcceleration += amount * inverseMass;
+      pendingAcceleration += divided;
       break;
     case ForceMode::Acceleration:
       pendingAcceleration += amount;
       break;
     case ForceMode::Impulse:
-      velocity += amount * inverseMass;
+      velocity += divided;
       break;
     case ForceMode::VelocityChange:
       velocity += amount;
@@ -29,7 +36,8 @@ void Rigidbody::apply(const core::Vec3& amount, ForceMode mode, float inverseMas
 
 void Rigidbody::addForce(const core::Vec3& force, ForceMode mode) {
   if (isKinematic) return;
-  apply(force, mode, inverseOf(mass), velocity, pendingAcceleration_);
+  const float inverse = inverseOf(mass);
+  apply(force, mode, {inverse, inverse, inverse}, velocity, pendingAcceleration_);
 }
 
 void Rigidbody::addRelativeForce(const core::Vec3& force, ForceMode mode) {
@@ -38,7 +46,20 @@ void Rigidbody::addRelativeForce(const core::Vec3& force, ForceMode mode) {
 
 void Rigidbody::addTorque(const core::Vec3& torque, ForceMode mode) {
   if (isKinematic) return;
-  apply(torque, mode, inverseOf(inertia), angularVelocity, pendingAngularAcceleration_);
+  const bool divided = mode == ForceMode::Force || mode == ForceMode::Impulse;
+  if (divided && !inertia && !shapeInertia_) {
+    (mode == ForceMode::Force ? deferredTorque_ : deferredAngularImpulse_) += torque;
+    return;
+  }
+  // Divided in the body's own axes, where its moments of inertia are.
+  const core::Quat rotation = transform().rotation();
+  const core::Vec3 own = rotation.inverse() * torque;
+  const core::Vec3 inverse = inverseInertia();
+  core::Vec3 ownVelocity = rotation.inverse() * angularVelocity;
+  core::Vec3 ownPending = rotation.inverse() * pendingAngularAcceleration_;
+  apply(own, mode, inverse, ownVelocity, ownPending);
+  angularVelocity = rotation * ownVelocity;
+  pendingAngularAcceleration_ = rotation * ownPending;
 }
 
 void Rigidbody::addRelativeTorque(const core::Vec3& torque, ForceMode mode) {
@@ -49,31 +70,16 @@ core::Vec3 Rigidbody::toWorldAxes(const core::Vec3& ownAxes) const {
   return transform().rotation() * ownAxes;
 }
 
-void Rigidbody::integrate(float step, const core::Vec3& gravity) {
-  const core::Vec3 acceleration = pendingAcceleration_ + (useGravity ? gravity : core::Vec3::zero());
-  const core::Vec3 angularAcceleration = pendingAngularAcceleration_;
-  pendingAcceleration_ = core::Vec3::zero();
-  pendingAngularAcceleration_ = core::Vec3::zero();
-  if (!isKinematic) {
-    velocity += acceleration * step;
-    angularVelocity += angularAcceleration * step;
-    velocity *= 1.f / (1.f + drag * step);
-    angularVelocity *= 1.f / (1.f + angularDrag * step);
-    moveBy(step);
+core::Vec3 Rigidbody::inverseInertia() const {
+  if (inertia) {
+    const float inverse = inverseOf(*inertia);
+    return {inverse, inverse, inverse};
   }
-  impactVelocity_ = velocity;
+  const core::Vec3 moments = shapeInertia_.value_or(core::Vec3::one());
+  return {inverseOf(moments.x), inverseOf(moments.y), inverseOf(moments.z)};
 }
 
-void Rigidbody::moveBy(float step) {
-  transform().setPosition(transform().position() + velocity * step);
-  const float radians = angularVelocity.magnitude() * step;
-  if (radians == 0.f) return;
-  const float degrees = radians * 180.f / std::numbers::pi_v<float>;
-  const core::Quat turn = core::Quat::angleAxis(degrees, angularVelocity);
-  transform().setRotation((turn * transform().rotation()).normalized());
-}
-
-void Rigidbody::joinFacilities() { world().service<Physics>().add(*this); }
-void Rigidbody::leaveFacilities() { world().service<Physics>().remove(*this); }
+void Rigidbody::joinFacilities() { world().service<Physics>().join(*this); }
+void Rigidbody::leaveFacilities() { world().service<Physics>().leave(*this); }
 
 }  // namespace host

@@ -26,7 +26,7 @@ void Rigidbody2D::integrate(float step, const core::Vec2& gravity) {
   transform().setPosition(moved);
 }
 
-void Rigidbody2D::joinFacilities() { world().service<Physics>().add(*this); }
-void Rigidbody2D::leaveFacilities() { world().service<Physics>().remove(*this); }
+void Rigidbody2D::joinFacilities() { world().service<Physics>().join(*this); }
+void Rigidbody2D::leaveFacilities() { world().service<Physics>().leave(*this); }
 
 }  // namespace host

@@ -1,17 +1,18 @@
 #include "host/physics/SphereCollider.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "host/core/Transform.hpp"
+#include "host/physics/detail/ScaledSize.hpp"
 
 namespace host {
 
-Collider::Shape SphereCollider::worldShape() const {
-  const Transform& placement = transform();
-  const core::Vec3 scale = placement.lossyScale();
-  const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-  return Sphere{placement.transformPoint(center), std::abs(radius) * largest};
+detail::ShapeSpec SphereCollider::shape() const {
+  detail::ShapeSpec spec;
+  spec.kind = detail::ShapeSpec::Kind::Sphere;
+  spec.center = center;
+  spec.extents = {std::abs(radius) * detail::largestFactor(transform().lossyScale()), 0.f, 0.f};
+  return spec;
 }
 
 }  // namespace host

@@ -12,7 +12,8 @@ class SphereCollider : public Collider {
   core::Vec3 center = core::Vec3::zero();
   float radius = 0.5f;
 
-  Shape worldShape() const override;
+ private:
+  detail::ShapeSpec shape() const override;
 };
 
 }  // namespace host

@@ -22,6 +22,15 @@ void Terrain::setHeights(float width, float length, int columns, int rows, std::
   columns_ = columns;
   rows_ = rows;
   heights_ = std::move(heights);
+  ++version_;
+}
+
+detail::ShapeSpec Terrain::shape() const {
+  detail::ShapeSpec spec;
+  spec.kind = detail::ShapeSpec::Kind::HeightField;
+  spec.terrain = this;
+  spec.version = version_;
+  return spec;
 }
 
 float Terrain::sample(int column, int row) const {

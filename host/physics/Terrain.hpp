@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/Vec3.hpp"
-#include "host/core/Component.hpp"
+#include "host/physics/Collider.hpp"
 
 namespace host {
 
@@ -11,9 +12,11 @@ namespace host {
 // object's position (a corner) to position + (width, 0, length). Heights are
 // samples on a regular grid, in world units above the object's position;
 // between samples the surface is interpolated bilinearly, beyond the rectangle
-// it continues its nearest edge. Like an engine's terrain it ignores the
-// object's rotation and scale. Without samples it is flat at the object's height.
-class Terrain : public Component {
+// it continues its nearest edge. It ignores the object's rotation and scale.
+// Without samples it is flat at the object's height (for heightAt) and
+// stops nothing. As a collider it is the surface of its samples (each grid
+// cell two triangles), standing still: put no rigid body above it.
+class Terrain : public Collider {
  public:
   // `columns` samples along x and `rows` along z, at least 2 of each, given
   // row by row from the corner (the first `columns` are at z = 0). Throws
@@ -27,7 +30,13 @@ class Terrain : public Component {
   // The world height of the surface straight above or below `point` (whose y is ignored).
   float heightAt(const core::Vec3& point) const;
 
+  // The samples, row by row, and the grid's size.
+  const std::vector<float>& heights() const { return heights_; }
+  int columns() const { return columns_; }
+  int rows() const { return rows_; }
+
  private:
+  detail::ShapeSpec shape() const override;
   float sample(int column, int row) const;
   // Where `offset` (from the corner) falls between samples: the lower index and the fraction past it.
   static void locate(float offset, float extent, int samples, int& index, float& fraction);
@@ -37,6 +46,7 @@ class Terrain : public Component {
   int columns_ = 0;
   int rows_ = 0;
   std::vector<float> heights_;
+  std::uint64_t version_ = 0;  // counts setHeights calls
 };
 
 }  // namespace host

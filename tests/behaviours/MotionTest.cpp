@@ -16,6 +16,7 @@
 #include "host/input/Input.hpp"
 #include "host/packages/InputUtility.hpp"
 #include "host/physics/BoxCollider.hpp"
+#include "host/physics/Rigidbody.hpp"
 #include "host/render/Screen.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -130,6 +131,7 @@ TEST_F(MotionTest, EdgeClimbTriggerEnablesItsVolumeWhenABodyEnters) {
   host::GameObject& body = world.createObject("Climber");
   body.transform().setPosition({5.f, 0.f, 0.f});
   body.addComponent<host::BoxCollider>();
+  body.addComponent<host::Rigidbody>().isKinematic = true;  // trigger contacts need a body
   step(4);
   EXPECT_FALSE(climb.enabled());
   body.transform().setPosition({0.5f, 0.f, 0.f});

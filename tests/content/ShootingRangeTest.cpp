@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "content/Catalogue.hpp"
 #include "host/input/InputScript.hpp"
+#include "host/physics/BoxCollider.hpp"
 #include "host/physics/FixedJoint.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/platform/Paths.hpp"
@@ -89,6 +91,38 @@ TEST_F(ShootingRangeTest, TheScriptCutsTheArmOffAndDestroysTheBody) {
                 "You selected the Body", "You selected the Body", "Body: damaged (health 1)",
                 "You selected the Body", "Body: destroyed (health 0)", "You selected the Body"}));
   EXPECT_EQ(story({"ForearmPhys landed", "HandPhys landed"}).size(), 2u);
+}
+
+// The lowest point of an object's box collider.
+float lowestPointOf(const host::GameObject& object) {
+  const auto* box = object.getComponent<host::BoxCollider>();
+  float lowest = std::numeric_limits<float>::infinity();
+  for (float x : {-0.5f, 0.5f})
+    for (float y : {-0.5f, 0.5f})
+      for (float z : {-0.5f, 0.5f}) {
+        const core::Vec3 corner{box->size.x * x, box->size.y * y, box->size.z * z};
+        lowest = std::min(lowest, object.transform().transformPoint(box->center + corner).y);
+      }
+  return lowest;
+}
+
+TEST_F(ShootingRangeTest, TheReleasedForearmComesToRestOnTheFloor) {
+  play(9.f);
+  const host::GameObject* forearm = world.find("ForearmPhys");
+  const host::GameObject* hand = world.find("HandPhys");
+  ASSERT_TRUE(forearm != nullptr && hand != nullptr);
+  const auto* body = forearm->getComponent<host::Rigidbody>();
+  const core::Vec3 settled = forearm->transform().position();
+  play(1.f);
+  const core::Vec3 at = forearm->transform().position();
+  EXPECT_LT((at - settled).magnitude(), 0.01f) << "still for the last second";
+  EXPECT_LT(body->velocity.magnitude(), 0.05f);
+  // The floor's top is at 0, in front of the character: the forearm and the
+  // hand held to it lie there (the lower of them on the floor).
+  EXPECT_NEAR(std::min(lowestPointOf(*forearm), lowestPointOf(*hand)), 0.f, 0.02f);
+  EXPECT_GT(lowestPointOf(*forearm), -0.02f);
+  EXPECT_GT(at.z, -3.f);
+  EXPECT_LT(at.z, 5.f);
 }
 
 TEST_F(ShootingRangeTest, EveryEffectGoesOnTimeAndEscapeReturnsToTheFirstScene) {

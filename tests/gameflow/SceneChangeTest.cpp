@@ -14,6 +14,7 @@
 #include "host/input/Input.hpp"
 #include "host/packages/ProgressSceneLoader.hpp"
 #include "host/physics/BoxCollider.hpp"
+#include "host/physics/Rigidbody.hpp"
 #include "host/platform/Application.hpp"
 #include "host/platform/Prefs.hpp"
 #include "host/ui/Button.hpp"
@@ -70,6 +71,8 @@ class SceneChangeTest : public testing_support::WorldTest {
     host::GameObject& body = world.createObject("Body");
     body.setTag(tag);
     body.addComponent<host::BoxCollider>();
+    // Trigger contacts need a rigid body on one side.
+    body.addComponent<host::Rigidbody>().isKinematic = true;
   }
 
   // Steps until a scene load has been asked for; answers the game time of that frame.

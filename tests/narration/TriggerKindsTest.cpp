@@ -6,6 +6,7 @@
 #include "host/physics/BoxCollider.hpp"
 #include "host/physics/BoxCollider2D.hpp"
 #include "host/physics/CircleCollider2D.hpp"
+#include "host/physics/Rigidbody.hpp"
 #include "host/physics/SphereCollider.hpp"
 #include "narration/CollisionNarrationTrigger.hpp"
 #include "narration/InteractiveNarrationTrigger.hpp"
@@ -27,10 +28,12 @@ using Reaction = Voxtale::NarrationTrigger::Reaction;
 
 class TriggerKinds : public NarrationTest {
  protected:
+  // A free body afloat: 3D contacts need a moving body on one side.
   host::GameObject& visitor(const std::string& name, const std::string& tag, core::Vec3 at) {
     host::GameObject& object = world.createObject(name);
     object.setTag(tag);
     object.transform().setPosition(at);
+    object.addComponent<host::Rigidbody>().useGravity = false;
     return object;
   }
 };

@@ -3,16 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "host/physics/Penetration.hpp"
+#include "core/Vec3.hpp"
+#include "host/physics/detail/Penetration.hpp"
 
 namespace {
 
 using core::Vec2;
 using core::Vec3;
 using host::Circle;
-using host::OrientedBox;
 using host::OrientedRect;
-using host::Sphere;
 
 struct Expected {
   bool overlapping;
@@ -25,48 +24,13 @@ void expectPenetration(const A& a, const B& b, const Expected& expected) {
   const auto found = host::penetration(a, b);
   ASSERT_EQ(found.has_value(), expected.overlapping);
   if (!found) return;
-  Vec3 normal;
-  if constexpr (requires { found->normal.z; }) {
-    normal = found->normal;
-  } else {
-    normal = {found->normal.x, found->normal.y, 0.f};
-  }
+  const Vec3 normal{found->normal.x, found->normal.y, 0.f};
   EXPECT_TRUE(core::approxEqual(normal, expected.normal, 1e-4f))
       << normal.x << " " << normal.y << " " << normal.z;
   EXPECT_NEAR(found->depth, expected.depth, 1e-4f);
 }
 
-OrientedBox unitBox(Vec3 center) {
-  return OrientedBox{center, {Vec3::right(), Vec3::up(), Vec3::forward()}, {0.5f, 0.5f, 0.5f}};
-}
 OrientedRect unitRect(Vec2 center) { return OrientedRect{center, {Vec2::right(), Vec2::up()}, {0.5f, 0.5f}}; }
-
-TEST(Penetration, ThreeDimensionalShapesArePushedOutTheShortestWay) {
-  {
-    SCOPED_TRACE("sphere resting into a box from above");
-    expectPenetration(Sphere{{0, 0.9f, 0}, 0.5f}, unitBox({0, 0, 0}), {true, {0, 1, 0}, 0.1f});
-  }
-  {
-    SCOPED_TRACE("sphere whose centre is inside the box leaves by the nearest face");
-    expectPenetration(Sphere{{0.4f, 0, 0}, 0.5f}, unitBox({0, 0, 0}), {true, {1, 0, 0}, 0.6f});
-  }
-  {
-    SCOPED_TRACE("box into a sphere: the push points away from the sphere");
-    expectPenetration(unitBox({0, 0, 0}), Sphere{{0, 0.9f, 0}, 0.5f}, {true, {0, -1, 0}, 0.1f});
-  }
-  {
-    SCOPED_TRACE("boxes overlapping more sideways than upwards are pushed up");
-    expectPenetration(unitBox({0.5f, 0.8f, 0}), unitBox({0, 0, 0}), {true, {0, 1, 0}, 0.2f});
-  }
-  {
-    SCOPED_TRACE("spheres apart");
-    expectPenetration(Sphere{{2, 0, 0}, 0.5f}, Sphere{{0, 0, 0}, 1.f}, {false, {}, 0.f});
-  }
-  {
-    SCOPED_TRACE("spheres touching");
-    expectPenetration(Sphere{{1.5f, 0, 0}, 0.5f}, Sphere{{0, 0, 0}, 1.f}, {true, {1, 0, 0}, 0.f});
-  }
-}
 
 TEST(Penetration, TwoDimensionalShapesFollowTheTurnedRectangle) {
   const float c = std::cos(0.5f);

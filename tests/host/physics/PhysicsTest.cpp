@@ -28,8 +28,11 @@ using testing_support::WorldTest;
 class ContactJournal : public host::Component {
  public:
   std::vector<std::string> notes;
+  int stays = 0;
 
   void onTriggerEnter(host::Collider& other) override { note("triggerEnter", other.gameObject()); }
+  void onTriggerStay(host::Collider&) override { ++stays; }
+  void onCollisionStay(const host::Collision&) override { ++stays; }
   void onTriggerExit(host::Collider& other) override { note("triggerExit", other.gameObject()); }
   void onCollisionEnter(const host::Collision& c) override { note("collisionEnter", *c.gameObject); }
   void onCollisionExit(const host::Collision& c) override { note("collisionExit", *c.gameObject); }
@@ -61,14 +64,16 @@ TEST_F(Physics, TriggerVolumeReportsEntryAndExitWithTheOthersTagAndName) {
   auto& journal = volume.gameObject().addComponent<ContactJournal>();
   auto& player = body<host::SphereCollider>("Hero", {5, 0, 0});
   player.gameObject().setTag("Player");
+  player.gameObject().addComponent<host::Rigidbody>().useGravity = false;
   auto& playerJournal = player.gameObject().addComponent<ContactJournal>();
 
   step();
   EXPECT_TRUE(journal.notes.empty());
-  player.transform().setPosition({0.8f, 0, 0});
+  player.transform().setPosition({0.8f, 0, 0});  // teleported in and out
   step(3);
+  EXPECT_EQ(journal.stays, 2) << "staying in the two steps after the entry";
   player.transform().setPosition({5, 0, 0});
-  step();
+  step(3);
 
   EXPECT_EQ(journal.notes, (std::vector<std::string>{"triggerEnter:Player/Hero", "triggerExit:Player/Hero"}));
   EXPECT_EQ(playerJournal.notes,
@@ -101,7 +106,7 @@ TEST_F(Physics, DisabledComponentsHearNoContacts) {
   auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
   auto& journal = volume.gameObject().addComponent<ContactJournal>();
   journal.setEnabled(false);
-  body<host::BoxCollider>("Visitor", {0.5f, 0, 0});
+  body<host::BoxCollider>("Visitor", {0.5f, 0, 0}).gameObject().addComponent<host::Rigidbody>().isKinematic = true;
   step(2);
   EXPECT_TRUE(journal.notes.empty());
 }
@@ -125,6 +130,7 @@ TEST_F(Physics, ListenerSwitchedOffByAnEarlierOneInTheSameContactHearsNothing) {
     switcher.next = &journal;
     switcher.deactivateObject = deactivateObject;
     auto& visitor = body<host::SphereCollider>("Visitor", {0.5f, 0, 0});
+    visitor.gameObject().addComponent<host::Rigidbody>().isKinematic = true;
     step();
     EXPECT_TRUE(journal.notes.empty()) << "object deactivated " << deactivateObject;
     world.destroy(volume.gameObject());
@@ -198,7 +204,7 @@ TEST_F(Physics, DisabledCollidersTakeNoPart) {
   auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
   auto& journal = volume.gameObject().addComponent<ContactJournal>();
   volume.setEnabled(false);
-  body<host::BoxCollider>("Visitor", {0.5f, 0, 0});
+  body<host::BoxCollider>("Visitor", {0.5f, 0, 0}).gameObject().addComponent<host::Rigidbody>().isKinematic = true;
   step(2);
   EXPECT_TRUE(journal.notes.empty());
   volume.setEnabled(true);
@@ -224,35 +230,6 @@ TEST_F(Physics, TwoDimensionalShapesReportTheTwoDimensionalNotifications) {
   step();
   EXPECT_EQ(solidJournal.notes, (std::vector<std::string>{"collisionEnter2D:Untagged/Rock"}));
 }
-
-struct OverlapCase {
-  const char* name;
-  Vec3 offset;
-  Vec3 eulerOfSecond;
-  bool overlapping;
-};
-void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
-
-class BoxOverlap : public Physics, public ::testing::WithParamInterface<OverlapCase> {};
-
-TEST_P(BoxOverlap, FollowsTheTurnedShapes) {
-  const OverlapCase& c = GetParam();
-  auto& a = body<host::BoxCollider>("A", {0, 0, 0});
-  auto& b = body<host::BoxCollider>("B", c.offset);
-  b.transform().setEulerAngles(c.eulerOfSecond);
-  EXPECT_EQ(host::overlaps(a, b), c.overlapping);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BoxOverlap,
-    ::testing::Values(OverlapCase{"FacesTouching", {1, 0, 0}, {}, true},
-                      OverlapCase{"Apart", {1.01f, 0, 0}, {}, false},
-                      // Turned 45 degrees its corner reaches 0.707 out, so it meets the other box at 1.2.
-                      OverlapCase{"CornerOfTurnedBoxReaches", {1.2f, 0, 0}, {0, 0, 45}, true},
-                      // Diagonally, the turned box's face stays clear of the other's corner.
-                      OverlapCase{"TurnedBoxMissesDiagonally", {1.1f, 1.1f, 0}, {0, 0, 45}, false},
-                      OverlapCase{"DiagonalCornersMeetUnturned", {1.0f, 1.0f, 0}, {}, true}),
-    testing_support::CaseName());
 
 TEST_F(Physics, RaycastFindsTheNearestColliderAndCanSkipTriggers) {
   body<host::BoxCollider>("Far", {0, 0, 10});
@@ -321,27 +298,86 @@ TEST_F(Physics, RigidBodiesFallAndTakeImpulses) {
   EXPECT_EQ(crate.transform().position(), before);
 }
 
-TEST_F(Physics, RaycastMeetsAMeshColliderAtItsPlacedBoundsBox) {
-  auto mesh = std::make_shared<host::Mesh>("Torso");
-  mesh->setVertices({{-0.25f, 0, -0.1f}, {0.25f, 0.8f, 0.1f}});
-  mesh->recalculateBounds();
-  auto& torso = body<host::MeshCollider>("Torso", {0, 1, 5});
-  torso.sharedMesh = mesh;
-  torso.transform().setLocalScale({2, 2, 2});
+TEST_F(Physics, RaycastMeetsAMeshColliderOnItsTriangles) {
+  // A ramp: a wedge rising along z from height 0 to 1 over 1 unit, 1 wide, scaled twice.
+  auto mesh = std::make_shared<host::Mesh>("Ramp");
+  mesh->setVertices({{-0.5f, 0, 0}, {0.5f, 0, 0}, {-0.5f, 0, 1}, {0.5f, 0, 1}, {-0.5f, 1, 1}, {0.5f, 1, 1}});
+  mesh->setSubMeshCount(1);
+  mesh->setTriangles({0, 2, 1, 1, 2, 3, 0, 1, 4, 1, 5, 4, 2, 4, 3, 3, 4, 5, 0, 4, 2, 1, 3, 5}, 0);
+  auto& ramp = body<host::MeshCollider>("Ramp", {0, 0, 5});
+  ramp.sharedMesh = mesh;
+  ramp.transform().setLocalScale({2, 2, 2});
   auto& physics = world.service<host::Physics>();
 
-  auto hit = physics.raycast({0, 2, 0}, {0, 0, 1});
+  auto hit = physics.raycast({0, 1, 0}, {0, 0, 1});
   ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->collider, &torso);
-  EXPECT_TRUE(core::approxEqual(hit->point, {0, 2, 4.8f}, 1e-5f));
-  EXPECT_TRUE(core::approxEqual(hit->normal, {0, 0, -1}));
-  // The bounds reach from y 1 to 2.6 once scaled; the box is 1 unit wide.
-  EXPECT_FALSE(physics.raycast({0, 2.7f, 0}, {0, 0, 1}));
-  EXPECT_FALSE(physics.raycast({0.6f, 2, 0}, {0, 0, 1}));
-  EXPECT_TRUE(physics.raycast({0.45f, 1.1f, 0}, {0, 0, 1}));
+  EXPECT_EQ(hit->collider, &ramp);
+  EXPECT_NEAR(hit->distance, 6.f, 1e-3f) << "halfway up the slope";
+  EXPECT_TRUE(core::approxEqual(hit->normal, Vec3{0, 1, -1}.normalized(), 1e-3f));
+  hit = physics.raycast({0.9f, 5, 6}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 4.f, 1e-3f);
+  EXPECT_FALSE(physics.raycast({0, 1.9f, 0}, {0, 0, 1}, 5.5f)) << "the slope is not reached within the distance";
+  EXPECT_FALSE(physics.raycast({1.1f, 1, 0}, {0, 0, 1})) << "beside the ramp";
 
-  torso.sharedMesh = nullptr;
-  EXPECT_FALSE(physics.raycast({0, 2, 0}, {0, 0, 1}));
+  ramp.sharedMesh = nullptr;
+  step();
+  EXPECT_FALSE(physics.raycast({0, 1, 0}, {0, 0, 1})) << "without a mesh it takes no part";
+}
+
+TEST_F(Physics, RaycastAllListsEveryColliderAlongTheRayNearestFirst) {
+  body<host::BoxCollider>("Far", {0, 0, 10});
+  body<host::SphereCollider>("Near", {0, 0, 5});
+  body<host::BoxCollider>("Fog", {0, 0, 2}, true);
+  body<host::BoxCollider>("Aside", {3, 0, 5});
+  auto& physics = world.service<host::Physics>();
+  std::vector<std::string> names;
+  std::vector<float> distances;
+  for (const host::RaycastHit& hit : physics.raycastAll({0, 0, 0}, {0, 0, 1})) {
+    names.push_back(hit.collider->name());
+    distances.push_back(hit.distance);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Fog", "Near", "Far"}));
+  ASSERT_EQ(distances.size(), 3u);
+  EXPECT_NEAR(distances[1], 4.5f, 1e-3f);
+  EXPECT_NEAR(distances[2], 9.5f, 1e-3f);
+  EXPECT_EQ(physics.raycastAll({0, 0, 0}, {0, 0, 1}, 100.f, false).size(), 2u) << "without the trigger";
+}
+
+TEST_F(Physics, IgnoredLayerPairsNeitherStopNorReportEachOther) {
+  auto& floor = body<host::BoxCollider>("Floor", {0, -0.5f, 0});
+  floor.size = {10, 1, 10};
+  auto& journal = floor.gameObject().addComponent<ContactJournal>();
+  auto& ghost = body<host::SphereCollider>("Ghost", {0, 0.5f, 0});
+  ghost.gameObject().setLayer(9);
+  ghost.gameObject().addComponent<host::Rigidbody>();
+  auto& physics = world.service<host::Physics>();
+  physics.ignoreLayerCollision(0, 9);
+  EXPECT_TRUE(physics.getIgnoreLayerCollision(9, 0));
+  runFor(1.f);
+  EXPECT_LT(ghost.transform().position().y, -2.f) << "fell through the floor";
+  EXPECT_TRUE(journal.notes.empty());
+}
+
+TEST_F(Physics, ADestroyedOrDisabledColliderLeavesWithoutAnExit) {
+  for (bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "disabled");
+    auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
+    auto& journal = volume.gameObject().addComponent<ContactJournal>();
+    auto& visitor = body<host::SphereCollider>("Visitor", {0.5f, 0, 0});
+    visitor.gameObject().addComponent<host::Rigidbody>().isKinematic = true;
+    step(2);
+    if (destroy) {
+      world.destroy(visitor.gameObject());
+    } else {
+      visitor.setEnabled(false);
+    }
+    step(3);
+    EXPECT_EQ(journal.notes, (std::vector<std::string>{"triggerEnter:Untagged/Visitor"}));
+    world.destroy(volume.gameObject());
+    if (!destroy) world.destroy(visitor.gameObject());
+    step();
+  }
 }
 
 }  // namespace

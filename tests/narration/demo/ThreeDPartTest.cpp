@@ -80,8 +80,10 @@ TEST_F(ThreeDPart, TheDisplayCountsTheBoxesThePlayerTouches) {
   host::GameObject& first = makeBox("Box1", {5, 0, 0});
   makeBox("Box2", {10, 0, 0});
   host::GameObject& hero = makePlayer({0, 0, 0});
+  hero.addComponent<host::Rigidbody>().isKinematic = true;  // trigger contacts need a body
   host::GameObject& stranger = world.createObject("Stranger");
   stranger.addComponent<host::SphereCollider>();
+  stranger.addComponent<host::Rigidbody>().isKinematic = true;
   stranger.transform().setPosition({10, 0, 0});
   step();
   EXPECT_EQ(display->text(), "0 of 5 found");
@@ -274,7 +276,11 @@ class Walker : public ThreeDPart {
     return world.construct([&]() -> Voxtale::CharacterController& {
       host::GameObject& hero = makePlayer({0, 0.5f, 0});
       hero.setLayer(8);  // not "Default", so it does not count as its own ground
+      const auto sliding = std::make_shared<const host::PhysicsMaterial>(host::PhysicsMaterial{
+          0.f, 0.f, 0.f, host::PhysicsMaterial::Combine::Minimum, host::PhysicsMaterial::Combine::Average});
+      if (auto* shape = hero.getComponent<host::SphereCollider>()) shape->material = sliding;
       body = &hero.addComponent<host::Rigidbody>();
+      body->frozenRotation = {true, true, true};
       return hero.addComponent<Voxtale::CharacterController>();
     });
   }

@@ -3,8 +3,7 @@
 #include <optional>
 
 #include "core/Vec2.hpp"
-#include "core/Vec3.hpp"
-#include "host/physics/CollisionGeometry.hpp"
+#include "host/physics/detail/CollisionGeometry.hpp"
 
 namespace host {
 
@@ -16,15 +15,10 @@ struct Penetration {
   float depth = 0.f;
 };
 
-using Penetration3D = Penetration<core::Vec3>;
 using Penetration2D = Penetration<core::Vec2>;
 
 // The smallest push that takes `a` out of `b`; none when they do not overlap.
 // Touching shapes give a depth of 0.
-std::optional<Penetration3D> penetration(const Sphere& a, const Sphere& b);
-std::optional<Penetration3D> penetration(const Sphere& a, const OrientedBox& b);
-std::optional<Penetration3D> penetration(const OrientedBox& a, const Sphere& b);
-std::optional<Penetration3D> penetration(const OrientedBox& a, const OrientedBox& b);
 std::optional<Penetration2D> penetration(const Circle& a, const Circle& b);
 std::optional<Penetration2D> penetration(const Circle& a, const OrientedRect& b);
 std::optional<Penetration2D> penetration(const OrientedRect& a, const Circle& b);

@@ -4,9 +4,7 @@
 
 namespace host {
 
-class Collider;
 class Collider2D;
-class Rigidbody;
 class Rigidbody2D;
 
 // The collision response of the physics step: a moving body's solid colliders
@@ -18,7 +16,6 @@ class Rigidbody2D;
 // pass through each other.
 inline constexpr float contactSkin = 0.005f;
 
-void pushOutOfSolids(Rigidbody& body, const std::vector<Collider*>& colliders);
 void pushOutOfSolids(Rigidbody2D& body, const std::vector<Collider2D*>& colliders);
 
 }  // namespace host

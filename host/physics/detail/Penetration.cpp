@@ -1,4 +1,4 @@
-#include "host/physics/Penetration.hpp"
+#include "host/physics/detail/Penetration.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,13 +9,10 @@
 namespace host {
 
 using core::Vec2;
-using core::Vec3;
 
 namespace {
 
-float component(const Vec3& v, std::size_t axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 float component(const Vec2& v, std::size_t axis) { return axis == 0 ? v.x : v.y; }
-float dot(const Vec3& a, const Vec3& b) { return Vec3::dot(a, b); }
 float dot(const Vec2& a, const Vec2& b) { return Vec2::dot(a, b); }
 
 template <class Box>
@@ -97,20 +94,6 @@ std::optional<Penetration<Vector>> reversed(std::optional<Penetration<Vector>> f
 }
 
 }  // namespace
-
-std::optional<Penetration3D> penetration(const Sphere& a, const Sphere& b) {
-  return ballsApart(a.center, a.radius, b.center, b.radius);
-}
-
-std::optional<Penetration3D> penetration(const Sphere& a, const OrientedBox& b) { return ballOutOfBox(a, b); }
-
-std::optional<Penetration3D> penetration(const OrientedBox& a, const Sphere& b) {
-  return reversed(ballOutOfBox(b, a));
-}
-
-std::optional<Penetration3D> penetration(const OrientedBox& a, const OrientedBox& b) {
-  return boxOutOfBox(a, b, separatingAxes(a, b));
-}
 
 std::optional<Penetration2D> penetration(const Circle& a, const Circle& b) {
   return ballsApart(a.center, a.radius, b.center, b.radius);

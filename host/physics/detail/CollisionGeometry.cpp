@@ -1,4 +1,4 @@
-#include "host/physics/CollisionGeometry.hpp"
+#include "host/physics/detail/CollisionGeometry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,21 +8,12 @@
 namespace host {
 
 using core::Vec2;
-using core::Vec3;
 
 namespace {
 
 constexpr float parallelEpsilon = 1e-6f;
 
-float axisValue(const Vec3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 float axisValue(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
-float projectedRadius(const OrientedBox& box, const Vec3& axis) {
-  float radius = 0.f;
-  for (int i = 0; i < 3; ++i)
-    radius += std::abs(Vec3::dot(box.axes[i], axis)) * axisValue(box.halfExtents, i);
-  return radius;
-}
 
 float projectedRadius(const OrientedRect& rect, const Vec2& axis) {
   return std::abs(Vec2::dot(rect.axes[0], axis)) * rect.halfExtents.x +
@@ -39,7 +30,6 @@ Vec2 closestPoint(const OrientedRect& rect, const Vec2& point) {
   return closest;
 }
 
-float dot(const Vec3& a, const Vec3& b) { return Vec3::dot(a, b); }
 float dot(const Vec2& a, const Vec2& b) { return Vec2::dot(a, b); }
 
 // A ray through a box (oriented box or rectangle): slabs in the box's own axes.
@@ -89,35 +79,6 @@ std::optional<Hit> ballRaycast(const Ball& ball, const Vector& origin, const Vec
 
 }  // namespace
 
-std::vector<Vec3> separatingAxes(const OrientedBox& a, const OrientedBox& b) {
-  std::vector<Vec3> axes(a.axes.begin(), a.axes.end());
-  axes.insert(axes.end(), b.axes.begin(), b.axes.end());
-  for (const Vec3& edgeA : a.axes) {
-    for (const Vec3& edgeB : b.axes) {
-      const Vec3 cross = Vec3::cross(edgeA, edgeB);
-      if (cross.sqrMagnitude() > parallelEpsilon) axes.push_back(cross.normalized());
-    }
-  }
-  return axes;
-}
-
-bool overlaps(const OrientedBox& a, const OrientedBox& b) {
-  const std::vector<Vec3> axes = separatingAxes(a, b);
-  const Vec3 between = b.center - a.center;
-  return std::all_of(axes.begin(), axes.end(), [&](const Vec3& axis) {
-    return std::abs(Vec3::dot(between, axis)) <= projectedRadius(a, axis) + projectedRadius(b, axis);
-  });
-}
-
-bool overlaps(const OrientedBox& box, const Sphere& sphere) {
-  return (closestPoint(box, sphere.center) - sphere.center).sqrMagnitude() <= sphere.radius * sphere.radius;
-}
-
-bool overlaps(const Sphere& a, const Sphere& b) {
-  const float reach = a.radius + b.radius;
-  return (a.center - b.center).sqrMagnitude() <= reach * reach;
-}
-
 bool overlaps(const OrientedRect& a, const OrientedRect& b) {
   const std::array<Vec2, 4> axes{a.axes[0], a.axes[1], b.axes[0], b.axes[1]};
   const Vec2 between = b.center - a.center;
@@ -133,32 +94,6 @@ bool overlaps(const OrientedRect& rect, const Circle& circle) {
 bool overlaps(const Circle& a, const Circle& b) {
   const float reach = a.radius + b.radius;
   return (a.center - b.center).sqrMagnitude() <= reach * reach;
-}
-
-Vec3 closestPoint(const OrientedBox& box, const Vec3& point) {
-  const Vec3 offset = point - box.center;
-  Vec3 closest = box.center;
-  for (int i = 0; i < 3; ++i) {
-    const float extent = axisValue(box.halfExtents, i);
-    closest += box.axes[i] * std::clamp(Vec3::dot(offset, box.axes[i]), -extent, extent);
-  }
-  return closest;
-}
-
-Vec3 closestPoint(const Sphere& sphere, const Vec3& point) {
-  const Vec3 offset = point - sphere.center;
-  if (offset.sqrMagnitude() <= sphere.radius * sphere.radius) return point;
-  return sphere.center + offset.normalized() * sphere.radius;
-}
-
-std::optional<RayHit> raycast(const OrientedBox& box, const Vec3& origin, const Vec3& direction,
-                              float maxDistance) {
-  return slabRaycast<RayHit>(box, origin, direction, maxDistance);
-}
-
-std::optional<RayHit> raycast(const Sphere& sphere, const Vec3& origin, const Vec3& direction,
-                              float maxDistance) {
-  return ballRaycast<RayHit>(sphere, origin, direction, maxDistance);
 }
 
 std::optional<RayHit2D> raycast(const OrientedRect& rect, const Vec2& origin, const Vec2& direction,

@@ -1,12 +1,10 @@
-#include "host/physics/SolidContacts.hpp"
+#include "host/physics/detail/SolidContacts.hpp"
 
 #include <variant>
 
 #include "host/core/Transform.hpp"
-#include "host/physics/Collider.hpp"
 #include "host/physics/Collider2D.hpp"
-#include "host/physics/Penetration.hpp"
-#include "host/physics/Rigidbody.hpp"
+#include "host/physics/detail/Penetration.hpp"
 #include "host/physics/Rigidbody2D.hpp"
 
 namespace host {
@@ -16,9 +14,7 @@ namespace {
 // Each push can move the body into another solid; a few rounds settle corners.
 constexpr int rounds = 3;
 
-core::Vec3 asOffset(const core::Vec3& v) { return v; }
 core::Vec3 asOffset(const core::Vec2& v) { return {v.x, v.y, 0.f}; }
-float dot(const core::Vec3& a, const core::Vec3& b) { return core::Vec3::dot(a, b); }
 float dot(const core::Vec2& a, const core::Vec2& b) { return core::Vec2::dot(a, b); }
 
 template <class Body, class ColliderType>
@@ -56,8 +52,6 @@ void pushOut(Body& body, const std::vector<ColliderType*>& colliders) {
 }
 
 }  // namespace
-
-void pushOutOfSolids(Rigidbody& body, const std::vector<Collider*>& colliders) { pushOut(body, colliders); }
 
 void pushOutOfSolids(Rigidbody2D& body, const std::vector<Collider2D*>& colliders) {
   pushOut(body, colliders);
