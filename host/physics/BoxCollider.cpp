@@ -1,6 +1,7 @@
 #include "host/physics/BoxCollider.hpp"
 
 #include "host/core/Transform.hpp"
+#include "host/physics/detail/ShapeSpec.hpp"
 #include "host/physics/detail/ScaledSize.hpp"
 
 namespace host {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/core/Transform.hpp"
+#include "host/physics/detail/ShapeSpec.hpp"
 
 namespace host {
 

@@ -4,14 +4,14 @@
 
 #include "host/core/Component.hpp"
 #include "host/physics/PhysicsMaterial.hpp"
-#include "host/physics/detail/ShapeSpec.hpp"
 
 namespace host {
 
 class Rigidbody;
 namespace detail {
 class Scene3D;
-}
+struct ShapeSpec;
+}  // namespace detail
 
 // A 3D physics shape on a game object. While enabled on an active object it
 // takes part in the physics: solid colliders stop rigid bodies (those of a

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "host/core/Component.hpp"
-#include "host/physics/detail/CollisionGeometry.hpp"
+#include "host/physics/CollisionGeometry.hpp"
 
 namespace host {
 

@@ -1,6 +1,7 @@
 #include "host/physics/MeshCollider.hpp"
 
 #include "host/core/Transform.hpp"
+#include "host/physics/detail/ShapeSpec.hpp"
 
 namespace host {
 

@@ -7,7 +7,9 @@
 #include "host/core/World.hpp"
 #include "host/physics/Collision.hpp"
 #include "host/physics/Collision2D.hpp"
-#include "host/physics/detail/CollisionGeometry.hpp"
+#include "host/physics/CollisionGeometry.hpp"
+#include "host/physics/detail/ContactTracker.hpp"
+#include "host/physics/detail/Scene3D.hpp"
 #include "host/physics/detail/SolidContacts.hpp"
 
 namespace host {
@@ -132,28 +134,19 @@ std::uint64_t pointerPairKey(const void* a, const void* b) {
   return std::hash<std::uintptr_t>{}(first) * 31u + std::hash<std::uintptr_t>{}(second);
 }
 
-}  // namespace
+// What a 3D contact tells beside its colliders.
+struct Contact3D {
+  core::Vec3 point;
+  core::Vec3 normal;
+  core::Vec3 relativeVelocity;
+};
+struct Contact2D {};
+using Tracker3D = ContactTracker<Collider, Contact3D>;
+using Tracker2D = ContactTracker<Collider2D, Contact2D>;
 
-void Physics::setGravity(const core::Vec3& gravity) {
-  gravity_ = gravity;
-  scene_.setGravity(gravity);
-}
-
-void Physics::fixedStep() {
-  const float step = world().time().deltaTime();
-  scene_.step(step);
-  const std::vector<Collider2D*> colliders2D = live(colliders2D_);
-  for (Rigidbody2D* body : live(bodies2D_)) {
-    body->integrate(step, gravity2D_);
-    pushOutOfSolids(*body, colliders2D);
-  }
-  report(contacts_.update(touching3D()));
-  report(contacts2D_.update(touching2D(colliders2D)));
-}
-
-std::vector<std::pair<std::uint64_t, Physics::Tracker3D::Pair>> Physics::touching3D() const {
+std::vector<std::pair<std::uint64_t, Tracker3D::Pair>> touching3D(const detail::Scene3D& scene) {
   std::vector<std::pair<std::uint64_t, Tracker3D::Pair>> pairs;
-  for (const detail::Touch3D& touch : scene_.touching()) {
+  for (const detail::Touch3D& touch : scene.touching()) {
     Tracker3D::Pair pair{Ref<Collider>(touch.first), Ref<Collider>(touch.second), touch.trigger,
                          Contact3D{touch.point, touch.normal, touch.relativeVelocity}};
     pairs.emplace_back(touch.key, std::move(pair));
@@ -161,8 +154,7 @@ std::vector<std::pair<std::uint64_t, Physics::Tracker3D::Pair>> Physics::touchin
   return pairs;
 }
 
-std::vector<std::pair<std::uint64_t, Physics::Tracker2D::Pair>> Physics::touching2D(
-    const std::vector<Collider2D*>& colliders) {
+std::vector<std::pair<std::uint64_t, Tracker2D::Pair>> touching2D(const std::vector<Collider2D*>& colliders) {
   // Each collider's shape is placed once for all the pairs it is in.
   std::vector<Collider2D::Shape> shapes;
   shapes.reserve(colliders.size());
@@ -180,17 +172,47 @@ std::vector<std::pair<std::uint64_t, Physics::Tracker2D::Pair>> Physics::touchin
   return touching;
 }
 
-void Physics::report(const Tracker3D::Changes& changes) {
-  reportChanges<Notifications3D>(world(), hostKey(), changes);
+}  // namespace
+
+struct Physics::State {
+  detail::Scene3D scene;
+  Tracker3D contacts;
+  Tracker2D contacts2D;
+};
+
+Physics::Physics(World& world) : Service(world), state_(std::make_unique<State>()) {}
+Physics::~Physics() = default;
+
+void Physics::join(Collider& collider) { state_->scene.join(collider); }
+void Physics::leave(Collider& collider) { state_->scene.leave(collider); }
+void Physics::join(Rigidbody& body) { state_->scene.join(body); }
+void Physics::leave(Rigidbody& body) { state_->scene.leave(body); }
+void Physics::join(Joint& joint) { state_->scene.join(joint); }
+void Physics::leave(Joint& joint) { state_->scene.leave(joint); }
+
+void Physics::ignoreLayerCollision(int a, int b, bool ignore) { state_->scene.setLayersCollide(a, b, !ignore); }
+bool Physics::getIgnoreLayerCollision(int a, int b) const { return !state_->scene.layersCollide(a, b); }
+
+void Physics::setGravity(const core::Vec3& gravity) {
+  gravity_ = gravity;
+  state_->scene.setGravity(gravity);
 }
 
-void Physics::report(const Tracker2D::Changes& changes) {
-  reportChanges<Notifications2D>(world(), hostKey(), changes);
+void Physics::fixedStep() {
+  const float step = world().time().deltaTime();
+  state_->scene.step(step);
+  const std::vector<Collider2D*> colliders2D = live(colliders2D_);
+  for (Rigidbody2D* body : live(bodies2D_)) {
+    body->integrate(step, gravity2D_);
+    pushOutOfSolids(*body, colliders2D);
+  }
+  reportChanges<Notifications3D>(world(), hostKey(), state_->contacts.update(touching3D(state_->scene)));
+  reportChanges<Notifications2D>(world(), hostKey(), state_->contacts2D.update(touching2D(colliders2D)));
 }
 
 void Physics::sceneUnloading() {
-  contacts_.clear();
-  contacts2D_.clear();
+  state_->contacts.clear();
+  state_->contacts2D.clear();
 }
 
 std::optional<RaycastHit> Physics::raycast(const core::Vec3& origin, const core::Vec3& direction,
@@ -204,7 +226,7 @@ std::vector<RaycastHit> Physics::raycastAll(const core::Vec3& origin, const core
                                             float maxDistance, bool hitTriggers, LayerMask layers) {
   const core::Vec3 unit = direction.normalized();
   if (unit.sqrMagnitude() == 0.f) return {};
-  return scene_.raycastAll(origin, unit, maxDistance, hitTriggers, layers);
+  return state_->scene.raycastAll(origin, unit, maxDistance, hitTriggers, layers);
 }
 
 std::optional<RaycastHit2D> Physics::raycast2D(const core::Vec2& origin, const core::Vec2& direction,
@@ -225,7 +247,7 @@ std::optional<RaycastHit2D> Physics::raycast2D(const core::Vec2& origin, const c
 }
 
 std::vector<Collider*> Physics::overlapSphere(const core::Vec3& center, float radius, LayerMask layers) {
-  return scene_.overlapSphere(center, radius, layers);
+  return state_->scene.overlapSphere(center, radius, layers);
 }
 
 }  // namespace host

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "core/Vec2.hpp"
@@ -18,8 +16,6 @@
 #include "host/physics/RaycastHit2D.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/Rigidbody2D.hpp"
-#include "host/physics/detail/ContactTracker.hpp"
-#include "host/physics/detail/Scene3D.hpp"
 
 namespace host {
 
@@ -40,7 +36,8 @@ class Joint;
 // Colliders that are disabled or destroyed leave their contacts without an exit.
 class Physics : public Service {
  public:
-  explicit Physics(World& world) : Service(world) {}
+  explicit Physics(World& world);
+  ~Physics() override;
 
   const core::Vec3& gravity() const { return gravity_; }
   void setGravity(const core::Vec3& gravity);
@@ -48,8 +45,8 @@ class Physics : public Service {
   void setGravity2D(const core::Vec2& gravity) { gravity2D_ = gravity; }
 
   // Whether 3D colliders of objects on layers a and b (0..31) meet; all do at first.
-  void ignoreLayerCollision(int a, int b, bool ignore = true) { scene_.setLayersCollide(a, b, !ignore); }
-  bool getIgnoreLayerCollision(int a, int b) const { return !scene_.layersCollide(a, b); }
+  void ignoreLayerCollision(int a, int b, bool ignore = true);
+  bool getIgnoreLayerCollision(int a, int b) const;
 
   // The nearest collider of an object on one of `layers` along the ray from
   // `origin` in `direction`, within `maxDistance`; trigger volumes are hit
@@ -83,26 +80,19 @@ class Physics : public Service {
   friend class Rigidbody;
   friend class Rigidbody2D;
   friend class Joint;
-  void join(Collider& collider) { scene_.join(collider); }
-  void leave(Collider& collider) { scene_.leave(collider); }
-  void join(Rigidbody& body) { scene_.join(body); }
-  void leave(Rigidbody& body) { scene_.leave(body); }
-  void join(Joint& joint) { scene_.join(joint); }
-  void leave(Joint& joint) { scene_.leave(joint); }
+  void join(Collider& collider);
+  void leave(Collider& collider);
+  void join(Rigidbody& body);
+  void leave(Rigidbody& body);
+  void join(Joint& joint);
+  void leave(Joint& joint);
   void join(Collider2D& collider) { colliders2D_.push_back(collider); }
   void leave(Collider2D& collider) { forget(colliders2D_, &collider); }
   void join(Rigidbody2D& body) { bodies2D_.push_back(body); }
   void leave(Rigidbody2D& body) { forget(bodies2D_, &body); }
 
-  // What a 3D contact tells beside its colliders.
-  struct Contact3D {
-    core::Vec3 point;
-    core::Vec3 normal;
-    core::Vec3 relativeVelocity;
-  };
-  struct Contact2D {};
-  using Tracker3D = ContactTracker<Collider, Contact3D>;
-  using Tracker2D = ContactTracker<Collider2D, Contact2D>;
+  // The engine's scene and the contacts last reported (3D and 2D).
+  struct State;
 
   template <class T>
   static void forget(std::vector<Ref<T>>& list, const T* target) {
@@ -116,18 +106,12 @@ class Physics : public Service {
     }
     return found;
   }
-  std::vector<std::pair<std::uint64_t, Tracker3D::Pair>> touching3D() const;
-  static std::vector<std::pair<std::uint64_t, Tracker2D::Pair>> touching2D(const std::vector<Collider2D*>& colliders);
-  void report(const Tracker3D::Changes& changes);
-  void report(const Tracker2D::Changes& changes);
 
   core::Vec3 gravity_{0.f, -9.81f, 0.f};
   core::Vec2 gravity2D_{0.f, -9.81f};
-  detail::Scene3D scene_;
+  std::unique_ptr<State> state_;
   std::vector<Ref<Collider2D>> colliders2D_;
   std::vector<Ref<Rigidbody2D>> bodies2D_;
-  Tracker3D contacts_;
-  Tracker2D contacts2D_;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/core/Transform.hpp"
+#include "host/physics/detail/ShapeSpec.hpp"
 #include "host/physics/detail/ScaledSize.hpp"
 
 namespace host {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/core/Transform.hpp"
+#include "host/physics/detail/ShapeSpec.hpp"
 
 namespace host {
 

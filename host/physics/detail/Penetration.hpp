@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/Vec2.hpp"
-#include "host/physics/detail/CollisionGeometry.hpp"
+#include "host/physics/CollisionGeometry.hpp"
 
 namespace host {
 

@@ -18,6 +18,7 @@
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/Terrain.hpp"
 #include "host/physics/detail/EngineMath.hpp"
+#include "host/physics/detail/ShapeSpec.hpp"
 #include "host/render/Mesh.hpp"
 
 namespace host::detail {

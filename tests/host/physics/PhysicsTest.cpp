@@ -167,7 +167,7 @@ TEST_F(Physics, AListenerStandingInAVolumeFromTheStartStartsBeforeTheContactReac
   std::vector<std::string> journal;
   auto& volume = body<host::BoxCollider>("Volume", {0, 0, 0}, true);
   volume.gameObject().addComponent<StartJournal>(journal, "volume");
-  body<host::SphereCollider>("Visitor", {0.5f, 0, 0});
+  body<host::SphereCollider>("Visitor", {0.5f, 0, 0}).gameObject().addComponent<host::Rigidbody>().isKinematic = true;
   stepWith(world.time().fixedDeltaTime());
   EXPECT_EQ(journal, (std::vector<std::string>{"volume.start", "volume.fixed", "volume.enter"}));
 }
@@ -193,7 +193,7 @@ TEST_F(Physics, AComponentSwitchedOnDuringAContactReportHearsItOnlyOnceStarted) 
   late.setEnabled(false);
   step();
   early.onEnter = [&] { late.setEnabled(true); };
-  body<host::SphereCollider>("Visitor", {0.5f, 0, 0});
+  body<host::SphereCollider>("Visitor", {0.5f, 0, 0}).gameObject().addComponent<host::Rigidbody>().isKinematic = true;
   stepWith(world.time().fixedDeltaTime());
   // The late one was switched on inside the report: it is not reached before its start.
   EXPECT_EQ(journal, (std::vector<std::string>{"early.start", "early.fixed", "early.fixed", "early.enter",

@@ -100,7 +100,7 @@ TEST_F(ThreeDPart, TheDisplayCountsTheBoxesThePlayerTouches) {
 TEST_F(ThreeDPart, ABoxThePlayerStandsInWhenTheSceneStartsIsCounted) {
   auto& counter = makeCounter(5);
   host::GameObject& box = makeBox("Box1", {0, 0, 0});
-  makePlayer({0, 0, 0});
+  makePlayer({0, 0, 0}).addComponent<host::Rigidbody>().isKinematic = true;  // trigger contacts need a body
   step();
   EXPECT_FALSE(box.activeSelf());
   EXPECT_EQ(counter.count, 1);

@@ -1,4 +1,4 @@
-#include "host/physics/detail/CollisionGeometry.hpp"
+#include "host/physics/CollisionGeometry.hpp"
 
 #include <algorithm>
 #include <cmath>
