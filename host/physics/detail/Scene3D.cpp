@@ -95,7 +95,8 @@ struct BodyEntry {
   float mass = 0.f;
   std::optional<float> inertia;
   int layer = 0;
-  std::vector<ColliderEntry*> parts;
+  std::vector<ColliderEntry*> members;  // the colliders attached to it, triggers too
+  std::vector<ColliderEntry*> parts;    // those that make its shape
   std::vector<btTransform> partPlacements;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btEmptyShape> empty;
@@ -259,6 +260,7 @@ struct Scene3D::Impl {
     if (found == colliders.end()) return;
     ColliderEntry& entry = *found->second;
     if (entry.partOfBody()) dropPartFromBody(entry);
+    attach(entry, nullptr);
     dropAlone(entry);
     colliders.erase(found);
   }
@@ -280,11 +282,9 @@ struct Scene3D::Impl {
     }
     dropRigid(entry);
     // Its colliders stand alone from now on.
-    for (auto& [collider, colliderEntry] : colliders) {
-      if (colliderEntry->body == &entry) {
-        colliderEntry->body = nullptr;
-        colliderEntry->built = false;
-      }
+    for (ColliderEntry* member : entry.members) {
+      member->body = nullptr;
+      member->built = false;
     }
     bodies.erase(found);
   }
@@ -300,6 +300,14 @@ struct Scene3D::Impl {
     if (found == joints.end()) return;
     dropConstraint(*found->second);
     joints.erase(found);
+  }
+
+  // Moves a collider to the members of another body (or of none).
+  static void attach(ColliderEntry& entry, BodyEntry* body) {
+    if (entry.body == body) return;
+    if (entry.body != nullptr) std::erase(entry.body->members, &entry);
+    entry.body = body;
+    if (body != nullptr) body->members.push_back(&entry);
   }
 
   void dropPartFromBody(ColliderEntry& entry) {
@@ -385,7 +393,7 @@ struct Scene3D::Impl {
     entry.spec = std::move(spec);
     entry.trigger = trigger;
     entry.layer = layer;
-    entry.body = body;
+    attach(entry, body);
     entry.built = true;
     buildShape(entry);
     if (entry.partOfBody()) {
@@ -531,9 +539,8 @@ struct Scene3D::Impl {
     entry.mass = body.mass;
     entry.inertia = body.inertia;
     entry.layer = body.gameObject().layer();
-    for (auto& [collider, colliderEntry] : colliders) {
-      if (colliderEntry->body == &entry && colliderEntry->partOfBody() && colliderEntry->shape != nullptr)
-        entry.parts.push_back(colliderEntry.get());
+    for (ColliderEntry* member : entry.members) {
+      if (member->partOfBody() && member->shape != nullptr) entry.parts.push_back(member);
     }
     std::sort(entry.parts.begin(), entry.parts.end(),
               [](const ColliderEntry* a, const ColliderEntry* b) { return a->order < b->order; });

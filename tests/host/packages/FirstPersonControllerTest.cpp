@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Euler.hpp"
 #include "host/core/Time.hpp"
 #include "host/input/Input.hpp"
@@ -102,6 +104,40 @@ TEST_F(FirstPersonControllerTest, PointerAxesTurnTheBodyAndTiltTheViewWithinTheL
   const float pitch = player.view->transform().localEulerAngles().x;
   EXPECT_NEAR(pitch, 360.f - player.pitchLimit, 1e-3f);
   EXPECT_NEAR(body.eulerAngles().y, 90.f, 1e-3f);  // a tilt does not turn the body
+}
+
+// A solid box of `size` standing on the ground (its bottom at y 0) around `at`.
+host::BoxCollider& solid(host::World& world, core::Vec3 at, core::Vec3 size, float tiltDegrees = 0.f) {
+  host::GameObject& object = world.createObject("Solid");
+  object.transform().setPosition(at);
+  object.transform().setRotation(core::eulerToQuat(tiltDegrees, 0.f, 0.f));
+  auto& box = object.addComponent<host::BoxCollider>();
+  box.size = size;
+  return box;
+}
+
+TEST_F(FirstPersonControllerTest, TheFeetClimbASmallStepAndASlopeAndAWallStopsTheWalk) {
+  frameTime = 0.05f;  // a fifth of a unit a frame
+  solid(world, {0.f, -0.5f, 0.f}, {20.f, 1.f, 40.f});  // the floor, its top at 0
+  solid(world, {0.f, 0.1f, 3.f}, {4.f, 0.2f, 2.f});    // a step 0.2 high from z 2 to 4
+  hold("W", 15);
+  EXPECT_NEAR(body.position().z, 3.f, 0.05f);
+  EXPECT_NEAR(body.position().y, 0.2f, 1e-3f) << "up on the step";
+  hold("W", 10);
+  EXPECT_NEAR(body.position().y, 0.f, 1e-3f) << "down off it, on the floor";
+
+  // A ramp rising 20 degrees out of the floor from z 9.27 to 12.73, 1.26 high
+  // there, then a wall at z 15 taller than a step.
+  solid(world, {0.f, 0.f, 10.f}, {4.f, 0.5f, 6.f}, -20.f);
+  solid(world, {0.f, 1.f, 15.5f}, {4.f, 4.f, 1.f});
+  body.setPosition({0.f, 0.f, 7.f});
+  step();
+  hold("W", 20);
+  EXPECT_NEAR(body.position().z, 11.f, 0.05f);
+  EXPECT_NEAR(body.position().y, (11.f - 9.27f) * std::tan(0.349066f), 0.05f) << "walked up the ramp";
+  hold("W", 40);
+  EXPECT_NEAR(body.position().z, 15.f - player.radius, 0.05f) << "stopped by the wall";
+  EXPECT_NEAR(body.position().y, 0.f, 1e-3f) << "fallen off the ramp's top to the floor";
 }
 
 TEST_F(FirstPersonControllerTest, TheTaggedBodyWalksIntoATriggerVolume) {
