@@ -277,9 +277,7 @@ struct Scene3D::Impl {
     const auto found = bodies.find(&body);
     if (found == bodies.end()) return;
     BodyEntry& entry = *found->second;
-    for (auto& [joint, jointEntry] : joints) {
-      if (jointEntry->own == &entry || jointEntry->connected == &entry) dropConstraint(*jointEntry);
-    }
+    dropJointsOf(entry);
     dropRigid(entry);
     // Its colliders stand alone from now on.
     for (ColliderEntry* member : entry.members) {
@@ -314,9 +312,7 @@ struct Scene3D::Impl {
     BodyEntry& body = *entry.body;
     // The body's engine shape points at this part's shape: take the body out until it is rebuilt.
     if (std::find(body.parts.begin(), body.parts.end(), &entry) != body.parts.end()) {
-      for (auto& [joint, jointEntry] : joints) {
-        if (jointEntry->own == &body || jointEntry->connected == &body) dropConstraint(*jointEntry);
-      }
+      dropJointsOf(body);
       dropRigid(body);
     }
     body.rebuild = true;
@@ -336,6 +332,13 @@ struct Scene3D::Impl {
     entry.parts.clear();
     entry.partPlacements.clear();
     entry.rebuild = true;
+  }
+
+  // The joints on a body that goes out of the engine (they are rebuilt with it).
+  void dropJointsOf(const BodyEntry& body) {
+    for (auto& [joint, entry] : joints) {
+      if (entry->own == &body || entry->connected == &body) dropConstraint(*entry);
+    }
   }
 
   void dropConstraint(JointEntry& entry) {
@@ -527,9 +530,7 @@ struct Scene3D::Impl {
   }
 
   void buildBody(BodyEntry& entry) {
-    for (auto& [joint, jointEntry] : joints) {
-      if (jointEntry->own == &entry || jointEntry->connected == &entry) dropConstraint(*jointEntry);
-    }
+    dropJointsOf(entry);
     const core::Vec3 keptVelocity = entry.body->velocity;
     const core::Vec3 keptAngular = entry.body->angularVelocity;
     dropRigid(entry);
