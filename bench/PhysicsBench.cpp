@@ -1,6 +1,10 @@
 // The 3D physics: N boxes dropped onto a ground plane, stepped until they
 // rest (the time of a step, from the drop to rest), and ray casts down among
-// the resting boxes; and a headless frame of the spawning mini-game with N cubes.
+// the resting boxes; and a headless frame of the spawning mini-game with N
+// cubes. Each grows against a floor: for a step, one pass over the bodies
+// that reads and writes back each one's placement (what any mirror of the
+// bodies does every step); for a ray cast, the same ray cast over one box; for
+// the frame, a pass over the cubes' placements.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -73,6 +77,18 @@ void Physics_Step(benchmark::State& state) {
   }
 }
 
+void Physics_Step_Floor(benchmark::State& state) {
+  BoxField field(state.range(0));
+  for (auto _ : state) {
+    for (host::Rigidbody* body : field.bodies) {
+      host::Transform& placement = body->transform();
+      placement.setPosition(placement.position());
+      body->velocity = body->velocity;
+    }
+    benchmark::ClobberMemory();
+  }
+}
+
 void Physics_Raycast(benchmark::State& state) {
   BoxField field(state.range(0));
   for (int i = 0; i < mostSteps && !field.resting(); ++i) field.step();
@@ -93,34 +109,68 @@ void Physics_Raycast(benchmark::State& state) {
   benchmark::DoNotOptimize(hits);
 }
 
-// One headless frame of the spawning mini-game with `count` cubes spawned in its area.
-void Frame_HugeObjects(benchmark::State& state) {
-  host::World world;
+void Physics_Raycast_Floor(benchmark::State& state) {
+  BoxField field(1);
+  field.step();
+  auto& physics = field.world.service<host::Physics>();
+  long hits = 0;
+  for (auto _ : state) {
+    const auto hit = physics.raycast(field.cell(0, 0, 10.f), {0, -1, 0});
+    hits += hit ? 1 : 0;
+  }
+  benchmark::DoNotOptimize(hits);
+}
+
+// The mini-game's scene with `count` cubes spawned in its area, as its spawn key does.
+std::vector<host::GameObject*> spawnCubes(host::World& world, long count) {
   content::registerAll(world);
   world.loadScene("TK_Demo_HugeObjects");
   world.step(1.f / 60.f);
   host::GameObject* props = world.find("Props");
   host::Random& random = world.random();
-  for (long i = 0; i < state.range(0); ++i) {
+  std::vector<host::GameObject*> cubes;
+  for (long i = 0; i < count; ++i) {
     host::GameObject* cube = world.instantiate("TK_Cube");
     cube->setParent(props, false);
     cube->transform().setLocalPosition({random.range(-10.f, 10.f), 0.5f, random.range(-10.f, 10.f)});
+    cubes.push_back(cube);
   }
   world.step(1.f / 60.f);
+  return cubes;
+}
+
+// One headless frame of the spawning mini-game with `count` cubes spawned in its area.
+void Frame_HugeObjects(benchmark::State& state) {
+  host::World world;
+  spawnCubes(world, state.range(0));
   for (auto _ : state) world.step(1.f / 60.f);
+}
+
+void Frame_HugeObjects_Floor(benchmark::State& state) {
+  host::World world;
+  const std::vector<host::GameObject*> cubes = spawnCubes(world, state.range(0));
+  for (auto _ : state) {
+    for (host::GameObject* cube : cubes) benchmark::DoNotOptimize(cube->transform().position());
+  }
 }
 
 }  // namespace
 
 BENCHMARK(Physics_Step)->Arg(1000)->Arg(4000)->Arg(16000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Physics_Step_Floor)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Physics_Raycast)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Physics_Raycast_Floor)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Frame_HugeObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Frame_HugeObjects_Floor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  bench::reportGrowth("Physics_Step", 1000, 4000, 5.0);
-  bench::reportGrowth("Physics_Step", 4000, 16000, 5.0);
-  bench::reportGrowth("Physics_Raycast", 1000, 4000, 2.0);
-  bench::reportGrowth("Physics_Raycast", 4000, 16000, 2.0);
-  bench::reportGrowth("Frame_HugeObjects", 1000, 10000, 12.0);
+  // Four times the bodies may cost five times the step where the floor costs
+  // four (1.25); a ray cast twice the time of one over a single box; ten
+  // times the cubes twelve times the frame where the floor costs ten (1.2).
+  bench::reportGrowth("Physics_Step", "Physics_Step_Floor", 1000, 4000, 1.25);
+  bench::reportGrowth("Physics_Step", "Physics_Step_Floor", 4000, 16000, 1.25);
+  bench::reportGrowth("Physics_Raycast", "Physics_Raycast_Floor", 1000, 4000, 2.0);
+  bench::reportGrowth("Physics_Raycast", "Physics_Raycast_Floor", 4000, 16000, 2.0);
+  bench::reportGrowth("Frame_HugeObjects", "Frame_HugeObjects_Floor", 1000, 10000, 1.2);
   return bench::runWithRatioTable(argc, argv);
 }
