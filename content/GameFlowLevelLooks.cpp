@@ -85,9 +85,10 @@ struct LevelLook {
 };
 
 constexpr core::RgbaF kDaylight{1.f, 0.96f, 0.88f, 1.f};
-constexpr core::RgbaF kMoonlight{0.45f, 0.55f, 0.85f, 1.f};
+constexpr core::RgbaF kMoonlight{0.75f, 0.80f, 0.95f, 1.f};
+constexpr core::RgbaF kFirelight{1.f, 0.62f, 0.32f, 1.f};
 constexpr core::RgbaF kDayAmbient{0.38f, 0.42f, 0.48f, 1.f};
-constexpr core::RgbaF kNightAmbient{0.06f, 0.07f, 0.13f, 1.f};
+constexpr core::RgbaF kNightAmbient{0.10f, 0.11f, 0.16f, 1.f};
 constexpr Vec3 kMorningSun{50.f, -40.f, 0.f};
 constexpr Vec3 kNoonSun{70.f, 20.f, 0.f};
 constexpr Vec3 kLowSun{20.f, -60.f, 0.f};
@@ -107,11 +108,11 @@ const std::vector<LevelLook>& levelLooks() {
        {{&kinds::tree, -3.f, 2.f}, {&kinds::pine, 3.f, 3.f}, {&kinds::tree, -4.f, 7.f}, {&kinds::pine, 3.5f, 9.f},
         {&kinds::pine, -3.f, 12.f}}},
       {"_ForestNight", "The Forest at Night", land("ForestFloor", {0.10f, 0.17f, 0.12f, 1.f}),
-       {kNoonSun, kMoonlight, 0.6f, kNightAmbient},
+       {kNoonSun, kMoonlight, 0.5f, kNightAmbient},
        {{&kinds::pine, -2.5f, 1.f}, {&kinds::pine, 2.5f, 3.f}, {&kinds::pine, -3.f, 6.f}, {&kinds::pine, 3.f, 8.f},
         {&kinds::pine, -2.5f, 11.f}, {&kinds::pine, 3.f, 13.f}}},
-      {"_ForestNightCamp", "The Camp", land("CampGround", {0.16f, 0.14f, 0.10f, 1.f}),
-       {kNoonSun, kMoonlight, 0.5f, kNightAmbient},
+      {"_ForestNightCamp", "The Camp", land("CampGround", {0.42f, 0.30f, 0.18f, 1.f}),
+       {kLowSun, kFirelight, 0.9f, {0.20f, 0.13f, 0.08f, 1.f}},
        {{&kinds::tent, -3.f, 4.f}, {&kinds::tent, 3.f, 7.f}, {&kinds::campfire, 2.f, 3.f}, {&kinds::pine, -4.f, 11.f}}},
       {"RavenHolm", "The Abandoned Town", land("Ash", {0.26f, 0.27f, 0.25f, 1.f}),
        {kLowSun, {0.60f, 0.70f, 0.55f, 1.f}, 0.7f, {0.12f, 0.15f, 0.12f, 1.f}},

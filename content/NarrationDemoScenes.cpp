@@ -86,6 +86,8 @@ const Look generator{"Generator", PrimitiveType::Cube, {0.35f, 0.38f, 0.42f, 1.f
 const Look lobster{"Lobster", PrimitiveType::Capsule, {0.88f, 0.22f, 0.12f, 1.f}};
 const Look seat{"Seat", PrimitiveType::Cube, {0.52f, 0.34f, 0.20f, 1.f}};
 const Look floor{"Floor", PrimitiveType::Cube, {0.40f, 0.46f, 0.38f, 1.f}};
+const Look floorDark{"FloorDark", PrimitiveType::Cube, {0.30f, 0.36f, 0.30f, 1.f}};
+const Look path{"Path", PrimitiveType::Cube, {0.78f, 0.70f, 0.52f, 1.f}};
 const Look wall{"Wall", PrimitiveType::Cube, {0.62f, 0.58f, 0.52f, 1.f}};
 const Look walker{"Walker", PrimitiveType::Sphere, {0.20f, 0.45f, 0.85f, 1.f}};
 const Look box{"Box", PrimitiveType::Cube, {0.72f, 0.50f, 0.26f, 1.f}};
@@ -467,7 +469,29 @@ const WallSite wallSites[] = {
     {"RightWall", {34.f, 1.5f, 9.f}, {0.5f, 3.f, 46.f}},
 };
 
+// The paved path of the course: ahead from the start, then right past the key to the gate.
+const WallSite pathSites[] = {
+    {"PathAhead", {0.f, 0.01f, 11.4f}, {3.f, 0.02f, 26.f}},
+    {"PathRight", {14.f, 0.01f, 22.8f}, {25.f, 0.02f, 3.f}},
+};
+
+// The floor's top as a checkerboard of square tiles, so a player sees it pass beneath.
+constexpr float kTile = 8.f;
+
+void tileFloor(World& world, GameObject& floor, const Vec3& size) {
+  const int across = static_cast<int>(size.x / kTile), deep = static_cast<int>(size.z / kTile);
+  for (int row = 0; row < deep; ++row) {
+    for (int column = 0; column < across; ++column) {
+      const Vec3 centre{(static_cast<float>(column) + 0.5f) * kTile - size.x / 2.f, 0.f,
+                        (static_cast<float>(row) + 0.5f) * kTile - size.z / 2.f};
+      scene::shape(world, "Tile", (row + column) % 2 == 0 ? looks::floor : looks::floorDark,
+                   scene::at(centre, {kTile, size.y, kTile}), &floor);
+    }
+  }
+}
+
 void makeWalls(World& world) {
+  for (const WallSite& site : pathSites) scene::shape(world, site.name, looks::path, scene::at(site.centre, site.size));
   for (const WallSite& site : wallSites) {
     GameObject& wall = world.createObject(site.name);
     wall.transform().setPosition(site.centre);
@@ -627,10 +651,10 @@ void buildThreeD(World& world) {
   floor.transform().setPosition({0.f, -0.5f, 0.f});
   constexpr Vec3 floorSize{80.f, 1.f, 80.f};
   floor.addComponent<host::BoxCollider>().size = floorSize;
-  scene::shape(world, "FloorTiles", looks::floor, scene::at(Vec3::zero(), floorSize), &floor);
+  tileFloor(world, floor, floorSize);
   makeWalls(world);
   GameObject& walker = makeWalker(world);
-  followingCamera(world, walker, {0.f, 5.f, -8.f});
+  followingCamera(world, walker, {0.f, 3.f, -7.f});
   auto& welcome = world.createObject("Welcome").addComponent<Voxtale::OnEnableNarrationTrigger>();
   speaking(
       welcome, timeline, "Welcome",
