@@ -1,9 +1,9 @@
 // Drawing each scene of the content at 1920x1080 through the front end: the
-// scene, the user interface and the immediate-mode GUI of one frame, until the
-// picture is in the framebuffer (where screen captures read it). Frames per
+// scene, the user interface and the immediate-mode GUI of one frame, until
+// the picture is drawn (the wall-clock time: a software GL draws on threads
+// of its own). Frames per
 // second are the benchmark's items per second (the cameras' post-processing
-// included). The floor is the same frame with
-// an empty scene: the clear, the overlay and the read back alone.
+// included). "(empty)" is the frame of a world without a scene: the sky alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -39,7 +39,7 @@ void drawFrames(benchmark::State& state, const std::string& scene) {
   for (auto _ : state) {
     rendering.renderFrame();
     display.afterFrame();
-    benchmark::DoNotOptimize(world.service<host::Framebuffer>().pixels().pixelData().data());
+    display.waitForDrawing();
   }
   state.SetItemsProcessed(state.iterations());
 }

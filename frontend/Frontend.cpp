@@ -89,6 +89,10 @@ void Frontend::readLastFrame(host::Texture& screen) {
   if (gl_ && gl_->backend.width() > 0) backend().read(screen);
 }
 
+void Frontend::waitForDrawing() {
+  if (gl_) backend().finish();
+}
+
 void Frontend::finishRecording() {
   if (recorder_) recorder_->finish();
 }

@@ -60,6 +60,9 @@ class Frontend : public host::FrameDrawer {
   // Writes what the recording still holds; throws record::RecordError when a
   // frame could not be written.
   void finishRecording();
+  // Waits until the frames asked for so far are drawn (GL works on after
+  // the calls that ask for a frame return).
+  void waitForDrawing();
 
   void drawScene() override;
   void readScene(host::Texture& screen) override;

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -67,8 +69,11 @@ class CollectingReporter : public benchmark::ConsoleReporter {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string name = run.benchmark_name();
       const auto slash = name.find('/');
-      if (slash == std::string::npos) continue;
-      const std::pair<std::string, long> key{name.substr(0, slash), std::stol(name.substr(slash + 1))};
+      // Ratios pair runs named "<name>/<size>"; others (".../real_time") have no size.
+      const std::string size = slash == std::string::npos ? std::string() : name.substr(slash + 1);
+      if (size.empty() || !std::all_of(size.begin(), size.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+        continue;
+      const std::pair<std::string, long> key{name.substr(0, slash), std::stol(size)};
       times_[key] = run.GetAdjustedRealTime();
       if (const auto items = run.counters.find("items_per_second"); items != run.counters.end())
         rates_[key] = items->second.value;

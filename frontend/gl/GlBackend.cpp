@@ -44,7 +44,7 @@ struct UiVertex {
   float colour[4];
 };
 
-// As many lights as the surface shader takes (kMaxLights there).
+// The most lights a surface is shaded by.
 constexpr std::size_t kMaxLights = 8;
 
 bool seeThrough(const MeshDraw& mesh) { return mesh.colour.a < 1.f; }
@@ -111,7 +111,7 @@ void appendCorners(const host::ui::UiQuad& quad, std::vector<UiVertex>& vertices
 }  // namespace
 
 GlBackend::GlBackend()
-    : surfaces_(std::make_unique<GlProgram>(shaders::sceneVertex, shaders::sceneFragment)),
+    : surfaces_(kMaxLights),
       sky_(std::make_unique<GlProgram>(shaders::fullScreenVertex, shaders::skyFragment)),
       ui_(std::make_unique<GlProgram>(shaders::uiVertex, shaders::uiFragment)) {
   glGenFramebuffers(1, &framebuffer_);
@@ -208,48 +208,58 @@ void GlBackend::drawSurfaces(const SceneDrawList& scene) {
   }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  surfaces_->use();
-  surfaces_->set("viewProjection", scene.viewProjection);
-  setVector(*surfaces_, "eye", scene.eye);
-  setRgb(*surfaces_, "ambient", scene.ambient);
-  setLights(scene);
-  surfaces_->set("mainTexture", 0);
+  GlProgram& program = surfaces(scene.lights.size());
+  program.use();
+  program.set("viewProjection", scene.viewProjection);
+  setVector(program, "eye", scene.eye);
+  setRgb(program, "ambient", scene.ambient);
+  setLights(program, scene);
+  program.set("mainTexture", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, repeatingSampler_);
   std::vector<int> firsts(scene.meshes.size(), 0);
   for (std::size_t i = 1; i < scene.meshes.size(); ++i)
     firsts[i] = firsts[i - 1] + static_cast<int>(scene.meshes[i - 1].triangles.size());
-  for (const std::size_t i : drawingOrder(scene)) drawSurface(scene.meshes[i], firsts[i]);
+  for (const std::size_t i : drawingOrder(scene)) drawSurface(program, scene.meshes[i], firsts[i]);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindSampler(0, 0);
   textures_.forgetUnused();
 }
 
-void GlBackend::setLights(const SceneDrawList& scene) {
-  const std::size_t count = std::min(scene.lights.size(), kMaxLights);
-  surfaces_->set("lightCount", static_cast<int>(count));
+// One program per number of lights (one to the most the shader takes).
+GlProgram& GlBackend::surfaces(std::size_t lights) {
+  const std::size_t slot = std::clamp<std::size_t>(lights, 1, kMaxLights) - 1;
+  if (!surfaces_[slot])
+    surfaces_[slot] = std::make_unique<GlProgram>(shaders::sceneVertex, shaders::sceneFragment,
+                                                  "#define LIGHT_COUNT " + std::to_string(slot + 1) + "\n");
+  return *surfaces_[slot];
+}
+
+void GlBackend::setLights(GlProgram& program, const SceneDrawList& scene) {
+  const std::size_t count = std::clamp<std::size_t>(scene.lights.size(), 1, kMaxLights);
   for (std::size_t i = 0; i < count; ++i) {
-    const LightDraw& light = scene.lights[i];
+    // A scene without lights (only in hand-made lists) gets one that gives nothing.
+    const LightDraw light = i < scene.lights.size() ? scene.lights[i] : LightDraw{true, {0.f, -1.f, 0.f}, core::RgbaF::black(), 0.f};
     const core::Vec3& v = light.vector;
-    surfaces_->set(element("lightVector", i).c_str(), v.x, v.y, v.z, light.directional ? 0.f : 1.f);
-    setRgb(*surfaces_, element("lightColour", i).c_str(), light.colour);
-    surfaces_->set(element("lightRange", i).c_str(), light.range);
+    program.set(element("lightVector", i).c_str(), v.x, v.y, v.z, light.directional ? 0.f : 1.f);
+    setRgb(program, element("lightColour", i).c_str(), light.colour);
+    program.set(element("lightRange", i).c_str(), light.range);
   }
 }
 
-void GlBackend::drawSurface(const MeshDraw& mesh, int first) {
+void GlBackend::drawSurface(GlProgram& program, const MeshDraw& mesh, int first) {
   if (seeThrough(mesh)) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
   }
-  setColour(*surfaces_, "colour", mesh.colour);
-  surfaces_->set("textured", mesh.texture ? 1 : 0);
+  setColour(program, "colour", mesh.colour);
+  program.set("textured", mesh.texture ? 1 : 0);
   if (mesh.texture) {
     textures_.bind(*mesh.texture);
-    surfaces_->set("textureOffset", mesh.textureOffset.x, mesh.textureOffset.y);
-    surfaces_->set("textureScale", mesh.textureScale.x, mesh.textureScale.y);
+    program.set("textureOffset", mesh.textureOffset.x, mesh.textureOffset.y);
+    program.set("textureScale", mesh.textureScale.x, mesh.textureScale.y);
   }
   glDrawArrays(GL_TRIANGLES, first, static_cast<GLsizei>(mesh.triangles.size()));
 }
@@ -307,6 +317,8 @@ void GlBackend::upload(unsigned texture, const host::Texture& picture) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixelData().data());
 }
+
+void GlBackend::finish() const { glFinish(); }
 
 void GlBackend::read(host::Texture& into) const {
   if (into.width() != width_ || into.height() != height_) into = host::Texture(width_, height_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -44,14 +45,16 @@ class GlBackend {
   void drawUi(const host::ui::UiDrawList& list);
   // Replaces the target's picture by `picture` (of the target's size).
   void replace(const host::Texture& picture);
+  // Waits until everything asked of GL so far is drawn.
+  void finish() const;
   // Reads the target's picture into `into` (resized to the target's size first when it differs).
   void read(host::Texture& into) const;
 
  private:
   void drawSky(const SceneDrawList& scene);
   void drawSurfaces(const SceneDrawList& scene);
-  void setLights(const SceneDrawList& scene);
-  void drawSurface(const MeshDraw& mesh, int first);
+  void setLights(GlProgram& program, const SceneDrawList& scene);
+  void drawSurface(GlProgram& program, const MeshDraw& mesh, int first);
   void drawUiBatch(const host::ui::UiQuad& quad, int firstVertex, int vertexCount);
   void upload(unsigned texture, const host::Texture& picture);
 
@@ -67,7 +70,9 @@ class GlBackend {
   unsigned uiVertexBuffer_ = 0;
   unsigned uiSampler_ = 0;
   GlTextures textures_;
-  std::unique_ptr<GlProgram> surfaces_;
+  GlProgram& surfaces(std::size_t lights);
+
+  std::vector<std::unique_ptr<GlProgram>> surfaces_;  // by number of lights less one, made when first used
   std::unique_ptr<GlProgram> sky_;
   std::unique_ptr<GlProgram> ui_;
 };

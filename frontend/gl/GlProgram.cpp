@@ -39,8 +39,9 @@ std::string glslPreamble(GlslTarget target) {
   return target == GlslTarget::Desktop330 ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
 }
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, GlslTarget target) {
-  const std::string preamble = glslPreamble(target);
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& definitions,
+                     GlslTarget target) {
+  const std::string preamble = glslPreamble(target) + definitions;
   const GLuint vertex = compile(GL_VERTEX_SHADER, preamble, vertexSource);
   GLuint fragment = 0;
   try {

@@ -18,9 +18,11 @@ std::string glslPreamble(GlslTarget target);
 // uniforms set by name.
 class GlProgram {
  public:
-  // Throws std::runtime_error with the compiler's log when a stage does not
-  // compile or the program does not link.
-  GlProgram(const char* vertexSource, const char* fragmentSource, GlslTarget target = GlslTarget::Desktop330);
+  // `definitions` (preprocessor lines) go between the version line and the
+  // sources. Throws std::runtime_error with the compiler's log when a stage
+  // does not compile or the program does not link.
+  GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& definitions = {},
+            GlslTarget target = GlslTarget::Desktop330);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

@@ -5,8 +5,8 @@ in vec3 worldPosition;
 in vec3 worldNormal;
 in vec2 uv;
 
-const int kMaxLights = 8;
-
+// The program is built once per number of lights (LIGHT_COUNT, defined
+// before this source), so the light loop has a fixed length.
 uniform vec4 colour;
 uniform bool textured;
 uniform sampler2D mainTexture;
@@ -14,10 +14,9 @@ uniform vec2 textureOffset;
 uniform vec2 textureScale;
 uniform vec3 eye;
 uniform vec3 ambient;
-uniform int lightCount;
-uniform vec4 lightVector[kMaxLights];  // w 0: the way a directional light travels; w 1: a point light's position
-uniform vec3 lightColour[kMaxLights];
-uniform float lightRange[kMaxLights];
+uniform vec4 lightVector[LIGHT_COUNT];  // w 0: the way a directional light travels; w 1: a point light's position
+uniform vec3 lightColour[LIGHT_COUNT];
+uniform float lightRange[LIGHT_COUNT];
 
 out vec4 fragmentColour;
 
@@ -33,10 +32,7 @@ void main() {
   vec3 normal = normalize(worldNormal);
   if (dot(normal, eye - worldPosition) < 0.0) normal = -normal;
   vec3 light = ambient;
-  for (int i = 0; i < kMaxLights; ++i) {
-    if (i >= lightCount) break;
-    light += lightFrom(i, normal);
-  }
+  for (int i = 0; i < LIGHT_COUNT; ++i) light += lightFrom(i, normal);
   vec4 surface = colour;
   if (textured) {
     vec2 st = uv * textureScale + textureOffset;
