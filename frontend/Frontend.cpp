@@ -56,7 +56,7 @@ void Frontend::drawScene() {
   const host::Screen& screen = world_.service<host::Screen>();
   gl::GlBackend& drawing = backend();
   drawing.resize(screen.width(), screen.height());
-  drawing.drawScene(sceneDrawList(world_, screen.width(), screen.height()));
+  drawing.drawScene(sceneDrawList(world_, screen.width(), screen.height(), options_.debugDraw));
 }
 
 void Frontend::readScene(host::Texture& screen) { backend().read(screen); }

@@ -25,6 +25,7 @@ struct FrontendOptions {
   float frameTime = 1.f / 60.f;                 // the run's frame time, a video's frame rate
   int windowWidth = 960;                        // the window's size; the picture is scaled to it
   int windowHeight = 540;
+  bool debugDraw = false;  // colliders drawn as wireframes over the scene, for designers
   // Whether every frame is drawn. Otherwise only the frames the game captures
   // (a slot's thumbnail, a screenshot) are, and GL starts at the first of them.
   bool everyFrame = true;

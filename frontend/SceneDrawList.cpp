@@ -107,9 +107,21 @@ void viewThrough(SceneDrawList& list, const host::Camera& camera, float aspect) 
                         worldToCamera(eye.position(), eye.rotation());
 }
 
+std::vector<core::Vec3> edgesOf(const std::vector<Triangle>& triangles) {
+  std::vector<core::Vec3> lines;
+  lines.reserve(triangles.size() * 6);
+  for (const Triangle& t : triangles) {
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      lines.push_back(t[corner]);
+      lines.push_back(t[(corner + 1) % 3]);
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 
-SceneDrawList sceneDrawList(host::World& world, int width, int height) {
+SceneDrawList sceneDrawList(host::World& world, int width, int height, bool colliderWireframes) {
   SceneDrawList list;
   list.skyTop = kSkyTop;
   list.skyBottom = kSkyBottom;
@@ -127,6 +139,7 @@ SceneDrawList sceneDrawList(host::World& world, int width, int height) {
   }
   list.meshes = meshesOf(solids);
   addMeshSurfaces(world, list.meshes);
+  if (colliderWireframes) list.lines = edgesOf(colliderOutlines(world));
   return list;
 }
 

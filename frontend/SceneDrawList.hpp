@@ -54,6 +54,10 @@ struct SceneDrawList {
   core::RgbaF ambient;
   std::vector<LightDraw> lights;
   std::vector<MeshDraw> meshes;
+  // Lines drawn over the surfaces in one colour, two ends a line (the
+  // colliders' wireframes when they are asked for).
+  std::vector<core::Vec3> lines;
+  core::RgbaF lineColour{0.2f, 1.f, 0.3f, 1.f};
 };
 
 // The scene of `world` on a target of `width` x `height` pixels: seen from
@@ -63,6 +67,7 @@ struct SceneDrawList {
 // Renderers with a mesh draw it; other renderers draw as their object's
 // collider (a box or a sphere) or a unit box; colliders alone are not drawn. The scene's lights shine over its ambient colour; a
 // scene without a light has one sun.
-SceneDrawList sceneDrawList(host::World& world, int width, int height);
+// With `colliderWireframes`, every collider's shape is outlined as well.
+SceneDrawList sceneDrawList(host::World& world, int width, int height, bool colliderWireframes = false);
 
 }  // namespace frontend

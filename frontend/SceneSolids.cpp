@@ -82,23 +82,35 @@ std::vector<Triangle> disc(const core::Vec3& centre, float radius) {
   return triangles;
 }
 
+// A collider's shape in world space; empty for a kind that is not drawn.
+std::vector<Triangle> shapeOf(const host::Collider& collider) {
+  const host::Transform& transform = collider.transform();
+  if (const auto* boxCollider = dynamic_cast<const host::BoxCollider*>(&collider))
+    return box(transform, boxCollider->center, boxCollider->size);
+  if (const auto* sphereCollider = dynamic_cast<const host::SphereCollider*>(&collider))
+    return sphere(transform.transformPoint(sphereCollider->center), sphereCollider->radius * largestScale(transform));
+  return {};
+}
+
+std::vector<Triangle> shapeOf(const host::Collider2D& collider) {
+  const host::Transform& transform = collider.transform();
+  if (const auto* box2D = dynamic_cast<const host::BoxCollider2D*>(&collider))
+    return box(transform, {box2D->offset.x, box2D->offset.y, 0.f}, {box2D->size.x, box2D->size.y, 0.f});
+  if (const auto* circle = dynamic_cast<const host::CircleCollider2D*>(&collider))
+    return disc(transform.transformPoint({circle->offset.x, circle->offset.y, 0.f}),
+                circle->radius * largestScale(transform));
+  return {};
+}
+
 // The shape of an object's first solid collider; empty when it has none.
 std::vector<Triangle> colliderShape(const host::GameObject& object) {
-  const host::Transform& transform = object.transform();
   for (const auto* collider : object.getComponents<host::Collider>()) {
     if (!collider->isActiveAndEnabled()) continue;
-    if (const auto* boxCollider = dynamic_cast<const host::BoxCollider*>(collider))
-      return box(transform, boxCollider->center, boxCollider->size);
-    if (const auto* sphereCollider = dynamic_cast<const host::SphereCollider*>(collider))
-      return sphere(transform.transformPoint(sphereCollider->center), sphereCollider->radius * largestScale(transform));
+    if (std::vector<Triangle> shape = shapeOf(*collider); !shape.empty()) return shape;
   }
   for (const auto* collider : object.getComponents<host::Collider2D>()) {
     if (!collider->isActiveAndEnabled()) continue;
-    if (const auto* box2D = dynamic_cast<const host::BoxCollider2D*>(collider))
-      return box(transform, {box2D->offset.x, box2D->offset.y, 0.f}, {box2D->size.x, box2D->size.y, 0.f});
-    if (const auto* circle = dynamic_cast<const host::CircleCollider2D*>(collider))
-      return disc(transform.transformPoint({circle->offset.x, circle->offset.y, 0.f}),
-                  circle->radius * largestScale(transform));
+    if (std::vector<Triangle> shape = shapeOf(*collider); !shape.empty()) return shape;
   }
   return {};
 }
@@ -128,6 +140,18 @@ std::vector<Solid> collectSolids(const host::World& world) {
   std::vector<Solid> solids;
   for (const host::GameObject* root : world.rootObjects()) collectFrom(*root, solids);
   return solids;
+}
+
+std::vector<Triangle> colliderOutlines(const host::World& world) {
+  std::vector<Triangle> triangles;
+  const auto add = [&](const auto& collider) {
+    if (!collider.isActiveAndEnabled()) return;
+    const std::vector<Triangle> shape = shapeOf(collider);
+    triangles.insert(triangles.end(), shape.begin(), shape.end());
+  };
+  for (const auto* collider : world.findObjectsOfType<host::Collider>()) add(*collider);
+  for (const auto* collider : world.findObjectsOfType<host::Collider2D>()) add(*collider);
+  return triangles;
 }
 
 bool hasBodies2D(const host::World& world) {

@@ -28,6 +28,10 @@ struct Solid {
 // is what has a renderer.
 std::vector<Solid> collectSolids(const host::World& world);
 
+// The shapes of every enabled collider on an active object, triggers
+// included, for drawing them as wireframes.
+std::vector<Triangle> colliderOutlines(const host::World& world);
+
 // Whether the scene's bodies are 2D (it has an active 2D collider).
 bool hasBodies2D(const host::World& world);
 

@@ -128,6 +128,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
   app.add_option("--record-every", options.display.recordEvery, "N for --record (default 10)")
       ->check(positiveCount())
       ->needs(recordOption);
+  app.add_flag("--debug-draw", options.display.debugDraw,
+               "Draw every collider (triggers too) as a wireframe over the scene, in a window or a recording");
   app.add_flag("--list-scenes", list, "List the registered scenes and exit");
 
   try {

@@ -112,6 +112,7 @@ void appendCorners(const host::ui::UiQuad& quad, std::vector<UiVertex>& vertices
 
 GlBackend::GlBackend()
     : surfaces_(kMaxLights),
+      lines_(std::make_unique<GlProgram>(shaders::lineVertex, shaders::lineFragment)),
       sky_(std::make_unique<GlProgram>(shaders::fullScreenVertex, shaders::skyFragment)),
       ui_(std::make_unique<GlProgram>(shaders::uiVertex, shaders::uiFragment)) {
   glGenFramebuffers(1, &framebuffer_);
@@ -180,6 +181,24 @@ void GlBackend::drawScene(const SceneDrawList& scene) {
   glClear(GL_DEPTH_BUFFER_BIT);
   drawSky(scene);
   drawSurfaces(scene);
+  drawLines(scene);
+}
+
+void GlBackend::drawLines(const SceneDrawList& scene) {
+  if (scene.lines.empty()) return;
+  std::vector<DrawVertex> ends;
+  ends.reserve(scene.lines.size());
+  for (const core::Vec3& end : scene.lines) ends.push_back({end, core::Vec3::zero(), core::Vec2::zero()});
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ends.size() * sizeof(DrawVertex)), ends.data(), GL_STREAM_DRAW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  lines_->use();
+  lines_->set("viewProjection", scene.viewProjection);
+  setColour(*lines_, "colour", scene.lineColour);
+  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(ends.size()));
+  glDepthFunc(GL_LESS);
 }
 
 void GlBackend::drawSky(const SceneDrawList& scene) {

@@ -38,7 +38,7 @@ class GlBackend {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Clears the target with the sky and draws the scene's surfaces.
+  // Clears the target with the sky and draws the scene's surfaces, then its lines.
   void drawScene(const SceneDrawList& scene);
   // Blends the user interface's quads over the target in their order, each
   // inside its clip.
@@ -53,6 +53,7 @@ class GlBackend {
  private:
   void drawSky(const SceneDrawList& scene);
   void drawSurfaces(const SceneDrawList& scene);
+  void drawLines(const SceneDrawList& scene);
   void setLights(GlProgram& program, const SceneDrawList& scene);
   void drawSurface(GlProgram& program, const MeshDraw& mesh, int first);
   void drawUiBatch(const host::ui::UiQuad& quad, int firstVertex, int vertexCount);
@@ -73,6 +74,7 @@ class GlBackend {
   GlProgram& surfaces(std::size_t lights);
 
   std::vector<std::unique_ptr<GlProgram>> surfaces_;  // by number of lights less one, made when first used
+  std::unique_ptr<GlProgram> lines_;
   std::unique_ptr<GlProgram> sky_;
   std::unique_ptr<GlProgram> ui_;
 };

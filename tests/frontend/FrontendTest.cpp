@@ -109,6 +109,31 @@ TEST_F(FrontendTest, ATextIsDrawnInsideItsRectangleOnly) {
   EXPECT_GT(changed, 20);
 }
 
+TEST_F(FrontendTest, DebugDrawingOutlinesEveryColliderTriggersIncluded) {
+  addCamera();
+  host::GameObject& volume = world.createObject("Volume");
+  volume.transform().setPosition({0.f, 0.f, 6.f});
+  volume.transform().setLocalScale({3.f, 2.f, 2.f});
+  volume.addComponent<host::BoxCollider>().setTrigger(true);
+  const auto outlinePixels = [&](bool debugDraw) {
+    frontend::FrontendOptions drawing = options();
+    drawing.debugDraw = debugDraw;
+    frontend::Frontend display(world, drawing);
+    drawFrame(display);
+    const host::Texture& drawn = screen();
+    int count = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const core::Rgba32 c = drawn.getPixel(x, y);
+        count += c.g > 200 && c.r < 120 && c.b < 150 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_EQ(outlinePixels(false), 0) << "a trigger is not drawn in play";
+  EXPECT_GT(outlinePixels(true), 100) << "its edges are drawn for designers";
+}
+
 TEST_F(FrontendTest, AScreenshotAfterDrawingHoldsTheDrawnFrame) {
   frontend::Frontend display(world, options());
   addCamera();

@@ -1,0 +1,6 @@
+// An end of a line in world space.
+layout(location = 0) in vec3 position;
+
+uniform mat4 viewProjection;
+
+void main() { gl_Position = viewProjection * vec4(position, 1.0); }
