@@ -122,7 +122,11 @@ Window::Window(const std::string& title, int width, int height) {
   openVideo();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE);
-  // The picture is drawn in memory already: the software renderer only copies it.
+  // The picture is drawn in memory already: the software renderer only copies it,
+  // into the window system's own framebuffer. Left to itself the library would
+  // present that framebuffer through a GL context of the window system on this
+  // thread, and a thread cannot hold that and the drawing's EGL context at once.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
     const std::string why = SDL_GetError();
