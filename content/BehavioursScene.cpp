@@ -30,8 +30,11 @@
 #include "behaviours/demo/FrameRateCounter.hpp"
 #include "behaviours/demo/ReportText.hpp"
 #include "behaviours/vr_billboard.hpp"
+#include "content/ScreenLabel.hpp"
+#include "content/UiKit.hpp"
 #include "host/core/Ref.hpp"
 #include "host/core/Scenes.hpp"
+#include "host/ui/Text.hpp"
 #include "host/core/World.hpp"
 #include "host/input/Cursor.hpp"
 #include "host/packages/InputUtility.hpp"
@@ -351,12 +354,44 @@ void buildDisplays(World& world, Stage& stage) {
   stage.particles = particles;
 }
 
+// What each object of the stage shows, written over it on screen.
+struct Caption {
+  const char* object;
+  const char* text;
+};
+const Caption captions[] = {
+    {"Sway", "Rotation"},           {"WASD Cube", "WASD keys"},  {"Follower", "FollowTarget"},
+    {"Spinner", "AxisRotator"},     {"Simple Cube", "SimpleCube"}, {"Billboard", "Billboard"},
+    {"Stand-in", "Distance fade"}, {"River", "Scrolling texture"},
+};
+constexpr core::Vec2 kCaptionSize{260.f, 40.f};
+
+void labelObjects(World& world) {
+  namespace kit = content::ui;
+  GameObject& canvas = kit::canvas(world, "Captions");
+  kit::Place place;
+  place.anchorMin = place.anchorMax = kit::at::bottomLeft;
+  place.pivot = kit::at::bottom;
+  place.size = kCaptionSize;
+  place.overSiblings = true;  // each follows its object, wherever that is
+  for (const Caption& caption : captions) {
+    GameObject* object = world.find(caption.object);
+    if (object == nullptr) continue;
+    host::ui::Text& text = kit::text(world, canvas, std::string(caption.object) + " Caption", caption.text, place,
+                                     {kit::look::smallSize, host::TextAnchor::LowerCenter, kit::look::ink, false});
+    auto& label = canvas.addComponent<ScreenLabel>();
+    label.target = *object;
+    label.label = text.gameObject();
+  }
+}
+
 void buildScene(World& world) {
   world.createObject("Backdrop").addComponent<behaviours::demo::Backdrop>();
   Stage stage;
   buildCamera(world, stage);
   buildMovers(world, stage);
   buildDisplays(world, stage);
+  labelObjects(world);
 
   auto& report = world.createObject("Behaviour Report").addComponent<BehaviourReport>();
   report.moments = {0.5f, 2.f, 3.5f, 5.5f};
