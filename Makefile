@@ -2,6 +2,7 @@
 # make run     - build and play the save system's example game by its input script
 # make play    - build and open the example game's menu in a window, to play it yourself
 # make test    - build and run every test through CTest
+# make screenshots - build and record the README's screenshots into docs/screenshots/
 # make package - build the Debian package (build/<preset>/narrative-adventure_<version>_<arch>.deb)
 # PRESET selects the CMake preset (default, ci, asan).
 PRESET ?= default
@@ -12,7 +13,7 @@ PLAYTHROUGH_SCENE := TLK2_CompleteGame_Menu_Learn
 PLAYTHROUGH_SCRIPT := content/scripts/CompleteGame.input
 PLAYTHROUGH_DIR := $(BUILD_DIR)/playthrough
 
-.PHONY: all run play test package build configure deps bench clean
+.PHONY: all run play test package build configure deps bench clean screenshots
 
 # Plain `make`: build, then name the two commands to go on with.
 all: build
@@ -41,6 +42,10 @@ play: build
 
 test: build
 	@ctest --preset $(PRESET) -j$$(nproc)
+
+# One telling frame of each scene the README shows, drawn headless.
+screenshots: build
+	@./scripts/record-screenshots $(BUILD_DIR)/apps/game docs/screenshots
 
 package: build
 	@cmake --build --preset $(PRESET) --target package
