@@ -189,7 +189,7 @@ class StageService : public host::Service {
  private:
   void note(const std::string& stage) {
     StageServiceLog::journal->push_back(std::to_string(N) + "." + stage);
-    if (N == 1 && stage == StageServiceLog::spawnIn) world().service<StageService<2>>();
+    if (N == 1 && stage == StageServiceLog::spawnIn) world().template service<StageService<2>>();
   }
 };
 
