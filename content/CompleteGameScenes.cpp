@@ -70,7 +70,6 @@ using kit::at::topRight;
 
 using host::PrimitiveType;
 using scene::Look;
-using scene::Pose;
 
 namespace looks {
 const Look trunk{"Bark", PrimitiveType::Cylinder, {0.42f, 0.29f, 0.18f, 1.f}};
@@ -87,11 +86,11 @@ const Look portalVeil{"PortalGlow", PrimitiveType::Cube, {0.55f, 0.30f, 0.95f, 0
 
 // A tree: a trunk of 3 units and a crown over it; a rock: two boulders. The
 // hit part's collider is 0.8 x 4 x 0.8 for a tree, 1.5 x 2.2 x 1.5 for a rock.
-const std::pair<Look, Pose> treeParts[] = {
+const scene::Part treeParts[] = {
     {looks::trunk, scene::at({0.f, 1.5f, 0.f}, {0.5f, 1.5f, 0.5f})},
     {looks::crown, scene::at({0.f, 3.8f, 0.f}, {2.6f, 2.4f, 2.6f})},
 };
-const std::pair<Look, Pose> rockParts[] = {
+const scene::Part rockParts[] = {
     {looks::stone, {{0.f, 0.7f, 0.f}, {0.f, 20.f, 10.f}, {1.8f, 1.4f, 1.6f}}},
     {looks::stone, scene::at({0.5f, 1.4f, -0.2f}, {0.9f, 0.8f, 0.9f})},
 };
@@ -99,15 +98,10 @@ const std::pair<Look, Pose> rockParts[] = {
 constexpr float kStalkSpacing = 1.1f;
 constexpr core::Vec3 kStalkSize{0.25f, 1.5f, 0.25f};
 // A culture: a small barn on its plot.
-const std::pair<Look, Pose> barnParts[] = {
+const scene::Part barnParts[] = {
     {looks::cultureWalls, scene::at({0.f, 0.8f, 0.f}, {2.f, 1.6f, 2.f})},
     {looks::cultureRoof, scene::at({0.f, 1.8f, 0.f}, {2.3f, 0.4f, 2.3f})},
 };
-
-template <std::size_t N>
-void addParts(World& world, GameObject& parent, const std::pair<Look, Pose> (&parts)[N]) {
-  for (const auto& [look, pose] : parts) scene::shape(world, look.material, look, pose, &parent);
-}
 
 void addWheatStalks(World& world, GameObject& wheat) {
   for (int row = -1; row <= 1; ++row) {
@@ -138,7 +132,7 @@ void registerTemplates(World& world) {
   });
   world.templates().add(kCultureTemplate, [](World& w) -> GameObject& {
     GameObject& culture = w.createObject("Culture");
-    addParts(w, culture, barnParts);
+    scene::addParts(w, culture, barnParts);
     culture.addComponent<tlk2::TLK2_GameObjectListener>().ResourceName = kCultureTemplate;
     return culture;
   });
@@ -283,9 +277,9 @@ void buildTree(World& world, const host::Terrain& terrain, const Placed& placed,
   collider.size = isTree ? core::Vec3{0.8f, 4.f, 0.8f} : core::Vec3{1.5f, 2.2f, 1.5f};
   collider.center = {0.f, collider.size.y / 2.f, 0.f};
   if (isTree)
-    addParts(world, part, treeParts);
+    scene::addParts(world, part, treeParts);
   else
-    addParts(world, part, rockParts);
+    scene::addParts(world, part, rockParts);
   part.addComponent<tlk2::TLK2_CG_Game_Tree>().isTree = isTree;
 }
 
@@ -311,13 +305,13 @@ void buildPortal(World& world, const host::Terrain& terrain, float x) {
   volume.setTrigger(true);
   portal.addComponent<tlk2::TLK2_CG_Game_Portal>();
   // Two standing stones, a lintel and the glowing veil the player walks through.
-  const std::pair<Look, Pose> frame[] = {
+  const scene::Part frame[] = {
       {looks::portalPost, scene::at({0.f, 1.6f, 2.3f}, {0.6f, 3.2f, 0.6f})},
       {looks::portalPost, scene::at({0.f, 1.6f, -2.3f}, {0.6f, 3.2f, 0.6f})},
       {looks::portalPost, scene::at({0.f, 3.4f, 0.f}, {0.7f, 0.5f, 5.2f})},
       {looks::portalVeil, scene::at(volume.center, {0.1f, volume.size.y, volume.size.z})},
   };
-  addParts(world, portal, frame);
+  scene::addParts(world, portal, frame);
 }
 
 struct Hud {
@@ -386,7 +380,7 @@ tlk2::TLK2_CG_Player& buildPlayer(World& world, host::Terrain& terrain, const Wo
   swing.clip = host::AnimationClip::make("Swing", kAxeSwingSeconds);
 
   GameObject& preview = world.createObject("CulturePreview");
-  scene::shape(world, "PreviewBarn", looks::previewWalls, barnParts[0].second, &preview);
+  scene::shape(world, "PreviewBarn", looks::previewWalls, barnParts[0].pose, &preview);
   preview.setActive(false);
 
   GameObject& spawn = world.createObject("NewWorldSpawnPoint");

@@ -37,11 +37,7 @@ const Look cloud{"Cloud", PrimitiveType::Sphere, {1.f, 1.f, 1.f, 0.85f}};
 }  // namespace looks
 
 // A prop of a kind: its parts around the point where it stands.
-struct Part {
-  Look look;
-  Pose pose;
-};
-using Kind = std::vector<Part>;
+using Kind = std::vector<scene::Part>;
 
 namespace kinds {
 const Kind house{{looks::wall, scene::at({0.f, 1.f, 0.f}, {2.4f, 2.f, 2.f})},
@@ -139,7 +135,7 @@ constexpr float kTitleSeconds = 4.f;
 void addProp(host::World& world, const Prop& prop, std::size_t index) {
   host::GameObject& holder = world.createObject("Prop " + std::to_string(index + 1));
   holder.transform().setPosition({prop.x, kLandTop + prop.y, prop.z});
-  for (const Part& part : *prop.kind) scene::shape(world, part.look.material, part.look, part.pose, &holder);
+  scene::addParts(world, holder, *prop.kind);
 }
 
 void showTitle(host::World& world, const char* title) {

@@ -49,6 +49,10 @@ host::GameObject& shape(host::World& world, const std::string& name, const Look&
   return object;
 }
 
+void addParts(host::World& world, host::GameObject& parent, std::span<const Part> parts) {
+  for (const Part& part : parts) shape(world, part.look.material, part.look, part.pose, &parent);
+}
+
 host::Camera& mainCamera(host::GameObject& object) {
   object.setTag(std::string(host::Camera::kMainCameraTag));
   return object.addComponent<host::Camera>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "core/RgbaF.hpp"
@@ -37,6 +38,12 @@ struct Pose {
   core::Vec3 size{1.f, 1.f, 1.f};
 };
 
+// One part of a prop made of several shapes: its look and its pose in the prop.
+struct Part {
+  Look look;
+  Pose pose;
+};
+
 // A pose at `position`, `size` large and unturned.
 Pose at(core::Vec3 position, core::Vec3 size = {1.f, 1.f, 1.f});
 
@@ -50,6 +57,9 @@ host::Renderer& paint(host::GameObject& object, std::shared_ptr<const host::Mesh
 // collider on the parent.
 host::GameObject& shape(host::World& world, const std::string& name, const Look& look, const Pose& pose,
                         host::GameObject* parent = nullptr);
+
+// Adds each part below `parent` as a shape named after its material.
+void addParts(host::World& world, host::GameObject& parent, std::span<const Part> parts);
 
 // Makes `object` the scene's main camera, looking along its forward axis.
 host::Camera& mainCamera(host::GameObject& object);
