@@ -1,13 +1,13 @@
 #include "host/physics/BoxCollider.hpp"
 
 #include "host/core/Transform.hpp"
-#include "host/physics/detail/ShapeSpec.hpp"
+#include "host/physics/detail/ShapeDescription.hpp"
 #include "host/physics/detail/ScaledSize.hpp"
 
 namespace host {
 
-detail::ShapeSpec BoxCollider::shape() const {
-  detail::ShapeSpec spec;
+detail::ShapeDescription BoxCollider::shape() const {
+  detail::ShapeDescription spec;
   spec.center = center;
   spec.extents = detail::scaledHalfExtents(size, transform().lossyScale());
   return spec;

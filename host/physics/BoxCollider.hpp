@@ -13,7 +13,7 @@ class BoxCollider : public Collider {
   core::Vec3 size = core::Vec3::one();
 
  private:
-  detail::ShapeSpec shape() const override;
+  detail::ShapeDescription shape() const override;
 };
 
 }  // namespace host

@@ -18,7 +18,7 @@ class CapsuleCollider : public Collider {
   int direction = 1;
 
  private:
-  detail::ShapeSpec shape() const override;
+  detail::ShapeDescription shape() const override;
 };
 
 }  // namespace host

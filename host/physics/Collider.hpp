@@ -10,7 +10,7 @@ namespace host {
 class Rigidbody;
 namespace detail {
 class Scene3D;
-struct ShapeSpec;
+struct ShapeDescription;
 }  // namespace detail
 
 // A 3D physics shape on a game object. While enabled on an active object it
@@ -32,7 +32,7 @@ class Collider : public Component {
  private:
   friend class detail::Scene3D;
   // The shape the engine builds, from the current placement's scale.
-  virtual detail::ShapeSpec shape() const = 0;
+  virtual detail::ShapeDescription shape() const = 0;
   void joinFacilities() final;
   void leaveFacilities() final;
   bool isTrigger_ = false;

@@ -16,7 +16,7 @@ class MeshCollider : public Collider {
   std::shared_ptr<const Mesh> sharedMesh;
 
  private:
-  detail::ShapeSpec shape() const override;
+  detail::ShapeDescription shape() const override;
 };
 
 }  // namespace host

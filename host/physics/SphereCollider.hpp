@@ -13,7 +13,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
  private:
-  detail::ShapeSpec shape() const override;
+  detail::ShapeDescription shape() const override;
 };
 
 }  // namespace host

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/core/Transform.hpp"
-#include "host/physics/detail/ShapeSpec.hpp"
+#include "host/physics/detail/ShapeDescription.hpp"
 
 namespace host {
 
@@ -26,9 +26,9 @@ void Terrain::setHeights(float width, float length, int columns, int rows, std::
   ++version_;
 }
 
-detail::ShapeSpec Terrain::shape() const {
-  detail::ShapeSpec spec;
-  spec.kind = detail::ShapeSpec::Kind::HeightField;
+detail::ShapeDescription Terrain::shape() const {
+  detail::ShapeDescription spec;
+  spec.kind = detail::ShapeDescription::Kind::HeightField;
   spec.terrain = this;
   spec.version = version_;
   return spec;

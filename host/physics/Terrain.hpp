@@ -36,7 +36,7 @@ class Terrain : public Collider {
   int rows() const { return rows_; }
 
  private:
-  detail::ShapeSpec shape() const override;
+  detail::ShapeDescription shape() const override;
   float sample(int column, int row) const;
   // Where `offset` (from the corner) falls between samples: the lower index and the fraction past it.
   static void locate(float offset, float extent, int samples, int& index, float& fraction);

@@ -18,7 +18,7 @@
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/Terrain.hpp"
 #include "host/physics/detail/EngineMath.hpp"
-#include "host/physics/detail/ShapeSpec.hpp"
+#include "host/physics/detail/ShapeDescription.hpp"
 #include "host/render/Mesh.hpp"
 
 namespace host::detail {
@@ -73,7 +73,7 @@ struct BodyEntry;
 struct ColliderEntry {
   Collider* collider = nullptr;
   std::uint32_t order = 0;
-  ShapeSpec spec;
+  ShapeDescription spec;
   bool built = false;
   bool trigger = false;
   int layer = 0;
@@ -128,9 +128,9 @@ struct JointEntry {
 namespace {
 
 // The colliders' placement in the world: the object's, moved to the shape's centre.
-btTransform placementOf(const Collider& collider, const ShapeSpec& spec) {
+btTransform placementOf(const Collider& collider, const ShapeDescription& spec) {
   const Transform& t = collider.transform();
-  if (spec.kind == ShapeSpec::Kind::HeightField) {
+  if (spec.kind == ShapeDescription::Kind::HeightField) {
     const Terrain& terrain = *spec.terrain;
     if (terrain.heights().empty()) return toEngine(t.position(), core::Quat::identity());
     const auto [low, high] = std::minmax_element(terrain.heights().begin(), terrain.heights().end());
@@ -381,11 +381,11 @@ struct Scene3D::Impl {
 
   void checkCollider(ColliderEntry& entry) {
     const Collider& collider = *entry.collider;
-    ShapeSpec spec = collider.shape();
+    ShapeDescription spec = collider.shape();
     const bool trigger = collider.isTrigger();
     const int layer = collider.gameObject().layer();
     BodyEntry* body = liveBodyFor(collider);
-    if (spec.kind == ShapeSpec::Kind::HeightField) body = nullptr;  // the ground stands still
+    if (spec.kind == ShapeDescription::Kind::HeightField) body = nullptr;  // the ground stands still
     if (entry.built && spec == entry.spec && trigger == entry.trigger && layer == entry.layer &&
         body == entry.body) {
       if (entry.partOfBody()) checkPartPlacement(entry);
@@ -423,27 +423,27 @@ struct Scene3D::Impl {
     entry.shape.reset();
     entry.triangles.reset();
     entry.heights.clear();
-    const ShapeSpec& spec = entry.spec;
+    const ShapeDescription& spec = entry.spec;
     switch (spec.kind) {
-      case ShapeSpec::Kind::Box:
+      case ShapeDescription::Kind::Box:
         entry.shape = std::make_unique<btBoxShape>(toEngine(spec.extents));
         break;
-      case ShapeSpec::Kind::Sphere:
+      case ShapeDescription::Kind::Sphere:
         entry.shape = std::make_unique<btSphereShape>(spec.extents.x);
         break;
-      case ShapeSpec::Kind::Capsule:
+      case ShapeDescription::Kind::Capsule:
         entry.shape = makeCapsule(spec);
         break;
-      case ShapeSpec::Kind::Mesh:
+      case ShapeDescription::Kind::Mesh:
         entry.shape = makeMesh(entry);
         break;
-      case ShapeSpec::Kind::HeightField:
+      case ShapeDescription::Kind::HeightField:
         entry.shape = makeHeightField(entry);
         break;
     }
   }
 
-  static std::unique_ptr<btCollisionShape> makeCapsule(const ShapeSpec& spec) {
+  static std::unique_ptr<btCollisionShape> makeCapsule(const ShapeDescription& spec) {
     const btScalar radius = spec.extents.x;
     const btScalar straight = 2.f * spec.extents.y;
     if (spec.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, straight);
@@ -459,7 +459,7 @@ struct Scene3D::Impl {
   }
 
   std::unique_ptr<btCollisionShape> makeMesh(ColliderEntry& entry) {
-    const ShapeSpec& spec = entry.spec;
+    const ShapeDescription& spec = entry.spec;
     if (spec.mesh == nullptr || spec.mesh->vertexCount() == 0) return nullptr;
     const Mesh& mesh = *spec.mesh;
     auto scaled = [&](const core::Vec3& v) {

@@ -15,7 +15,7 @@ namespace host::detail {
 
 // What a collider asks the physics engine to build: plain data, compared step
 // by step, so a change of size, scale or mesh rebuilds the engine's shape.
-struct ShapeSpec {
+struct ShapeDescription {
   enum class Kind { Box, Sphere, Capsule, Mesh, HeightField };
 
   Kind kind = Kind::Box;
@@ -34,7 +34,7 @@ struct ShapeSpec {
   const Terrain* terrain = nullptr;
   std::uint64_t version = 0;
 
-  bool operator==(const ShapeSpec&) const = default;
+  bool operator==(const ShapeDescription&) const = default;
 };
 
 }  // namespace host::detail
