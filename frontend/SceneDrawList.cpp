@@ -1,6 +1,7 @@
 #include "frontend/SceneDrawList.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "frontend/MeshSurfaces.hpp"
@@ -17,8 +18,6 @@
 namespace frontend {
 namespace {
 
-constexpr core::RgbaF kSkyTop{0.22f, 0.33f, 0.52f, 1.f};
-constexpr core::RgbaF kSkyBottom{0.62f, 0.69f, 0.76f, 1.f};
 constexpr core::RgbaF kSunColour{0.85f, 0.82f, 0.76f, 1.f};
 // Half the height of the side view, in world units, around the main camera.
 constexpr float kSideViewHalfHeight = 6.f;
@@ -100,11 +99,34 @@ void viewFromTheSide(SceneDrawList& list, const host::Camera* camera, const std:
                         worldToCamera(list.eye, core::Quat::identity());
 }
 
+host::Matrix4x4 projectionOf(const host::Camera& camera, float aspect) {
+  if (camera.orthographic)
+    return orthographic(camera.orthographicSize * aspect, camera.orthographicSize, camera.nearClipPlane,
+                        camera.farClipPlane);
+  return perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
+}
+
 void viewThrough(SceneDrawList& list, const host::Camera& camera, float aspect) {
   const host::Transform& eye = camera.transform();
   list.eye = eye.position();
-  list.viewProjection = perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane) *
-                        worldToCamera(eye.position(), eye.rotation());
+  list.viewProjection = projectionOf(camera, aspect) * worldToCamera(eye.position(), eye.rotation());
+}
+
+// The camera's viewport on the target; its rect counts rows from the bottom.
+DrawViewport viewportOf(const host::Camera& camera, int width, int height) {
+  const host::Rect part = camera.clampedRect();
+  const auto column = [width](float fraction) { return static_cast<int>(std::lround(fraction * static_cast<float>(width))); };
+  const auto row = [height](float fraction) { return static_cast<int>(std::lround(fraction * static_cast<float>(height))); };
+  const int left = column(part.x), right = column(part.x + part.width);
+  const int bottom = row(part.y), top = row(part.y + part.height);
+  return {left, height - top, right - left, top - bottom};
+}
+
+void paintAs(SceneDrawList& list, const host::Camera& camera) {
+  list.clear = camera.clearFlags;
+  list.background = camera.backgroundColor;
+  list.skyTop = camera.skyTopColor;
+  list.skyBottom = camera.skyBottomColor;
 }
 
 std::vector<core::Vec3> edgesOf(const std::vector<Triangle>& triangles) {
@@ -123,14 +145,17 @@ std::vector<core::Vec3> edgesOf(const std::vector<Triangle>& triangles) {
 
 SceneDrawList sceneDrawList(host::World& world, int width, int height, bool colliderWireframes) {
   SceneDrawList list;
-  list.skyTop = kSkyTop;
-  list.skyBottom = kSkyBottom;
+  list.viewport = {0, 0, width, height};
   list.ambient = world.service<host::RenderSettings>().ambientLight;
   list.lights = lightsOf(world);
   const std::vector<Solid> solids = collectSolids(world);
   const host::Camera* camera = world.service<host::Rendering>().mainCamera();
-  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-  if (hasBodies2D(world)) {
+  if (camera != nullptr) {
+    list.viewport = viewportOf(*camera, width, height);
+    paintAs(list, *camera);
+  }
+  const float aspect = static_cast<float>(list.viewport.width) / static_cast<float>(std::max(list.viewport.height, 1));
+  if (hasBodies2D(world) && (camera == nullptr || !camera->orthographic)) {
     viewFromTheSide(list, camera, solids, aspect);
   } else if (camera != nullptr) {
     viewThrough(list, *camera, aspect);

@@ -6,6 +6,7 @@
 #include "core/RgbaF.hpp"
 #include "core/Vec2.hpp"
 #include "core/Vec3.hpp"
+#include "host/render/Camera.hpp"
 #include "host/render/Matrix4x4.hpp"
 
 namespace host {
@@ -43,14 +44,27 @@ struct LightDraw {
   float range = 0.f;
 };
 
+// The part of the target a scene is drawn to, in the target's pixels: the
+// column and row of its corner at the lowest row index (the picture's top,
+// since a target's first row is its top), then its size.
+struct DrawViewport {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // Everything one frame of the scene draws, as data: the view, the light, the
 // background and the surfaces. The GL back end draws it; nothing in it
 // refers back to the world.
 struct SceneDrawList {
   host::Matrix4x4 viewProjection = host::Matrix4x4::identity();  // world to clip space
   core::Vec3 eye;
-  core::RgbaF skyTop;
-  core::RgbaF skyBottom;
+  DrawViewport viewport;  // painted and drawn to alone; the rest of the target is left as it was
+  host::Camera::ClearFlags clear = host::Camera::ClearFlags::Skybox;
+  core::RgbaF background;  // for a solid colour clear
+  core::RgbaF skyTop = host::Camera::kDefaultSkyTop;
+  core::RgbaF skyBottom = host::Camera::kDefaultSkyBottom;
   core::RgbaF ambient;
   std::vector<LightDraw> lights;
   std::vector<MeshDraw> meshes;
@@ -61,9 +75,10 @@ struct SceneDrawList {
 };
 
 // The scene of `world` on a target of `width` x `height` pixels: seen from
-// the main camera in perspective, or, for a scene whose bodies are 2D, from
-// the side (x right, y up) around the main camera or, without one, around all
-// the bodies. Without a camera and without 2D bodies only the sky is drawn.
+// the main camera with its projection, clear and viewport, or, for a scene
+// whose bodies are 2D and whose camera is not orthographic, from the side
+// (x right, y up) around the main camera or, without one, around all the
+// bodies. Without a camera and without 2D bodies only the sky is drawn.
 // Renderers with a mesh draw it; other renderers draw as their object's
 // collider (a box or a sphere) or a unit box; colliders alone are not drawn. The scene's lights shine over its ambient colour; a
 // scene without a light has one sun.

@@ -178,10 +178,34 @@ void GlBackend::resize(int width, int height) {
 
 void GlBackend::drawScene(const SceneDrawList& scene) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  drawSky(scene);
+  const DrawViewport& viewport = scene.viewport;
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  clear(scene);
   drawSurfaces(scene);
   drawLines(scene);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width_, height_);
+}
+
+void GlBackend::clear(const SceneDrawList& scene) {
+  using Clear = host::Camera::ClearFlags;
+  switch (scene.clear) {
+    case Clear::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      drawSky(scene);
+      break;
+    case Clear::SolidColor:
+      glClearColor(scene.background.r, scene.background.g, scene.background.b, scene.background.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case Clear::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case Clear::Nothing:
+      break;
+  }
 }
 
 void GlBackend::drawLines(const SceneDrawList& scene) {
@@ -207,7 +231,8 @@ void GlBackend::drawSky(const SceneDrawList& scene) {
   sky_->use();
   setColour(*sky_, "top", scene.skyTop);
   setColour(*sky_, "bottom", scene.skyBottom);
-  sky_->set("height", static_cast<float>(height_));
+  sky_->set("firstRow", static_cast<float>(scene.viewport.y));
+  sky_->set("height", static_cast<float>(std::max(scene.viewport.height, 1)));
   glBindVertexArray(vertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }

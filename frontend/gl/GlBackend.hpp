@@ -38,7 +38,7 @@ class GlBackend {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Clears the target with the sky and draws the scene's surfaces, then its lines.
+  // In the scene's viewport alone: paints its clear, draws its surfaces, then its lines.
   void drawScene(const SceneDrawList& scene);
   // Blends the user interface's quads over the target in their order, each
   // inside its clip.
@@ -51,6 +51,8 @@ class GlBackend {
   void read(host::Texture& into) const;
 
  private:
+  // Paints the viewport as the scene's clear asks: sky, solid colour, depth only or nothing.
+  void clear(const SceneDrawList& scene);
   void drawSky(const SceneDrawList& scene);
   void drawSurfaces(const SceneDrawList& scene);
   void drawLines(const SceneDrawList& scene);
