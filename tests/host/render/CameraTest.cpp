@@ -70,22 +70,79 @@ TEST_F(CameraTest, RaysThroughTheScreenStartOnTheNearPlaneAndSpanTheFieldOfView)
 }
 
 TEST_F(CameraTest, WorldToScreenUndoesTheRayThroughAScreenPoint) {
-  host::Camera& camera = addCamera("Eye");
-  camera.fieldOfView = 45.f;
-  camera.transform().setPosition({-2.f, 0.5f, 4.f});
-  camera.transform().setRotation(core::eulerToQuat(20.f, -35.f, 10.f));
-  for (const Vec3 screenPoint : {Vec3{400.f, 300.f, 0.f}, Vec3{10.f, 590.f, 0.f}, Vec3{733.f, 42.f, 0.f}}) {
-    SCOPED_TRACE(std::to_string(screenPoint.x) + ", " + std::to_string(screenPoint.y));
-    const Vec3 point = camera.screenPointToRay(screenPoint).getPoint(7.f);
-    const Vec3 projected = camera.worldToScreenPoint(point);
-    EXPECT_NEAR(projected.x, screenPoint.x, 1e-2f);
-    EXPECT_NEAR(projected.y, screenPoint.y, 1e-2f);
-    const float depth = Vec3::dot(point - camera.transform().position(), camera.transform().forward());
-    EXPECT_NEAR(projected.z, depth, 1e-4f);
+  struct Setup {
+    const char* name;
+    bool orthographic;
+    host::Rect rect;
+  };
+  const Setup setups[] = {
+      {"perspective, whole screen", false, {0.f, 0.f, 1.f, 1.f}},
+      {"perspective, in a viewport", false, {0.25f, 0.5f, 0.5f, 0.4f}},
+      {"orthographic, whole screen", true, {0.f, 0.f, 1.f, 1.f}},
+      {"orthographic, in a viewport", true, {0.1f, 0.2f, 0.3f, 0.7f}},
+  };
+  for (const Setup& setup : setups) {
+    SCOPED_TRACE(setup.name);
+    host::Camera& camera = addCamera(setup.name);
+    camera.fieldOfView = 45.f;
+    camera.orthographic = setup.orthographic;
+    camera.orthographicSize = 3.f;
+    camera.rect = setup.rect;
+    camera.transform().setPosition({-2.f, 0.5f, 4.f});
+    camera.transform().setRotation(core::eulerToQuat(20.f, -35.f, 10.f));
+    const host::Rect viewport = camera.pixelRect();
+    for (const Vec3 inViewport : {Vec3{0.5f, 0.5f, 0.f}, Vec3{0.02f, 0.98f, 0.f}, Vec3{0.9f, 0.07f, 0.f}}) {
+      const Vec3 screenPoint{viewport.x + inViewport.x * viewport.width, viewport.y + inViewport.y * viewport.height,
+                             0.f};
+      SCOPED_TRACE(std::to_string(screenPoint.x) + ", " + std::to_string(screenPoint.y));
+      const Vec3 point = camera.screenPointToRay(screenPoint).getPoint(7.f);
+      const Vec3 projected = camera.worldToScreenPoint(point);
+      EXPECT_NEAR(projected.x, screenPoint.x, 1e-2f);
+      EXPECT_NEAR(projected.y, screenPoint.y, 1e-2f);
+      const float depth = Vec3::dot(point - camera.transform().position(), camera.transform().forward());
+      EXPECT_NEAR(projected.z, depth, 1e-4f);
+    }
+    const Vec3 behind = camera.worldToScreenPoint(camera.transform().position() - camera.transform().forward());
+    EXPECT_LT(behind.z, 0.f);
+    const Vec3 viewportCentre{viewport.x + viewport.width / 2.f, viewport.y + viewport.height / 2.f, 0.f};
+    EXPECT_TRUE(core::approxEqual(camera.worldToScreenPoint(camera.transform().position()), viewportCentre, 1e-3f));
   }
-  const Vec3 behind = camera.worldToScreenPoint(camera.transform().position() - camera.transform().forward());
-  EXPECT_LT(behind.z, 0.f);
-  EXPECT_EQ(camera.worldToScreenPoint(camera.transform().position()), (Vec3{400.f, 300.f, 0.f}));
+}
+
+TEST_F(CameraTest, AnOrthographicCameraSeesOrthographicSizeAboveItsAxisAtAnyDistance) {
+  host::Camera& camera = addCamera("Eye");
+  camera.orthographic = true;
+  camera.orthographicSize = 2.5f;
+  camera.rect = {0.5f, 0.f, 0.5f, 1.f};  // the right half: 400 x 600 pixels
+  for (const float distance : {1.f, 10.f, 200.f}) {
+    SCOPED_TRACE(distance);
+    EXPECT_TRUE(core::approxEqual(camera.worldToScreenPoint({0.f, 2.5f, distance}), Vec3{600.f, 600.f, distance}, 1e-3f));
+    EXPECT_TRUE(core::approxEqual(camera.worldToScreenPoint({-2.5f * 400.f / 600.f, 0.f, distance}),
+                                  Vec3{400.f, 300.f, distance}, 1e-3f));
+  }
+  const host::Ray corner = camera.screenPointToRay({800.f, 0.f, 0.f});
+  EXPECT_TRUE(core::approxEqual(corner.direction, Vec3{0.f, 0.f, 1.f}, 1e-6f)) << "every ray runs along the axis";
+  EXPECT_TRUE(core::approxEqual(corner.origin, Vec3{2.5f * 400.f / 600.f, -2.5f, camera.nearClipPlane}, 1e-4f));
+}
+
+TEST_F(CameraTest, TheViewportStaysOnTheScreen) {
+  host::Camera& camera = addCamera("Eye");
+  struct Case {
+    const char* name;
+    host::Rect rect;
+    host::Rect pixels;
+  };
+  const Case cases[] = {
+      {"inside", {0.25f, 0.5f, 0.5f, 0.25f}, {200.f, 300.f, 400.f, 150.f}},
+      {"past the right and top edges", {0.75f, 0.5f, 0.5f, 1.f}, {600.f, 300.f, 200.f, 300.f}},
+      {"from left of the screen", {-0.5f, 0.f, 1.f, 1.f}, {0.f, 0.f, 400.f, 600.f}},
+      {"of negative width", {0.5f, 0.25f, -0.25f, 0.5f}, {400.f, 150.f, 0.f, 300.f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera.rect = c.rect;
+    EXPECT_EQ(camera.pixelRect(), c.pixels);
+  }
 }
 
 // Records the stage of each of its hooks into a shared journal.

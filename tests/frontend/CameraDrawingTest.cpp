@@ -1,0 +1,181 @@
+// What a camera's settings do to the drawn picture: its clear, its projection
+// and its viewport. Runs on EGL without a display.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "frontend/Frontend.hpp"
+#include "host/render/Material.hpp"
+#include "host/render/MeshFilter.hpp"
+#include "host/render/PrimitiveMesh.hpp"
+#include "host/render/PrimitiveMeshes.hpp"
+#include "host/render/Renderer.hpp"
+#include "tests/frontend/FrontendFixture.hpp"
+
+namespace {
+
+using Clear = host::Camera::ClearFlags;
+
+constexpr core::RgbaF kRed{1.f, 0.f, 0.f, 1.f};
+constexpr core::RgbaF kGreen{0.f, 1.f, 0.f, 1.f};
+constexpr core::RgbaF kBlack{0.f, 0.f, 0.f, 1.f};
+
+core::Rgba32 bytes(core::RgbaF colour) {
+  const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255.f + 0.5f); };
+  return {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+}
+
+class CameraDrawingTest : public testing_support::FrontendFixture {
+ protected:
+  frontend::Frontend display{world, {}};
+
+  host::GameObject& addCube(core::Vec3 position, core::RgbaF colour) {
+    host::GameObject& object = world.createObject("Cube");
+    object.transform().setPosition(position);
+    object.addComponent<host::MeshFilter>().sharedMesh = world.service<host::PrimitiveMeshes>().mesh(host::PrimitiveType::Cube);
+    object.addComponent<host::Renderer>().sharedMaterials.push_back(std::make_shared<host::Material>("Paint", colour));
+    return object;
+  }
+
+  // A camera at the origin looking along +z that paints the screen one colour.
+  host::Camera& addSolidCamera(core::RgbaF background) {
+    host::Camera& camera = addCamera();
+    camera.clearFlags = Clear::SolidColor;
+    camera.backgroundColor = background;
+    return camera;
+  }
+
+  core::Rgba32 pixel(int column, int rowFromTop) { return screen().getPixel(column, rowFromTop); }
+
+  // How many pixels of the row through the screen's centre are brighter than a black background.
+  int litWidthOfTheCentreRow() {
+    int lit = 0;
+    for (int column = 0; column < kWidth; ++column) lit += brightness(pixel(column, kHeight / 2)) > 40 ? 1 : 0;
+    return lit;
+  }
+
+  static bool reddish(core::Rgba32 c) { return c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b; }
+};
+
+TEST_F(CameraDrawingTest, EachClearPaintsWhatItAsksOverTheLastFrame) {
+  struct Case {
+    const char* name;
+    Clear clear;
+    core::RgbaF expectedTop;
+    core::RgbaF expectedBottom;
+  };
+  const Case cases[] = {
+      {"solid colour", Clear::SolidColor, kGreen, kGreen},
+      {"sky", Clear::Skybox, host::Camera::kDefaultSkyTop, host::Camera::kDefaultSkyBottom},
+      {"depth only", Clear::Depth, kRed, kRed},
+      {"nothing", Clear::Nothing, kRed, kRed},
+  };
+  host::Camera& camera = addSolidCamera(kRed);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera.clearFlags = Clear::SolidColor;
+    camera.backgroundColor = kRed;
+    drawFrame(display);
+    camera.clearFlags = c.clear;
+    camera.backgroundColor = kGreen;
+    drawFrame(display);
+    for (const int column : {0, kWidth / 2, kWidth - 1}) {
+      EXPECT_TRUE(near(pixel(column, 0), bytes(c.expectedTop), 8)) << "top row, column " << column;
+      EXPECT_TRUE(near(pixel(column, kHeight - 1), bytes(c.expectedBottom), 8)) << "bottom row, column " << column;
+    }
+  }
+}
+
+TEST_F(CameraDrawingTest, TheSkyRunsFromTheCamerasTopColourToItsBottomColour) {
+  host::Camera& camera = addCamera();
+  camera.skyTopColor = {0.9f, 0.2f, 0.1f, 1.f};
+  camera.skyBottomColor = {0.1f, 0.3f, 0.8f, 1.f};
+  drawFrame(display);
+  const core::Rgba32 top = pixel(kWidth / 2, 0), middle = pixel(kWidth / 2, kHeight / 2),
+                     bottom = pixel(kWidth / 2, kHeight - 1);
+  EXPECT_TRUE(near(top, bytes(camera.skyTopColor), 8));
+  EXPECT_TRUE(near(bottom, bytes(camera.skyBottomColor), 8));
+  EXPECT_TRUE(top.r > middle.r && middle.r > bottom.r) << "the red falls from top to bottom";
+  EXPECT_TRUE(top.b < middle.b && middle.b < bottom.b) << "the blue rises from top to bottom";
+}
+
+TEST_F(CameraDrawingTest, AnOrthographicCubeKeepsItsSizeAtAnyDistanceAndAPerspectiveOneShrinks) {
+  struct Case {
+    const char* name;
+    bool orthographic;
+  };
+  host::Camera& camera = addSolidCamera(kBlack);
+  camera.orthographicSize = 2.f;
+  host::GameObject& cube = addCube({0.f, 0.f, 4.f}, kRed);
+  for (const Case c : {Case{"orthographic", true}, Case{"perspective", false}}) {
+    SCOPED_TRACE(c.name);
+    camera.orthographic = c.orthographic;
+    cube.transform().setPosition({0.f, 0.f, 4.f});
+    drawFrame(display);
+    const int nearWidth = litWidthOfTheCentreRow();
+    cube.transform().setPosition({0.f, 0.f, 12.f});
+    drawFrame(display);
+    const int farWidth = litWidthOfTheCentreRow();
+    EXPECT_GT(farWidth, 10) << "the cube is drawn";
+    if (c.orthographic) {
+      EXPECT_NEAR(nearWidth, kHeight / 4, 3) << "one unit of the view's four";
+      EXPECT_NEAR(farWidth, nearWidth, 2);
+    } else {
+      EXPECT_NEAR(farWidth * 3, nearWidth, 6) << "three times as far, a third as wide";
+    }
+  }
+}
+
+TEST_F(CameraDrawingTest, AViewportPaintsAndDrawsInsideItselfAlone) {
+  host::Camera& camera = addSolidCamera(kRed);
+  drawFrame(display);
+  camera.rect = {0.f, 0.5f, 0.5f, 0.5f};  // the top-left quarter
+  camera.backgroundColor = kGreen;
+  drawFrame(display);
+  const struct {
+    const char* name;
+    int column;
+    int rowFromTop;
+    core::RgbaF colour;
+  } probes[] = {
+      {"inside, top-left", 2, 2, kGreen},
+      {"inside, bottom-right", kWidth / 2 - 3, kHeight / 2 - 3, kGreen},
+      {"right of it", kWidth / 2 + 3, 2, kRed},
+      {"below it", 2, kHeight / 2 + 3, kRed},
+      {"far corner", kWidth - 1, kHeight - 1, kRed},
+  };
+  for (const auto& probe : probes) {
+    EXPECT_TRUE(near(pixel(probe.column, probe.rowFromTop), bytes(probe.colour), 8)) << probe.name;
+  }
+}
+
+TEST_F(CameraDrawingTest, TheScreenPointOfADrawnCubesCentreLandsOnTheCube) {
+  struct Case {
+    const char* name;
+    bool orthographic;
+    host::Rect rect;
+    core::Vec3 cube;
+  };
+  const Case cases[] = {
+      {"perspective", false, {0.f, 0.f, 1.f, 1.f}, {1.5f, -0.8f, 6.f}},
+      {"perspective in a viewport", false, {0.5f, 0.f, 0.5f, 0.75f}, {-1.2f, 0.9f, 7.f}},
+      {"orthographic", true, {0.f, 0.f, 1.f, 1.f}, {-3.f, 1.f, 9.f}},
+      {"orthographic in a viewport", true, {0.25f, 0.25f, 0.5f, 0.5f}, {2.f, -1.5f, 3.f}},
+  };
+  host::Camera& camera = addSolidCamera(kBlack);
+  camera.orthographicSize = 3.f;
+  host::GameObject& cube = addCube(core::Vec3::zero(), kRed);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera.orthographic = c.orthographic;
+    camera.rect = c.rect;
+    cube.transform().setPosition(c.cube);
+    drawFrame(display);
+    EXPECT_TRUE(reddish(seen(c.cube)));
+    const core::Vec3 beside = c.cube + core::Vec3{c.cube.x > 0.f ? -1.2f : 1.2f, 0.f, 0.f};
+    EXPECT_FALSE(reddish(seen(beside))) << "a cube's width away is not the cube";
+  }
+}
+
+}  // namespace
