@@ -355,14 +355,17 @@ void buildDisplays(World& world, Stage& stage) {
 }
 
 // What each object of the stage shows, written over it on screen.
+// A caption stands a little above its object; the river's stands at its near
+// left corner, clear of the cubes that stand on it.
 struct Caption {
   const char* object;
   const char* text;
+  core::Vec3 offset{0.f, 1.f, 0.f};
 };
 const Caption captions[] = {
     {"Sway", "Rotation"},           {"WASD Cube", "WASD keys"},  {"Follower", "FollowTarget"},
     {"Spinner", "AxisRotator"},     {"Simple Cube", "SimpleCube"}, {"Billboard", "Billboard"},
-    {"Stand-in", "Distance fade"}, {"River", "Scrolling texture"},
+    {"Stand-in", "Distance fade"}, {"River", "Scrolling texture", {-3.f, 0.f, -4.5f}},
 };
 constexpr core::Vec2 kCaptionSize{260.f, 40.f};
 
@@ -382,6 +385,7 @@ void labelObjects(World& world) {
     auto& label = canvas.addComponent<ScreenLabel>();
     label.target = *object;
     label.label = text.gameObject();
+    label.offset = caption.offset;
   }
 }
 
