@@ -162,7 +162,11 @@ void EventSystem::deliverMoves(Selectable& widget) const {
 }
 
 bool EventSystem::servesTheScene() const {
-  for (const EventSystem* candidate : world().findObjectsOfType<EventSystem>()) {
+  if (systemsListed_ != world().hierarchyVersion()) {
+    systems_ = world().findObjectsOfType<EventSystem>();
+    systemsListed_ = world().hierarchyVersion();
+  }
+  for (const EventSystem* candidate : systems_) {
     if (candidate->isActiveAndEnabled()) return candidate == this;
   }
   return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +81,11 @@ class EventSystem : public Component {
   std::optional<core::Vec2> seenInputPointer_;
   // This frame's drawn targets, found on first need.
   std::optional<std::vector<PointerTarget>> targets_;
+  // The event systems on active objects, in the world's order, as listed at
+  // hierarchy version `systemsListed_` (0: never): a frame walks the world's
+  // objects for them only when the hierarchy has changed.
+  mutable std::vector<EventSystem*> systems_;
+  mutable std::uint64_t systemsListed_ = 0;
 };
 
 }  // namespace host::ui
