@@ -103,13 +103,22 @@ const scene::Lighting kThreeDLighting{{50.f, 30.f, 0.f}, {1.f, 0.97f, 0.90f, 1.f
 // How deep the side view's bodies are drawn, in z.
 constexpr float kSideViewDepth = 1.f;
 
+// Keeps `camera` where it stands from `target` as the target moves.
+void follow(host::Camera& camera, GameObject& target) {
+  camera.gameObject().addComponent<behaviours::FollowTarget>().target = target;
+}
+
 // A main camera that follows `target` from `offset` (in world space), looking at it.
 void followingCamera(World& world, GameObject& target, const Vec3& offset) {
   const Vec3 at = target.transform().position();
-  host::Camera& camera = scene::mainCamera(world, at + offset, at);
-  auto& follow = camera.gameObject().addComponent<behaviours::FollowTarget>();
-  follow.target = target;
+  follow(scene::mainCamera(world, at + offset, at), target);
 }
+
+// The side view follows the player from in front of the level, a little
+// above it, showing 12 units of height: the ledge above the plateau and the
+// ground below it both stay in view.
+constexpr Vec3 kSideViewCameraOffset{0.f, 1.5f, -10.f};
+constexpr float kSideViewHalfHeight = 6.f;
 
 // Draws the body of a 2D box of `size` in `look`.
 void show2D(World& world, GameObject& object, const Look& look, Vec2 size, Vec2 offset = Vec2::zero()) {
@@ -432,7 +441,8 @@ void buildSideView(World& world) {
   scene::light(world, kSideViewLighting);
   const Terrain terrain = makeTerrain(world);
   GameObject& player = makeSideViewPlayer(world);
-  followingCamera(world, player, {0.f, 1.5f, -10.f});
+  follow(scene::sideViewCamera(world, player.transform().position() + kSideViewCameraOffset, kSideViewHalfHeight),
+         player);
   watchAnimatorState(timeline, player);
   Voxtale::TimerNarrationTrigger& hint = makeAsides(world, timeline, terrain, player);
   makeShaftLift(world, timeline, terrain);

@@ -66,6 +66,13 @@ host::Camera& mainCamera(host::World& world, const core::Vec3& position, const c
   return mainCamera(object);
 }
 
+host::Camera& sideViewCamera(host::World& world, const core::Vec3& position, float halfHeight) {
+  host::Camera& camera = mainCamera(world, position, position + core::Vec3{0.f, 0.f, 1.f});
+  camera.orthographic = true;
+  camera.orthographicSize = halfHeight;
+  return camera;
+}
+
 host::Light& light(host::World& world, const Lighting& lighting) {
   host::GameObject& object = world.createObject("Sun");
   object.transform().setEulerAngles(lighting.sunDegrees);

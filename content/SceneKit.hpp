@@ -68,6 +68,10 @@ host::Camera& mainCamera(host::GameObject& object);
 host::Camera& mainCamera(host::World& world, const core::Vec3& position, const core::Vec3& target,
                          host::GameObject* parent = nullptr);
 
+// The scene's main camera of a 2D scene at `position`, looking along +z
+// without perspective, `halfHeight` world units above and below its centre.
+host::Camera& sideViewCamera(host::World& world, const core::Vec3& position, float halfHeight);
+
 // How a scene is lit: the sun's direction (Euler angles in degrees of the
 // object it shines along), its colour and intensity, and the ambient colour.
 struct Lighting {

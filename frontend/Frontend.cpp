@@ -52,11 +52,17 @@ bool Frontend::beforeFrame() {
   return window_->feedInput(world_.input());
 }
 
-void Frontend::drawScene() {
+void Frontend::drawScene(const host::Camera* camera) {
   const host::Screen& screen = world_.service<host::Screen>();
   gl::GlBackend& drawing = backend();
   drawing.resize(screen.width(), screen.height());
-  drawing.drawScene(sceneDrawList(world_, screen.width(), screen.height(), options_.debugDraw));
+  drawing.drawScene(sceneDrawList(world_, camera, screen.width(), screen.height(), options_.debugDraw));
+}
+
+void Frontend::drawCameras() {
+  const std::vector<host::Camera*> cameras = world_.service<host::Rendering>().cameras();
+  if (cameras.empty()) drawScene(nullptr);
+  for (const host::Camera* camera : cameras) drawScene(camera);
 }
 
 void Frontend::readScene(host::Texture& screen) { backend().read(screen); }
@@ -103,12 +109,13 @@ void Frontend::record(const host::Texture& screen) {
   recorder_->add({frame_, screen.width(), screen.height(), {bytes, bytes + screen.pixelData().size_bytes()}});
 }
 
-// A run that draws nothing else draws the frame a capture asks for: the scene
-// and the user interface as they are now. Without GL the capture keeps the
+// A run that draws nothing else draws the frame a capture asks for: the
+// cameras' views (without their post-processing, which runs in the frame) and
+// the user interface as they are now. Without GL the capture keeps the
 // framebuffer as it is, said once.
 void Frontend::drawForCapture(host::Texture& screen) {
   try {
-    drawScene();
+    drawCameras();
     drawOverlay();
     backend().read(screen);
   } catch (const NoDisplayError& error) {

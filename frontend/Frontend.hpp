@@ -13,8 +13,9 @@
 #include "host/ui/UiDrawList.hpp"
 
 namespace host {
+class Camera;
 class World;
-}
+}  // namespace host
 
 namespace frontend {
 
@@ -32,7 +33,8 @@ struct FrontendOptions {
 };
 
 // Draws every frame of the world it is given from that world's state alone,
-// with OpenGL: the scene, then the user interface's canvases and the
+// with OpenGL: the scene through each enabled camera in increasing depth (each
+// in its viewport, with its clear), then the user interface's canvases and the
 // immediate-mode GUI over it, as the host's draw lists of quads
 // (host/ui/CanvasDrawing). Screen captures read the last drawn frame (what
 // the player saw) through the framebuffer; it is shown in a window, whose input
@@ -65,7 +67,7 @@ class Frontend : public host::FrameDrawer {
   // the calls that ask for a frame return).
   void waitForDrawing();
 
-  void drawScene() override;
+  void drawScene(const host::Camera* camera) override;
   void readScene(host::Texture& screen) override;
   void replaceScene(const host::Texture& screen) override;
   void drawOverlay() override;
@@ -79,6 +81,8 @@ class Frontend : public host::FrameDrawer {
   gl::GlBackend& backend();
   void record(const host::Texture& screen);
   void drawForCapture(host::Texture& screen);
+  // Every enabled camera's view in increasing depth (the sky alone without one).
+  void drawCameras();
   void readLastFrame(host::Texture& screen);
 
   host::World& world_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "frontend/MeshSurfaces.hpp"
 #include "frontend/Projection.hpp"
@@ -13,16 +12,11 @@
 #include "host/render/Light.hpp"
 #include "host/render/RenderSettings.hpp"
 #include "host/render/Renderer.hpp"
-#include "host/render/Rendering.hpp"
 
 namespace frontend {
 namespace {
 
 constexpr core::RgbaF kSunColour{0.85f, 0.82f, 0.76f, 1.f};
-// Half the height of the side view, in world units, around the main camera.
-constexpr float kSideViewHalfHeight = 6.f;
-// How far in front of and behind the side view's plane bodies are drawn.
-constexpr float kSideViewDepth = 1000.f;
 
 LightDraw defaultSun() { return {true, core::Vec3{-0.35f, -0.85f, 0.4f}.normalized(), kSunColour, 0.f}; }
 
@@ -63,40 +57,6 @@ std::vector<MeshDraw> meshesOf(const std::vector<Solid>& solids) {
     meshes.push_back(std::move(mesh));
   }
   return meshes;
-}
-
-struct SideFrame {
-  float centreX = 0.f;
-  float centreY = 0.f;
-  float halfHeight = kSideViewHalfHeight;
-};
-
-SideFrame aroundAllBodies(const std::vector<Solid>& solids) {
-  float minX = std::numeric_limits<float>::max(), maxX = std::numeric_limits<float>::lowest();
-  float minY = minX, maxY = maxX;
-  for (const Solid& solid : solids) {
-    for (const Triangle& triangle : solid.triangles) {
-      for (const core::Vec3& p : triangle) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-      }
-    }
-  }
-  if (minX > maxX) return {};
-  return {(minX + maxX) / 2.f, (minY + maxY) / 2.f, std::max({(maxY - minY) * 0.6f, (maxX - minX) * 0.35f, 1.f})};
-}
-
-// The side view looks along +z at the plane z = 0 from in front of everything.
-void viewFromTheSide(SceneDrawList& list, const host::Camera* camera, const std::vector<Solid>& solids,
-                     float aspect) {
-  SideFrame frame = aroundAllBodies(solids);
-  if (camera != nullptr) {
-    const core::Vec3 eye = camera->transform().position();
-    frame = {eye.x, eye.y, kSideViewHalfHeight};
-  }
-  list.eye = {frame.centreX, frame.centreY, -kSideViewDepth};
-  list.viewProjection = orthographic(frame.halfHeight * aspect, frame.halfHeight, 0.f, 2.f * kSideViewDepth) *
-                        worldToCamera(list.eye, core::Quat::identity());
 }
 
 host::Matrix4x4 projectionOf(const host::Camera& camera, float aspect) {
@@ -143,26 +103,17 @@ std::vector<core::Vec3> edgesOf(const std::vector<Triangle>& triangles) {
 
 }  // namespace
 
-SceneDrawList sceneDrawList(host::World& world, int width, int height, bool colliderWireframes) {
+SceneDrawList sceneDrawList(host::World& world, const host::Camera* camera, int width, int height,
+                            bool colliderWireframes) {
   SceneDrawList list;
   list.viewport = {0, 0, width, height};
+  if (camera == nullptr) return list;
+  list.viewport = viewportOf(*camera, width, height);
+  paintAs(list, *camera);
+  viewThrough(list, *camera, static_cast<float>(list.viewport.width) / static_cast<float>(std::max(list.viewport.height, 1)));
   list.ambient = world.service<host::RenderSettings>().ambientLight;
   list.lights = lightsOf(world);
-  const std::vector<Solid> solids = collectSolids(world);
-  const host::Camera* camera = world.service<host::Rendering>().mainCamera();
-  if (camera != nullptr) {
-    list.viewport = viewportOf(*camera, width, height);
-    paintAs(list, *camera);
-  }
-  const float aspect = static_cast<float>(list.viewport.width) / static_cast<float>(std::max(list.viewport.height, 1));
-  if (hasBodies2D(world) && (camera == nullptr || !camera->orthographic)) {
-    viewFromTheSide(list, camera, solids, aspect);
-  } else if (camera != nullptr) {
-    viewThrough(list, *camera, aspect);
-  } else {
-    return list;
-  }
-  list.meshes = meshesOf(solids);
+  list.meshes = meshesOf(collectSolids(world));
   addMeshSurfaces(world, list.meshes);
   if (colliderWireframes) list.lines = edgesOf(colliderOutlines(world));
   return list;

@@ -74,15 +74,14 @@ struct SceneDrawList {
   core::RgbaF lineColour{0.2f, 1.f, 0.3f, 1.f};
 };
 
-// The scene of `world` on a target of `width` x `height` pixels: seen from
-// the main camera with its projection, clear and viewport, or, for a scene
-// whose bodies are 2D and whose camera is not orthographic, from the side
-// (x right, y up) around the main camera or, without one, around all the
-// bodies. Without a camera and without 2D bodies only the sky is drawn.
-// Renderers with a mesh draw it; other renderers draw as their object's
-// collider (a box or a sphere) or a unit box; colliders alone are not drawn. The scene's lights shine over its ambient colour; a
-// scene without a light has one sun.
+// The scene of `world` on a target of `width` x `height` pixels as `camera`
+// sees it, with its projection, clear and viewport; without a camera
+// (nullptr), only the default sky over the whole target. Renderers with a
+// mesh draw it; other renderers draw as their object's collider (a box or a
+// sphere) or a unit box; colliders alone are not drawn. The scene's lights
+// shine over its ambient colour; a scene without a light has one sun.
 // With `colliderWireframes`, every collider's shape is outlined as well.
-SceneDrawList sceneDrawList(host::World& world, int width, int height, bool colliderWireframes = false);
+SceneDrawList sceneDrawList(host::World& world, const host::Camera* camera, int width, int height,
+                            bool colliderWireframes = false);
 
 }  // namespace frontend

@@ -154,11 +154,4 @@ std::vector<Triangle> colliderOutlines(const host::World& world) {
   return triangles;
 }
 
-bool hasBodies2D(const host::World& world) {
-  for (const auto* collider : world.findObjectsOfType<host::Collider2D>()) {
-    if (collider->isActiveAndEnabled()) return true;
-  }
-  return false;
-}
-
 }  // namespace frontend

@@ -32,7 +32,4 @@ std::vector<Solid> collectSolids(const host::World& world);
 // included, for drawing them as wireframes.
 std::vector<Triangle> colliderOutlines(const host::World& world);
 
-// Whether the scene's bodies are 2D (it has an active 2D collider).
-bool hasBodies2D(const host::World& world);
-
 }  // namespace frontend

@@ -51,20 +51,24 @@ void Rendering::warnOfAMissingCamera() {
 
 void Rendering::renderFrame() {
   warnOfAMissingCamera();
-  if (drawer_ != nullptr) drawer_->drawScene();
-  bool read = false;
-  bool changed = false;
-  for (Camera* camera : cameras()) {
-    const std::vector<Component*> effects = effectsOn(*camera);
-    if (effects.empty()) continue;  // the framebuffer stays untouched
-    Texture& screen = world().service<Framebuffer>().pixels();
-    if (drawer_ != nullptr && !read) drawer_->readScene(screen);
-    read = true;
-    changed = postProcess(effects, screen) || changed;
+  const std::vector<Camera*> live = cameras();
+  if (drawer_ != nullptr && live.empty()) drawer_->drawScene(nullptr);
+  for (Camera* camera : live) {
+    if (drawer_ != nullptr) drawer_->drawScene(camera);
+    postProcessImageOf(*camera);
   }
-  if (drawer_ == nullptr) return;
-  if (changed) drawer_->replaceScene(world().service<Framebuffer>().pixels());
-  drawer_->drawOverlay();
+  if (drawer_ != nullptr) drawer_->drawOverlay();
+}
+
+// The camera's effects work on the picture drawn so far, its own view last;
+// a drawer hands it over only when there are effects, and takes it back only
+// when one of them drew.
+void Rendering::postProcessImageOf(Camera& camera) {
+  const std::vector<Component*> effects = effectsOn(camera);
+  if (effects.empty()) return;  // the framebuffer stays untouched
+  Texture& screen = world().service<Framebuffer>().pixels();
+  if (drawer_ != nullptr) drawer_->readScene(screen);
+  if (postProcess(effects, screen) && drawer_ != nullptr) drawer_->replaceScene(screen);
 }
 
 std::vector<Component*> Rendering::effectsOn(Camera& camera) {

@@ -73,14 +73,13 @@ float meanDistance(const host::Texture& a, const host::Texture& b) {
   return std::max({std::abs(ma.r - mb.r), std::abs(ma.g - mb.g), std::abs(ma.b - mb.b)});
 }
 
-// A scene with a 3D view, played from its start (by `script` when given) and
-// drawn; the objects (paths of names from a root) a player must see at 2 s.
+// A scene played from its start (by `script` when given) and drawn; the
+// objects (paths of names from a root) a player must see at 2 s.
 struct SceneView {
   const char* name;
   const char* scene;
   const char* script;
   std::vector<const char*> mustSee;
-  bool sideView = false;
 };
 
 class SceneFrames : public testing_support::FrontendFixture {
@@ -88,9 +87,6 @@ class SceneFrames : public testing_support::FrontendFixture {
   static constexpr float kSeconds = 2.f;
   // How far a drawn pixel's hue may stray from its material's under the scene's lights.
   static constexpr float kHueTolerance = 0.1f;
-  // The side view of a 2D scene is an orthographic view along +z, this many
-  // units high, centred on the main camera.
-  static constexpr float kSideViewHeight = 12.f;
 
   SceneFrames() { content::registerAll(world); }
 
@@ -116,24 +112,13 @@ class SceneFrames : public testing_support::FrontendFixture {
     return object;
   }
 
-  // Where the front end draws a world position: through the camera, or in the side view of a 2D scene.
-  core::Vec3 projected(const host::Camera& camera, const core::Vec3& position) const {
-    if (!sideView_) return camera.worldToScreenPoint(position);
-    const core::Vec3 centre = camera.transform().position();
-    const float pixelsPerUnit = kHeight / kSideViewHeight;
-    return {kWidth / 2.f + (position.x - centre.x) * pixelsPerUnit,
-            kHeight / 2.f + (position.y - centre.y) * pixelsPerUnit, 1.f};
-  }
-
   host::Texture frame_{1, 1};
-  bool sideView_ = false;
 };
 
 class SceneFramesAt2s : public SceneFrames, public testing::WithParamInterface<SceneView> {};
 
 TEST_P(SceneFramesAt2s, NoColourCoversHalfTheFrameAndWhatMustBeSeenIsDrawnWhereItProjects) {
   const SceneView view = GetParam();
-  sideView_ = view.sideView;
   playDrawn(view.scene, view.script, kSeconds);
   EXPECT_LT(largestColourShare(frame_), 0.5) << "one colour covers half of " << view.scene;
   const host::Camera* camera = host::Camera::main(world);
@@ -143,7 +128,7 @@ TEST_P(SceneFramesAt2s, NoColourCoversHalfTheFrameAndWhatMustBeSeenIsDrawnWhereI
     ASSERT_NE(object, nullptr) << path;
     const auto* renderer = object->getComponent<host::Renderer>();
     ASSERT_NE(renderer, nullptr) << path << " has a renderer";
-    const core::Vec3 point = projected(*camera, object->transform().position());
+    const core::Vec3 point = camera->worldToScreenPoint(object->transform().position());
     ASSERT_GT(point.z, 0.f) << path << " is in front of the camera";
     ASSERT_TRUE(point.x >= 0 && point.x < kWidth && point.y >= 0 && point.y < kHeight)
         << path << " projects inside the frame";
@@ -162,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         SceneView{"RockWorld", "TLK2_CompleteGame_GameScene_RockWorld_Learn", "", {"Rock_01/Tree/Stone"}},
         SceneView{"HugeObjects", "TK_Demo_HugeObjects", "0.5 key-down Z\n0.6 key-up Z", {"TK_Cube"}},
         SceneView{"NarrationSideView", "NarrationDemo2D", "",
-                  {"Player/Player", "Generator1/Generator", "Lobster/Body", "Ground/Rock"},
-                  true},
+                  {"Player/Player", "Generator1/Generator", "Lobster/Body", "Ground/Rock"}},
         SceneView{"Narration3D", "NarrationDemo3D", "", {"Player", "Box1", "Box2", "Box3"}},
         SceneView{"ShootingRange", "ShootingRange", "", {"Character/BodySkin", "Character/Body/Head", "Character/LeftLegSkin"}},
         SceneView{"Village", "Level 1.1", "", {"Player", "Exit", "Prop 1/Wall"}},
