@@ -10,6 +10,7 @@
 #include "host/render/MeshFilter.hpp"
 #include "host/render/PrimitiveMesh.hpp"
 #include "host/render/PrimitiveMeshes.hpp"
+#include "host/render/RenderTexture.hpp"
 #include "host/render/Renderer.hpp"
 #include "tests/frontend/FrontendFixture.hpp"
 
@@ -176,6 +177,87 @@ TEST_F(CameraDrawingTest, TheScreenPointOfADrawnCubesCentreLandsOnTheCube) {
     const core::Vec3 beside = c.cube + core::Vec3{c.cube.x > 0.f ? -1.2f : 1.2f, 0.f, 0.f};
     EXPECT_FALSE(reddish(seen(beside))) << "a cube's width away is not the cube";
   }
+}
+
+// Turns every pixel of the picture into its opposite colour.
+class Negative : public host::Component {
+ public:
+  void onRenderImage(host::RenderTexture& source, host::RenderTexture& destination) override {
+    for (int y = 0; y < destination.height(); ++y) {
+      for (int x = 0; x < destination.width(); ++x) {
+        const core::Rgba32 in = source.getPixel(x, y);
+        destination.setPixel(x, y, {static_cast<std::uint8_t>(255 - in.r), static_cast<std::uint8_t>(255 - in.g),
+                                    static_cast<std::uint8_t>(255 - in.b), in.a});
+      }
+    }
+  }
+};
+
+// A main camera over the whole screen looking at a red cube, and an inset
+// camera in the top-right quarter looking at a green cube far off to the side.
+class TwoCameras : public CameraDrawingTest {
+ protected:
+  static constexpr core::Vec3 kInsetEye{40.f, 0.f, 0.f};
+  static constexpr core::Vec3 kMainCube{-1.f, -0.5f, 6.f};
+  static constexpr core::Vec3 kInsetCube{40.5f, 0.3f, 5.f};
+  static constexpr int kInsetLeft = kWidth / 2, kInsetBottom = kHeight / 2;
+
+  host::Camera& main = addSolidCamera(kBlack);
+  host::Camera& inset = addInset();
+
+  TwoCameras() {
+    addCube(kMainCube, kRed);
+    addCube(kInsetCube, kGreen);
+  }
+
+  host::Camera& addInset() {
+    host::GameObject& eye = world.createObject("Inset Camera");
+    eye.transform().setPosition(kInsetEye);
+    host::Camera& camera = eye.addComponent<host::Camera>();
+    camera.clearFlags = Clear::SolidColor;
+    camera.backgroundColor = {0.f, 0.f, 1.f, 1.f};
+    camera.rect = {0.5f, 0.5f, 0.5f, 0.5f};
+    camera.depth = 1.f;
+    return camera;
+  }
+
+  // The drawn pixel at a screen point (pixels from the bottom-left).
+  core::Rgba32 at(const core::Vec3& point) {
+    return pixel(static_cast<int>(point.x), kHeight - 1 - static_cast<int>(point.y));
+  }
+
+  static bool greenish(core::Rgba32 c) { return c.g > 60 && c.g > 2 * c.r && c.g > 2 * c.b; }
+  static bool blueish(core::Rgba32 c) { return c.b > 150 && c.r < 40 && c.g < 40; }
+};
+
+TEST_F(TwoCameras, TheDeeperCameraPaintsItsViewportOverTheOtherAndEachShowsWhatItSees) {
+  drawFrame(display);
+  const core::Vec3 insetCube = inset.worldToScreenPoint(kInsetCube);
+  ASSERT_GT(insetCube.x, kInsetLeft);
+  ASSERT_GT(insetCube.y, kInsetBottom);
+  EXPECT_TRUE(greenish(at(insetCube))) << "the inset camera's cube in its viewport";
+  EXPECT_TRUE(blueish(pixel(kWidth - 3, 2))) << "the inset's background in its corner";
+  EXPECT_TRUE(reddish(at(main.worldToScreenPoint(kMainCube)))) << "the main camera's cube outside the inset";
+  EXPECT_TRUE(near(pixel(2, kHeight - 3), bytes(kBlack), 8)) << "the main camera's background";
+  EXPECT_TRUE(near(pixel(kInsetLeft - 3, 2), bytes(kBlack), 8)) << "left of the inset";
+
+  inset.depth = -1.f;  // drawn first now, then painted over by the main camera
+  drawFrame(display);
+  EXPECT_FALSE(greenish(at(insetCube)));
+  EXPECT_TRUE(near(pixel(kWidth - 3, 2), bytes(kBlack), 8)) << "the main camera's background covers it all";
+
+  inset.depth = 1.f;
+  inset.setEnabled(false);
+  drawFrame(display);
+  EXPECT_TRUE(near(pixel(kWidth - 3, 2), bytes(kBlack), 8)) << "a disabled camera is not drawn";
+}
+
+TEST_F(TwoCameras, ACamerasPostProcessingSeesWhatWasDrawnUpToItsOwnViewAndNoLaterCamera) {
+  main.gameObject().addComponent<Negative>();
+  drawFrame(display);
+  EXPECT_TRUE(near(pixel(2, kHeight - 3), bytes(core::RgbaF::white()), 8)) << "the main camera's black, negated";
+  EXPECT_TRUE(blueish(pixel(kWidth - 3, 2))) << "the inset, drawn after the main camera's effect, stays as drawn";
+  EXPECT_TRUE(greenish(at(inset.worldToScreenPoint(kInsetCube))));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "frontend/Frontend.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/input/InputScript.hpp"
+#include "host/platform/Paths.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/ImageCodec.hpp"
 #include "host/render/Material.hpp"
@@ -153,6 +154,40 @@ INSTANTIATE_TEST_SUITE_P(
         SceneView{"Village", "Level 1.1", "", {"Player", "Exit", "Prop 1/Wall"}},
         SceneView{"ForestNight", "_ForestNight", "", {"Player", "Prop 2/Pine"}}),
     [](const testing::TestParamInfo<SceneView>& param) { return std::string(param.param.name); });
+
+// The narration demo's side view played by its script: at every moment
+// looked at, through the walk, the jump, the ramp and both lifts, the scene is
+// seen through an orthographic main camera that keeps the player in the
+// middle of the picture, and the player is drawn where that camera projects it.
+TEST_F(SceneFrames, TheSideViewFollowsThePlayerThroughAnOrthographicCameraAndDrawsItWhereItProjects) {
+  frontend::Frontend display(world, {});
+  world.loadScene("NarrationDemo2D");
+  host::InputScript input = host::InputScript::load(world.paths().content / "scripts" / "NarrationDemo.input");
+  const float moments[] = {1.f, 1.8f, 6.f, 11.f, 14.5f, 17.f};
+  int frame = 0;
+  for (const float moment : moments) {
+    SCOPED_TRACE("at " + std::to_string(moment) + " s");
+    for (; static_cast<float>(frame) * frameTime < moment; ++frame) {
+      input.apply(world.input(), (frame + 1) * static_cast<double>(frameTime));
+      drawFrame(display);
+    }
+    ASSERT_EQ(world.activeSceneName(), "NarrationDemo2D");
+    const host::Camera* camera = host::Camera::main(world);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->orthographic);
+    const host::GameObject* player = byPath(world, "Player/Player");
+    ASSERT_NE(player, nullptr);
+    const core::Vec3 point = camera->worldToScreenPoint(player->transform().position());
+    EXPECT_GT(point.z, 0.f) << "in front of the camera";
+    EXPECT_NEAR(point.x, kWidth / 2.f, kWidth / 8.f) << "kept near the middle across";
+    EXPECT_GT(point.y, kHeight / 4.f) << "above the picture's lowest quarter";
+    EXPECT_LT(point.y, kHeight / 2.f + 2.f) << "below the picture's middle";
+    const core::Rgba32 drawn = screen().getPixel(static_cast<int>(point.x), kHeight - 1 - static_cast<int>(point.y));
+    const core::RgbaF colour = player->getComponent<host::Renderer>()->drawnMaterial()->color();
+    EXPECT_LT(hueDistance(hueOf(drawn.r, drawn.g, drawn.b), hueOf(colour.r, colour.g, colour.b)), kHueTolerance)
+        << "the player is drawn at its projected centre";
+  }
+}
 
 // The game-flow levels, each drawn at 2 s: no two frames alike.
 TEST_F(SceneFrames, TheGameFlowLevelsLookDifferent) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,11 @@
 #include "host/core/Scenes.hpp"
 #include "host/core/World.hpp"
 #include "host/render/Camera.hpp"
+#include "host/render/FrameDrawer.hpp"
+#include "host/render/RenderTexture.hpp"
 #include "host/render/Renderer.hpp"
+#include "host/render/Rendering.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/WorldFixture.hpp"
 
 namespace {
@@ -70,5 +75,85 @@ TEST_F(MissingCameraAcrossLoads, EachSceneIsCheckedWhenItStarts) {
   step();
   EXPECT_TRUE(logged("Scene \"Dark\" has objects to draw but no camera: nothing of its world is drawn"));
 }
+
+
+
+// Writes down what the frame asks of its drawer, in order.
+class JournalDrawer : public host::FrameDrawer {
+ public:
+  std::vector<std::string> journal;
+
+  void drawScene(const host::Camera* camera) override {
+    journal.push_back("draw " + (camera != nullptr ? camera->gameObject().name() : std::string("sky")));
+  }
+  void readScene(host::Texture&) override { journal.push_back("read"); }
+  void replaceScene(const host::Texture&) override { journal.push_back("replace"); }
+  void drawOverlay() override { journal.push_back("overlay"); }
+};
+
+// An effect on a camera's object that writes into the picture or not.
+class Effect : public host::Component {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  bool draws = true;
+  void onRenderImage(host::RenderTexture& source, host::RenderTexture& destination) override {
+    journal->push_back(gameObject().name() + " effect");
+    if (draws) destination.setPixel(0, 0, source.getPixel(0, 0));
+  }
+};
+
+struct CameraSetUp {
+  const char* name;
+  float depth;
+  bool enabled = true;
+  int effects = 0;  // 0 none, 1 one that draws, -1 one that draws nothing
+};
+
+struct FrameCase {
+  const char* name;
+  std::vector<CameraSetUp> cameras;
+  std::vector<std::string> expected;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.name; }
+
+class CamerasInAFrame : public testing_support::WorldTest, public testing::WithParamInterface<FrameCase> {
+ protected:
+  JournalDrawer drawer;
+  CamerasInAFrame() { world.service<host::Rendering>().setFrameDrawer(&drawer); }
+  ~CamerasInAFrame() override { world.service<host::Rendering>().setFrameDrawer(nullptr); }
+};
+
+TEST_P(CamerasInAFrame, EachEnabledCameraIsDrawnByDepthAndPostProcessesWhatIsDrawnUpToItself) {
+  const FrameCase& frame = GetParam();
+  for (const CameraSetUp& setUp : frame.cameras) {
+    host::GameObject& object = world.createObject(setUp.name);
+    auto& camera = object.addComponent<host::Camera>();
+    camera.depth = setUp.depth;
+    camera.setEnabled(setUp.enabled);
+    if (setUp.effects == 0) continue;
+    auto& effect = object.addComponent<Effect>();
+    effect.journal = &drawer.journal;
+    effect.draws = setUp.effects > 0;
+  }
+  step();
+  drawer.journal.clear();
+  step();
+  EXPECT_EQ(drawer.journal, frame.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CamerasInAFrame,
+    testing::Values(
+        FrameCase{"NoCamera", {}, {"draw sky", "overlay"}},
+        FrameCase{"OnlyADisabledCamera", {{"Off", 0.f, false}}, {"draw sky", "overlay"}},
+        FrameCase{"OneCamera", {{"Eye", 0.f}}, {"draw Eye", "overlay"}},
+        FrameCase{"ByDepthNotByCreation",
+                  {{"Inset", 1.f}, {"Main", -1.f}, {"Off", 0.f, false}},
+                  {"draw Main", "draw Inset", "overlay"}},
+        FrameCase{"EffectsRunRightAfterTheirCamerasView",
+                  {{"Inset", 2.f, true, 1}, {"Main", 0.f, true, -1}},
+                  {"draw Main", "read", "Main effect", "draw Inset", "read", "Inset effect", "replace", "overlay"}}),
+    testing_support::CaseName());
 
 }  // namespace
