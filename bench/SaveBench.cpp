@@ -41,6 +41,7 @@
 #include "save/detail/FileText.hpp"
 #include "save/detail/SlotCipher.hpp"
 #include "save/detail/SlotDocument.hpp"
+#include "save/detail/TextBuffer.hpp"
 #include "save/detail/WorkFile.hpp"
 
 namespace {
@@ -279,16 +280,18 @@ void LoaderRestore_Floor(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A slot file read, deciphered and parsed in place, as the save system reads one.
+// A slot file read, deciphered and parsed in place, as the save system reads
+// one, into a buffer kept across reads.
 void SlotRead(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
   const std::string slot = bench.manager().SelectedFilePath;
   const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
+  tlk2::TextBuffer plain;
   for (auto _ : state) {
     pugi::xml_document document;
-    std::string plain = cipher.decryptInPlace(tlk2::FileText::read(slot));
-    tlk2::SlotDocument::parseInPlace(document, plain);
+    cipher.decryptFile(slot, plain);
+    tlk2::SlotDocument::parseInPlace(document, plain.data(), plain.size());
     benchmark::DoNotOptimize(document.first_child());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -8,12 +8,13 @@
 #include "save/detail/SaveFolder.hpp"
 #include "save/detail/SlotCipher.hpp"
 #include "save/detail/SlotDocument.hpp"
+#include "save/detail/TextBuffer.hpp"
 
 namespace tlk2 {
 
 namespace {
 
-void requireWellFormed(const std::string& text) {
+void requireWellFormed(std::string_view text) {
   pugi::xml_document document;
   SlotDocument::parse(document, text);
 }
@@ -53,7 +54,12 @@ void SlotArchive::verify(const std::string& slotName) const {
 }
 
 void SlotArchive::verifyFile(const std::string& path) const {
-  asFileOperation("verify", path, [&] { requireWellFormed(parts_->cipher.decrypt(FileText::read(path))); });
+  asFileOperation("verify", path, [&] {
+    TextBuffer plain;
+    parts_->cipher.decryptFile(path, plain);
+    pugi::xml_document document;
+    SlotDocument::parseInPlace(document, plain.data(), plain.size());
+  });
 }
 
 void SlotArchive::exportSlot(const std::string& slotName, const std::string& file) const {

@@ -30,7 +30,6 @@ constexpr std::array<std::uint8_t, 256> kValues = [] {
 }();
 
 constexpr const char* kOutsideAlphabet = "Base64 text holds a character outside the alphabet";
-constexpr std::size_t kInvalidBlock = static_cast<std::size_t>(-1);
 
 #ifdef TLK2_BASE64_BLOCKS
 // Bytes of `x` that lie in [low, high], as 0xFF (signed compares: every byte of
@@ -41,9 +40,10 @@ __attribute__((target("avx2"))) __m256i inRange(__m256i x, char low, char high) 
 }
 
 // Decodes 32 characters at a time into 24 bytes while at least 32 remain of
-// `length`; answers how many characters it decoded, or kInvalidBlock when one
-// lies outside the alphabet. Each character's 6-bit value is its code plus
-// the offset of its range; the values are then packed four into three bytes.
+// `length`, up to the first block that holds a character outside the
+// alphabet; answers how many characters it decoded. Each character's 6-bit
+// value is its code plus the offset of its range; the values are then packed
+// four into three bytes.
 __attribute__((target("avx2"))) std::size_t decodeBlocksWide(const unsigned char* in, std::size_t length,
                                                              unsigned char* out) {
   std::size_t done = 0;
@@ -56,7 +56,7 @@ __attribute__((target("avx2"))) std::size_t decodeBlocksWide(const unsigned char
     const __m256i slash = _mm256_cmpeq_epi8(text, _mm256_set1_epi8('/'));
     const __m256i known =
         _mm256_or_si256(_mm256_or_si256(upper, lower), _mm256_or_si256(digit, _mm256_or_si256(plus, slash)));
-    if (_mm256_movemask_epi8(known) != -1) return kInvalidBlock;
+    if (_mm256_movemask_epi8(known) != -1) break;
     const __m256i offset = _mm256_or_si256(
         _mm256_or_si256(_mm256_and_si256(upper, _mm256_set1_epi8(-'A')),
                         _mm256_and_si256(lower, _mm256_set1_epi8(static_cast<char>(26 - 'a')))),
@@ -112,6 +112,24 @@ std::string Base64::decode(std::string_view text) {
   return bytes;
 }
 
+std::size_t Base64::decodeGroups(const char* text, std::size_t length, unsigned char* out) {
+  const auto* in = reinterpret_cast<const unsigned char*>(text);
+  const std::size_t whole = length / 4 * 4;
+  std::size_t group = decodeBlocks(in, whole, out);
+  out += group / 4 * 3;
+  for (; group < whole; group += 4, out += 3) {
+    const std::uint8_t a = kValues[in[group]], b = kValues[in[group + 1]], c = kValues[in[group + 2]],
+                       d = kValues[in[group + 3]];
+    if (((a | b | c | d) & 0x80) != 0) break;
+    const std::uint32_t bits =
+        (std::uint32_t{a} << 18) | (std::uint32_t{b} << 12) | (std::uint32_t{c} << 6) | d;
+    out[0] = static_cast<unsigned char>(bits >> 16);
+    out[1] = static_cast<unsigned char>(bits >> 8);
+    out[2] = static_cast<unsigned char>(bits);
+  }
+  return group;
+}
+
 void Base64::decodeInPlace(std::string& text) {
   // Editors and terminals end a file with a line break; nothing else may follow the text.
   text.resize(text.find_last_not_of(" \t\n\r\v\f") + 1);
@@ -120,35 +138,24 @@ void Base64::decodeInPlace(std::string& text) {
   const std::size_t decodedSize = 3 * (body / 4) + (body % 4 == 0 ? 0 : body % 4 - 1);
   // Each group is read before its three bytes are written, at or before where
   // the group began, so the text can be overwritten as it is read.
-  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-  auto* out = reinterpret_cast<unsigned char*>(text.data());
-  std::uint8_t invalid = 0;  // collects the high bit of kNotInAlphabet
   const std::size_t whole = body / 4 * 4;
-  std::size_t group = decodeBlocks(in, whole, out);
-  if (group == kInvalidBlock) throw CipherError(kOutsideAlphabet);
-  out += group / 4 * 3;
-  for (; group < whole; group += 4, out += 3) {
-    const std::uint8_t a = kValues[in[group]], b = kValues[in[group + 1]], c = kValues[in[group + 2]],
-                       d = kValues[in[group + 3]];
-    invalid |= a | b | c | d;
-    const std::uint32_t bits =
-        (std::uint32_t{a} << 18) | (std::uint32_t{b} << 12) | (std::uint32_t{c} << 6) | d;
-    out[0] = static_cast<unsigned char>(bits >> 16);
-    out[1] = static_cast<unsigned char>(bits >> 8);
-    out[2] = static_cast<unsigned char>(bits);
-  }
+  if (decodeGroups(text.data(), whole, reinterpret_cast<unsigned char*>(text.data())) != whole)
+    throw CipherError(kOutsideAlphabet);
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  auto* out = reinterpret_cast<unsigned char*>(text.data()) + whole / 4 * 3;
   // The last group: 2 characters give one byte, 3 give two.
+  std::uint8_t invalid = 0;  // collects the high bit of kNotInAlphabet
   std::uint32_t bits = 0;
   for (std::size_t i = whole; i < body; ++i) {
     invalid |= kValues[in[i]];
     bits = (bits << 6) | (kValues[in[i]] & 0x3F);
   }
+  if ((invalid & 0x80) != 0) throw CipherError(kOutsideAlphabet);
   if (body - whole == 2) out[0] = static_cast<unsigned char>(bits >> 4);
   if (body - whole == 3) {
     out[0] = static_cast<unsigned char>(bits >> 10);
     out[1] = static_cast<unsigned char>(bits >> 2);
   }
-  if ((invalid & 0x80) != 0) throw CipherError(kOutsideAlphabet);
   text.resize(decodedSize);
 }
 

@@ -15,6 +15,12 @@ class Base64 {
   static std::string decode(std::string_view text);
   // The same, overwriting `text` with the bytes (no second buffer for a long slot).
   static void decodeInPlace(std::string& text);
+  // Decodes whole groups of four characters of the alphabet from the start of
+  // the `length` characters at `text` into `out` (which may be `text`
+  // itself), up to the first group that holds any other character; answers
+  // how many characters it decoded. What is left (the padded last group, what
+  // follows the text, or a fault) is for decode to judge.
+  static std::size_t decodeGroups(const char* text, std::size_t length, unsigned char* out);
 };
 
 }  // namespace tlk2

@@ -124,26 +124,35 @@ int FileText::Descriptor::close() {
   return result;
 }
 
-std::string FileText::read(const std::filesystem::path& file) {
+std::size_t FileText::Descriptor::readUpTo(char* into, std::size_t size) const {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(fd_, into + done, size - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) failed("cannot read", file_, errno);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+FileText::Opened FileText::openForReading(const std::filesystem::path& file) {
   // Not blocking: opening a FIFO for reading would wait for a writer.
   const int fd = system().open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
   if (fd < 0) failed("cannot open", file, errno);
-  const Descriptor in(fd, file);
+  Descriptor in(fd, file);
   struct stat info {};
   if (::fstat(fd, &info) != 0) failed("cannot read", file, errno);
   if (!S_ISREG(info.st_mode)) throw SaveError("cannot read \"" + file.string() + "\": not a regular file");
   const auto size = static_cast<std::size_t>(info.st_size);
   requireStorable("cannot read", file, size);
-  std::string text(size, '\0');
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) failed("cannot read", file, errno);
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  text.resize(done);
+  return {std::move(in), size};
+}
+
+std::string FileText::read(const std::filesystem::path& file) {
+  const Opened opened = openForReading(file);
+  std::string text(opened.size, '\0');
+  text.resize(opened.descriptor.readUpTo(text.data(), text.size()));
   return text;
 }
 

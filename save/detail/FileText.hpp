@@ -34,6 +34,9 @@ class FileText {
     const std::filesystem::path& file() const { return file_; }
     // Writes all of `text` at the current offset, going on after short writes.
     void writeAll(std::string_view text) const;
+    // Reads up to `size` bytes at the current offset into `into`, going on
+    // after short reads; answers how many it read (fewer only at the end).
+    std::size_t readUpTo(char* into, std::size_t size) const;
     void sync() const;
     // Closes now; throws when closing reports an error (a delayed write failure).
     void closeChecked();
@@ -47,6 +50,13 @@ class FileText {
   // The content of a regular file (a symbolic link is followed). A folder, a
   // FIFO, a device, or a file larger than kLargestFile is refused.
   static std::string read(const std::filesystem::path& file);
+  // A file opened to be read in parts, refused as read() refuses it, and its
+  // size when it was opened (a reader takes no more than that).
+  struct Opened {
+    Descriptor descriptor;
+    std::size_t size;
+  };
+  static Opened openForReading(const std::filesystem::path& file);
   // Creates `file` readable and writable by its owner only; nothing when a
   // file of that name exists (without following or writing through it).
   static std::optional<Descriptor> createNew(const std::filesystem::path& file);

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+struct evp_cipher_st;
+
 namespace tlk2 {
+
+class TextBuffer;
 
 // The cipher of slot and snapshot files: AES in ECB mode with PKCS#7 padding,
 // the key's UTF-8 bytes used as they are (16, 24 or 32 bytes select AES-128,
@@ -21,11 +27,18 @@ class SlotCipher {
   std::string decrypt(std::string_view base64) const;
   // The same, deciphering inside the given text's buffer.
   std::string decryptInPlace(std::string&& base64) const;
+  // The plain text of a slot or snapshot file, into `plain` (its storage
+  // reused when large enough): the file is read in parts, each decoded from
+  // Base64 and deciphered while it is in cache, so the text is written once
+  // and never copied. Throws SaveError when the file cannot be read
+  // (FileText::read's refusals) and CipherError as decrypt() does.
+  void decryptFile(const std::filesystem::path& file, TextBuffer& plain) const;
 
  private:
-  void run(std::string& buffer, std::size_t length, bool encrypting) const;
+  void encipher(std::string& buffer, std::size_t length) const;
 
   std::string key_;
+  std::shared_ptr<evp_cipher_st> cipher_;  // fetched once for the key's length
 };
 
 }  // namespace tlk2

@@ -147,8 +147,9 @@ void checkParsed(const pugi::xml_document& document, const pugi::xml_parse_resul
 
 // Save files are written with "\n" line ends only, and a value's own "\r" must
 // come back as it was, so line ends are not normalised (which also parses
-// about a third faster).
-constexpr unsigned kParseOptions = pugi::parse_default & ~pugi::parse_eol;
+// about a third faster). Text comes as character data, escaped or in CDATA
+// sections; documents carry no attributes, so their values are not converted.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes;
 
 // Collects the serialised document in one string.
 class StringWriter : public pugi::xml_writer {
@@ -203,8 +204,8 @@ void SlotDocument::parse(pugi::xml_document& document, std::string_view text) {
   checkParsed(document, document.load_buffer(text.data(), text.size(), kParseOptions));
 }
 
-void SlotDocument::parseInPlace(pugi::xml_document& document, std::string& text) {
-  checkParsed(document, document.load_buffer_inplace(text.data(), text.size(), kParseOptions));
+void SlotDocument::parseInPlace(pugi::xml_document& document, char* text, std::size_t size) {
+  checkParsed(document, document.load_buffer_inplace(text, size, kParseOptions));
 }
 
 pugi::xml_node SlotDocument::required(pugi::xml_node root, const char* section) {

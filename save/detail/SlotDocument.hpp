@@ -42,7 +42,10 @@ class SlotDocument {
   // The same text as if each section held its records as nodes.
   static std::string serialise(const pugi::xml_document& document, const std::vector<StreamedSection>& streamed);
   // The same, parsing in place inside `text`, which must outlive the document.
-  static void parseInPlace(pugi::xml_document& document, std::string& text);
+  static void parseInPlace(pugi::xml_document& document, char* text, std::size_t size);
+  static void parseInPlace(pugi::xml_document& document, std::string& text) {
+    parseInPlace(document, text.data(), text.size());
+  }
 
   // Appends "CustomValuesGL", "LastMap" and "maps" to an empty root.
   static void makeEmptySlot(pugi::xml_node root);

@@ -26,7 +26,11 @@ StoredDocument::StoredDocument(std::string operation, std::string file, const Sl
 StoredDocument StoredDocument::open(std::string operation, std::string file, const SlotCipher& cipher,
                                     WorkFile work) {
   StoredDocument stored(std::move(operation), std::move(file), cipher, std::move(work));
-  stored.guarded([&] { stored.load(cipher.decryptInPlace(FileText::read(stored.file_))); });
+  stored.guarded([&] {
+    TextBuffer plain;
+    cipher.decryptFile(stored.file_, plain);
+    stored.load(std::move(plain));
+  });
   return stored;
 }
 
@@ -41,14 +45,18 @@ StoredDocument StoredDocument::create(std::string operation, std::string file, c
 StoredDocument StoredDocument::fromText(std::string operation, std::string file, const SlotCipher& cipher,
                                         WorkFile work, const std::string& xml) {
   StoredDocument stored(std::move(operation), std::move(file), cipher, std::move(work));
-  stored.guarded([&] { stored.load(xml); });
+  stored.guarded([&] {
+    TextBuffer copy;
+    copy.assign(xml);
+    stored.load(std::move(copy));
+  });
   return stored;
 }
 
-void StoredDocument::load(std::string xml) {
-  work_.write(xml);
+void StoredDocument::load(TextBuffer xml) {
+  work_.write(xml.view());
   parsedText_ = std::move(xml);
-  SlotDocument::parseInPlace(*document_, parsedText_);
+  SlotDocument::parseInPlace(*document_, parsedText_.data(), parsedText_.size());
 }
 
 pugi::xml_node StoredDocument::root() const {

@@ -9,6 +9,7 @@
 #include "save/SaveError.hpp"
 #include "save/detail/SlotCipher.hpp"
 #include "save/detail/SlotDocument.hpp"
+#include "save/detail/TextBuffer.hpp"
 #include "save/detail/WorkFile.hpp"
 
 namespace tlk2 {
@@ -57,7 +58,7 @@ class StoredDocument {
   StoredDocument(std::string operation, std::string file, const SlotCipher& cipher, WorkFile work);
   // Writes `xml` to the work file and parses the same bytes (kept in memory, so
   // the work file is not read back).
-  void load(std::string xml);
+  void load(TextBuffer xml);
 
   std::string operation_;
   std::string file_;
@@ -65,7 +66,7 @@ class StoredDocument {
   // The operation's scratch file, not part of the document's state.
   mutable WorkFile work_;
   std::unique_ptr<pugi::xml_document> document_;
-  std::string parsedText_;  // the buffer the document was parsed in place from
+  TextBuffer parsedText_;  // the buffer the document was parsed in place from
 };
 
 }  // namespace tlk2

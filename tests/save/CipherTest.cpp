@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "save/SaveError.hpp"
 #include "save/detail/Base64.hpp"
+#include "save/detail/FileText.hpp"
 #include "save/detail/SlotCipher.hpp"
+#include "save/detail/TextBuffer.hpp"
+#include "tests/support/WorldFixture.hpp"
 
 namespace {
 
@@ -126,6 +131,113 @@ TEST(Base64, RefusesAByteOutsideTheAlphabetAtAnyPosition) {
       EXPECT_THROW(tlk2::Base64::decode(bad), CipherError)
           << "byte " << static_cast<int>(static_cast<unsigned char>(stranger)) << " at " << position;
     }
+  }
+}
+
+// Slot files read in parts into one buffer kept from read to read.
+class SlotFileRead : public ::testing::Test {
+ protected:
+  std::string stored(const std::string& name, const std::string& text) const {
+    const std::string path = (folder.path() / name).string();
+    tlk2::FileText::writeOwnerOnly(path, text);
+    return path;
+  }
+
+  // The message of the CipherError that reading `path` throws, or "no error".
+  std::string failureOfRead(const std::string& path) {
+    try {
+      cipher.decryptFile(path, buffer);
+    } catch (const CipherError& error) {
+      return error.what();
+    }
+    return "no error";
+  }
+
+  testing_support::TempDir folder;
+  const SlotCipher cipher{kKey32};
+  tlk2::TextBuffer buffer;
+};
+
+// Lengths around the part a file is read in (32 KiB of Base64, 24 KiB of
+// text) and around the padding, larger and smaller in turn, so that each read
+// reuses storage that held a longer or a shorter text.
+TEST_F(SlotFileRead, EachFileGivesItsOwnTextThroughOneBuffer) {
+  const std::size_t lengths[] = {0,         1,         15,        16,        100000, 17,
+                                 24575,     24576,     24577,     24592,     3,      49152,
+                                 24576 * 3, 24576 + 1, 1000000,   2,         0};
+  for (std::size_t i = 0; i < std::size(lengths); ++i) {
+    std::string plain(lengths[i], '\0');
+    for (std::size_t at = 0; at < plain.size(); ++at) plain[at] = static_cast<char>('a' + (at * 7 + i) % 26);
+    SCOPED_TRACE("length " + std::to_string(lengths[i]));
+    const std::string path = stored("slot" + std::to_string(i) + ".sav", cipher.encrypt(plain));
+    cipher.decryptFile(path, buffer);
+    ASSERT_EQ(buffer.view(), plain);
+  }
+}
+
+TEST_F(SlotFileRead, ReadsPastALineBreakAfterTheText) {
+  for (const char* end : {"\n", "\r\n", " \t\n"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    const std::string path = stored("slot.sav", cipher.encrypt("<TLK2></TLK2>") + end);
+    cipher.decryptFile(path, buffer);
+    EXPECT_EQ(buffer.view(), "<TLK2></TLK2>");
+  }
+}
+
+// Every damaged file fails with the error that deciphering its whole text
+// gives, wherever the fault lies (in the first part, on the border of two
+// parts, in the last group), and the next good file reads as it should.
+TEST_F(SlotFileRead, DamagedFilesFailAsTheirWholeTextWouldAndTheNextReadsWell) {
+  const std::string good = cipher.encrypt(std::string(60000, 'x'));
+  std::string flipped = tlk2::Base64::decode(good);
+  flipped.back() = static_cast<char>(flipped.back() ^ 0x5A);
+  const auto withByte = [&good](std::size_t at, char byte) {
+    std::string text = good;
+    text[at] = byte;
+    return text;
+  };
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"another key", SlotCipher(std::string(32, 'z')).encrypt(std::string(60000, 'x'))},
+      {"character outside the alphabet at the start", withByte(0, '*')},
+      {"character outside the alphabet before the end of the first part", withByte(32767, '*')},
+      {"character outside the alphabet after the first part", withByte(32768, '*')},
+      {"character outside the alphabet in the last group", "QUJD*A=="},
+      {"padding in the middle", withByte(40000, '=')},
+      {"a line break in the middle", withByte(1000, '\n')},
+      {"length not a multiple of four", good.substr(1)},
+      {"too much padding", good.substr(0, good.size() - 4) + "A==="},
+      {"truncated to a partial block", good.substr(0, 20)},
+      {"truncated to a partial block past the first part", good.substr(0, 32768 + 20)},
+      {"damaged last block", tlk2::Base64::encode(flipped)},
+      {"an empty file", ""},
+      {"white space only", "\n"},
+  };
+  const std::string goodPath = stored("good.sav", cipher.encrypt("<TLK2>kept</TLK2>"));
+  for (const auto& bad : cases) {
+    SCOPED_TRACE(bad.what);
+    std::string expected = "no error";
+    try {
+      cipher.decrypt(bad.text);
+    } catch (const CipherError& error) {
+      expected = error.what();
+    }
+    ASSERT_NE(expected, "no error");
+    EXPECT_EQ(failureOfRead(stored("bad.sav", bad.text)), expected);
+    cipher.decryptFile(goodPath, buffer);
+    EXPECT_EQ(buffer.view(), "<TLK2>kept</TLK2>");
+  }
+}
+
+TEST_F(SlotFileRead, AMissingFileFailsNamingIt) {
+  const std::string missing = (folder.path() / "missing.sav").string();
+  try {
+    cipher.decryptFile(missing, buffer);
+    ADD_FAILURE() << "no error";
+  } catch (const tlk2::SaveError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind("cannot open \"" + missing + "\"", 0), 0u) << error.what();
   }
 }
 
