@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "frontend/Projection.hpp"
+#include "frontend/SpriteSurface.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Transform.hpp"
 #include "host/render/Material.hpp"
 #include "host/render/Mesh.hpp"
 #include "host/render/MeshFilter.hpp"
 #include "host/render/SkinnedMeshRenderer.hpp"
+#include "host/render/SpriteRenderer.hpp"
 
 namespace frontend {
 namespace {
@@ -17,10 +19,6 @@ const host::Mesh* meshOf(const host::Renderer& renderer) {
   if (const auto* skinned = dynamic_cast<const host::SkinnedMeshRenderer*>(&renderer)) return skinned->sharedMesh.get();
   const auto* filter = renderer.gameObject().getComponent<host::MeshFilter>();
   return filter != nullptr ? filter->sharedMesh.get() : nullptr;
-}
-
-host::Matrix4x4 placementOf(const host::Transform& transform) {
-  return placement(transform.position(), transform.rotation(), transform.lossyScale());
 }
 
 // Positions and normals of the mesh, before they are placed.
@@ -152,9 +150,16 @@ MeshDraw surfaceOf(const host::Mesh& mesh, const Shape& shape, std::size_t subme
 
 }  // namespace
 
-bool hasMesh(const host::Renderer& renderer) { return meshOf(renderer) != nullptr; }
+bool drawsItsOwnShape(const host::Renderer& renderer) {
+  return dynamic_cast<const host::SpriteRenderer*>(&renderer) != nullptr || meshOf(renderer) != nullptr;
+}
 
 std::vector<MeshDraw> meshSurfaces(const host::Renderer& renderer) {
+  if (const auto* sprite = dynamic_cast<const host::SpriteRenderer*>(&renderer)) {
+    MeshDraw picture = spriteSurface(*sprite);
+    if (picture.triangles.empty()) return {};
+    return {std::move(picture)};
+  }
   const host::Mesh* mesh = meshOf(renderer);
   if (mesh == nullptr) return {};
   const Shape shape = worldShape(renderer, *mesh);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/core/Transform.hpp"
+
 namespace frontend {
 
 host::Matrix4x4 operator*(const host::Matrix4x4& a, const host::Matrix4x4& b) {
@@ -30,6 +32,10 @@ host::Matrix4x4 placement(const core::Vec3& position, const core::Quat& rotation
   matrix(1, 3) = position.y;
   matrix(2, 3) = position.z;
   return matrix;
+}
+
+host::Matrix4x4 placementOf(const host::Transform& transform) {
+  return placement(transform.position(), transform.rotation(), transform.lossyScale());
 }
 
 core::Vec3 transformDirection(const host::Matrix4x4& m, const core::Vec3& d) {

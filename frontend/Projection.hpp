@@ -4,6 +4,10 @@
 #include "core/Vec3.hpp"
 #include "host/render/Matrix4x4.hpp"
 
+namespace host {
+class Transform;
+}
+
 namespace frontend {
 
 // The matrices that take world positions to clip space. Camera space has x to
@@ -15,6 +19,8 @@ host::Matrix4x4 operator*(const host::Matrix4x4& a, const host::Matrix4x4& b);
 
 // Local to world space: scaled, then turned, then moved.
 host::Matrix4x4 placement(const core::Vec3& position, const core::Quat& rotation, const core::Vec3& scale);
+// The same for a transform's world placement.
+host::Matrix4x4 placementOf(const host::Transform& transform);
 // A point, or a direction (which is not moved), through a matrix whose last row is (0, 0, 0, 1).
 core::Vec3 transformPoint(const host::Matrix4x4& matrix, const core::Vec3& point);
 core::Vec3 transformDirection(const host::Matrix4x4& matrix, const core::Vec3& direction);

@@ -25,14 +25,15 @@ struct DrawVertex {
 
 // A surface in one material: three vertices a triangle. The texture's
 // coordinates are the vertices' times the scale plus the offset; without a
-// texture the colour alone is drawn. An alpha below 1 blends it over what is
-// behind it.
+// texture the colour alone is drawn. An alpha below 1, or `blended`, blends
+// it over what is behind it.
 struct MeshDraw {
   std::vector<DrawVertex> triangles;
   core::RgbaF colour = core::RgbaF::white();
   std::shared_ptr<const host::Texture> texture;
   core::Vec2 textureOffset = core::Vec2::zero();
   core::Vec2 textureScale{1.f, 1.f};
+  bool blended = false;  // blended whatever its colour's alpha: a picture whose texels may be clear
 };
 
 // A light: directional (from infinitely far along `vector`, the way it
@@ -77,8 +78,8 @@ struct SceneDrawList {
 // The scene of `world` on a target of `width` x `height` pixels as `camera`
 // sees it, with its projection, clear and viewport; without a camera
 // (nullptr), only the default sky over the whole target. Renderers with a
-// mesh draw it; other renderers draw as their object's collider (a box or a
-// sphere) or a unit box; colliders alone are not drawn. The scene's lights
+// mesh draw it, sprite renderers their sprite as a textured quad; other
+// renderers draw as their object's collider (a box or a sphere) or a unit box; colliders alone are not drawn. The scene's lights
 // shine over its ambient colour; a scene without a light has one sun.
 // With `colliderWireframes`, every collider's shape is outlined as well.
 SceneDrawList sceneDrawList(host::World& world, const host::Camera* camera, int width, int height,

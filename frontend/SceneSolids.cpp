@@ -125,7 +125,7 @@ const host::Renderer* drawingRenderer(const host::GameObject& object) {
 void collectFrom(const host::GameObject& object, std::vector<Solid>& solids) {
   if (!object.activeInHierarchy()) return;
   const host::Renderer* renderer = drawingRenderer(object);
-  if (renderer != nullptr && !hasMesh(*renderer)) {
+  if (renderer != nullptr && !drawsItsOwnShape(*renderer)) {
     std::vector<Triangle> shape = colliderShape(object);
     if (shape.empty()) shape = box(object.transform(), core::Vec3::zero(), core::Vec3::one());
     const host::Material* material = renderer->drawnMaterial();

@@ -21,7 +21,8 @@ struct Solid {
   core::RgbaF colour;
 };
 
-// The solids of the active objects that have a renderer without a mesh, in
+// The solids of the active objects that have a renderer without a shape of
+// its own (no mesh, no sprite), in
 // its first material's colour: the shape of the object's first solid collider
 // (a box or a sphere; 2D colliders as flat boxes and discs in their object's
 // plane), else a unit box. Colliders alone are not drawn: what a player sees

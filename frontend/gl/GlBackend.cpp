@@ -47,7 +47,7 @@ struct UiVertex {
 // The most lights a surface is shaded by.
 constexpr std::size_t kMaxLights = 8;
 
-bool seeThrough(const MeshDraw& mesh) { return mesh.colour.a < 1.f; }
+bool seeThrough(const MeshDraw& mesh) { return mesh.blended || mesh.colour.a < 1.f; }
 
 float distanceFrom(const core::Vec3& eye, const MeshDraw& mesh) {
   core::Vec3 centre = core::Vec3::zero();

@@ -4,8 +4,8 @@
 
 namespace host {
 
-Sprite::Sprite(std::shared_ptr<const Texture> texture, Rect rect, core::Vec2 pivot)
-    : texture_(std::move(texture)), rect_(rect), pivot_(pivot) {}
+Sprite::Sprite(std::shared_ptr<const Texture> texture, Rect rect, core::Vec2 pivot, float pixelsPerUnit)
+    : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit > 0.f ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
 
 std::shared_ptr<Sprite> Sprite::fromImageBytes(std::string_view bytes) {
   auto texture = std::make_shared<Texture>(1, 1);
