@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "host/render/Material.hpp"
 #include "host/render/PrimitiveMeshes.hpp"
 #include "host/render/Renderer.hpp"
+#include "host/render/SpriteRenderer.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/RectTransform.hpp"
 #include "host/ui/ScrollView.hpp"
@@ -81,7 +83,6 @@ using scene::Look;
 namespace looks {
 const Look rock{"Rock", PrimitiveType::Cube, {0.46f, 0.42f, 0.38f, 1.f}};
 const Look lift{"LiftPlatform", PrimitiveType::Cube, {0.80f, 0.62f, 0.20f, 1.f}};
-const Look player{"Player", PrimitiveType::Cube, {0.20f, 0.45f, 0.85f, 1.f}};
 const Look generator{"Generator", PrimitiveType::Cube, {0.35f, 0.38f, 0.42f, 1.f}};
 const Look lobster{"Lobster", PrimitiveType::Capsule, {0.88f, 0.22f, 0.12f, 1.f}};
 const Look seat{"Seat", PrimitiveType::Cube, {0.52f, 0.34f, 0.20f, 1.f}};
@@ -240,6 +241,31 @@ Terrain makeTerrain(World& world) {
   return terrain;
 }
 
+// The side view's player as a picture 0.5 wide and 1 high, facing right: the
+// movement controller turns it by mirroring its object.
+std::shared_ptr<const host::Sprite> playerPicture() {
+  static constexpr std::string_view rows[] = {
+      "................", "................", "......hhhhh.....", ".....hhhhhhhh...", "....hhhhhhhhh...",
+      "....hhhhsssss...", "....hhhssssess..", "....hhhsssssss..", ".....hhssssssss.", ".....hsssssss...",
+      "......sssssss...", ".......ssss.....", "......bbbbb.....", "....bbbbbbbbb...", "...bbbbbbbbbbb..",
+      "...bbbbbbbbbbb..", "...bbbbbbbbbbb..", "...sbbbbbbbbbs..", "...sbbbbbbbbbs..", "....bbbbbbbbb...",
+      "....bbbbbbbbb...", "....ddddddddd...", "....ppppppppp...", "....pppp.pppp...", "....pppp.pppp...",
+      "....pppp.pppp...", "....pppp.pppp...", "....pppp.pppp...", "....pppp.pppp...", "....pppp.pppp...",
+      "....kkkkk.kkkkk.", "....kkkkk.kkkkk.",
+  };
+  static constexpr scene::Ink inks[] = {
+      {'h', {92, 58, 36, 255}},    // hair
+      {'s', {236, 188, 150, 255}}, // skin
+      {'e', {25, 25, 35, 255}},    // eye
+      {'b', {51, 115, 217, 255}},  // shirt
+      {'d', {30, 40, 70, 255}},    // belt
+      {'p', {60, 62, 72, 255}},    // trousers
+      {'k', {40, 30, 24, 255}},    // boots
+  };
+  static const std::shared_ptr<const host::Sprite> picture = scene::pixelSprite(rows, inks, 32.f);
+  return picture;
+}
+
 // The player: a 0.5 x 1 box whose feet stand out on either side, a little
 // above its bottom, so their ground rays never meet the player itself.
 GameObject& makeSideViewPlayer(World& world) {
@@ -247,7 +273,10 @@ GameObject& makeSideViewPlayer(World& world) {
   player.setTag("Player");
   player.transform().setPosition({0.f, 0.5f, 0.f});
   player.addComponent<host::BoxCollider2D>().size = {0.5f, 1.f};
-  show2D(world, player, looks::player, {0.5f, 1.f});
+  // The picture stands in front of the level's bodies, so it shows over the generators it walks past.
+  GameObject& picture = world.createObject("Player", &player);
+  picture.transform().setLocalPosition({0.f, 0.f, -kSideViewDepth});
+  picture.addComponent<host::SpriteRenderer>().sprite = playerPicture();
   player.addComponent<host::Rigidbody2D>();
   GameObject& left = world.createObject("LeftFoot", &player);
   left.transform().setLocalPosition({-0.4f, -0.45f, 0.f});

@@ -1,5 +1,6 @@
 #include "content/SceneKit.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -13,6 +14,8 @@
 #include "host/render/PrimitiveMeshes.hpp"
 #include "host/render/RenderSettings.hpp"
 #include "host/render/Renderer.hpp"
+#include "host/render/Sprite.hpp"
+#include "host/render/Texture.hpp"
 
 namespace content::scene {
 
@@ -51,6 +54,24 @@ host::GameObject& shape(host::World& world, const std::string& name, const Look&
 
 void addParts(host::World& world, host::GameObject& parent, std::span<const Part> parts) {
   for (const Part& part : parts) shape(world, part.look.material, part.look, part.pose, &parent);
+}
+
+std::shared_ptr<const host::Sprite> pixelSprite(std::span<const std::string_view> rows, std::span<const Ink> inks,
+                                                float pixelsPerUnit, core::Vec2 pivot) {
+  std::size_t width = 1;
+  for (const std::string_view row : rows) width = std::max(width, row.size());
+  const int columns = static_cast<int>(width), lines = std::max(static_cast<int>(rows.size()), 1);
+  auto picture = std::make_shared<host::Texture>(columns, lines);
+  picture->fill({0, 0, 0, 0});
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    for (std::size_t x = 0; x < rows[y].size(); ++x) {
+      const auto ink = std::find_if(inks.begin(), inks.end(), [&](const Ink& i) { return i.key == rows[y][x]; });
+      if (ink != inks.end()) picture->setPixel(static_cast<int>(x), static_cast<int>(y), ink->colour);
+    }
+  }
+  picture->apply();
+  const host::Rect whole{0.f, 0.f, static_cast<float>(columns), static_cast<float>(lines)};
+  return std::make_shared<host::Sprite>(std::move(picture), whole, pivot, pixelsPerUnit);
 }
 
 host::Camera& mainCamera(host::GameObject& object) {

@@ -3,8 +3,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "core/Rgba32.hpp"
 #include "core/RgbaF.hpp"
+#include "core/Vec2.hpp"
 #include "core/Vec3.hpp"
 #include "host/render/PrimitiveMesh.hpp"
 
@@ -14,6 +17,7 @@ class GameObject;
 class Light;
 class Mesh;
 class Renderer;
+class Sprite;
 class World;
 }  // namespace host
 
@@ -60,6 +64,20 @@ host::GameObject& shape(host::World& world, const std::string& name, const Look&
 
 // Adds each part below `parent` as a shape named after its material.
 void addParts(host::World& world, host::GameObject& parent, std::span<const Part> parts);
+
+// One colour of a pixel picture: the character that stands for it in the
+// picture's rows, and the colour.
+struct Ink {
+  char key;
+  core::Rgba32 colour;
+};
+
+// A sprite painted from rows of characters, the top row first, one pixel a
+// character in the ink of its key; a character without an ink is clear.
+// Rows shorter than the longest are clear to its end. Its pivot is a fraction
+// of the picture from its bottom-left; `pixelsPerUnit` pixels make a world unit.
+std::shared_ptr<const host::Sprite> pixelSprite(std::span<const std::string_view> rows, std::span<const Ink> inks,
+                                                float pixelsPerUnit, core::Vec2 pivot = {0.5f, 0.5f});
 
 // Makes `object` the scene's main camera, looking along its forward axis.
 host::Camera& mainCamera(host::GameObject& object);

@@ -34,6 +34,7 @@ struct MeshDraw {
   core::Vec2 textureOffset = core::Vec2::zero();
   core::Vec2 textureScale{1.f, 1.f};
   bool blended = false;  // blended whatever its colour's alpha: a picture whose texels may be clear
+  bool clampedTexture = false;  // the texture shown once, its edges not blending with the opposite ones
 };
 
 // A light: directional (from infinitely far along `vector`, the way it

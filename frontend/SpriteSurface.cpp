@@ -18,6 +18,7 @@ MeshDraw spriteSurface(const host::SpriteRenderer& renderer) {
   surface.colour = renderer.color;
   surface.texture = renderer.sprite->texture();
   surface.blended = true;
+  surface.clampedTexture = true;
   return surface;
 }
 

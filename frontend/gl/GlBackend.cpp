@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <utility>
 #include <cstddef>
@@ -132,6 +133,7 @@ GlBackend::GlBackend()
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
                         reinterpret_cast<const void*>(offsetof(DrawVertex, uv)));
   repeatingSampler_ = makeSampler(GL_LINEAR, GL_REPEAT);
+  edgeSampler_ = makeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
   uiSampler_ = makeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);
   glGenVertexArrays(1, &uiVertexArray_);
   glGenBuffers(1, &uiVertexBuffer_);
@@ -148,8 +150,8 @@ GlBackend::GlBackend()
 }
 
 GlBackend::~GlBackend() {
-  const GLuint samplers[] = {repeatingSampler_, uiSampler_};
-  glDeleteSamplers(2, samplers);
+  const GLuint samplers[] = {repeatingSampler_, edgeSampler_, uiSampler_};
+  glDeleteSamplers(static_cast<GLsizei>(std::size(samplers)), samplers);
   glDeleteBuffers(1, &uiVertexBuffer_);
   glDeleteVertexArrays(1, &uiVertexArray_);
   glDeleteBuffers(1, &vertexBuffer_);
@@ -260,7 +262,6 @@ void GlBackend::drawSurfaces(const SceneDrawList& scene) {
   setLights(program, scene);
   program.set("mainTexture", 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindSampler(0, repeatingSampler_);
   std::vector<int> firsts(scene.meshes.size(), 0);
   for (std::size_t i = 1; i < scene.meshes.size(); ++i)
     firsts[i] = firsts[i - 1] + static_cast<int>(scene.meshes[i - 1].triangles.size());
@@ -302,6 +303,7 @@ void GlBackend::drawSurface(GlProgram& program, const MeshDraw& mesh, int first)
   program.set("textured", mesh.texture ? 1 : 0);
   if (mesh.texture) {
     textures_.bind(*mesh.texture);
+    glBindSampler(0, mesh.clampedTexture ? edgeSampler_ : repeatingSampler_);
     program.set("textureOffset", mesh.textureOffset.x, mesh.textureOffset.y);
     program.set("textureScale", mesh.textureScale.x, mesh.textureScale.y);
   }

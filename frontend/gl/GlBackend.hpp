@@ -69,6 +69,7 @@ class GlBackend {
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned repeatingSampler_ = 0;
+  unsigned edgeSampler_ = 0;  // for textures shown once, not repeated
   unsigned uiVertexArray_ = 0;
   unsigned uiVertexBuffer_ = 0;
   unsigned uiSampler_ = 0;

@@ -129,4 +129,21 @@ TEST_F(SpritePart, ASpriteCutFromPartOfItsTextureShowsThatPartAloneInItsColour) 
   EXPECT_TRUE(near(drawnAt({1.3f, 0.5f, 5.f}), kGrey, 8)) << "right of the quarter";
 }
 
+TEST_F(SpritePart, ASpritesEdgeTakesNoColourFromTheOppositeEdgeOfItsTexture) {
+  // Red along the bottom row, clear above it: the top edge is clear.
+  auto texture = std::make_shared<host::Texture>(4, 4);
+  texture->fill({0, 0, 0, 0});
+  for (int x = 0; x < 4; ++x) texture->setPixel(x, 3, kRed);
+  texture->apply();
+  host::GameObject& object = world.createObject("Banner");
+  object.transform().setPosition({0.f, 0.f, 5.f});
+  object.addComponent<host::SpriteRenderer>().sprite =
+      std::make_shared<host::Sprite>(texture, host::Rect{0.f, 0.f, 4.f, 4.f}, core::Vec2{0.5f, 0.5f}, 1.f);
+  drawFrame(display);
+  // 30 pixels a unit: a tenth of a unit is 3 pixels inside the edge.
+  EXPECT_TRUE(near(drawnAt({0.f, 1.9f, 5.f}), kGrey, 8)) << "just inside the top edge";
+  EXPECT_TRUE(near(drawnAt({-1.9f, 1.f, 5.f}), kGrey, 8)) << "just inside the left edge, above the red";
+  EXPECT_TRUE(near(drawnAt({0.f, -1.9f, 5.f}), kRed, 8)) << "just inside the bottom edge";
+}
+
 }  // namespace

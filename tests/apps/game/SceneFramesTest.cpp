@@ -20,6 +20,7 @@
 #include "host/render/ImageCodec.hpp"
 #include "host/render/Material.hpp"
 #include "host/render/Renderer.hpp"
+#include "host/render/SpriteRenderer.hpp"
 #include "host/render/ScreenCapture.hpp"
 #include "host/render/Texture.hpp"
 #include "tests/frontend/FrontendFixture.hpp"
@@ -38,6 +39,19 @@ Hue hueOf(float r, float g, float b) {
 
 float hueDistance(const Hue& a, const Hue& b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// The colour a renderer draws at its object's position: a sprite's texel at
+// its pivot, tinted; another renderer's material colour.
+core::RgbaF colourAtTheCentre(const host::Renderer& renderer) {
+  const auto* sprite = dynamic_cast<const host::SpriteRenderer*>(&renderer);
+  if (sprite == nullptr) return renderer.drawnMaterial()->color();
+  const host::Sprite& picture = *sprite->sprite;
+  const host::Rect& rect = picture.rect();
+  const core::Rgba32 texel = picture.texture()->getPixel(
+      static_cast<int>(rect.x + picture.pivot().x * rect.width),
+      static_cast<int>(rect.y + (1.f - picture.pivot().y) * rect.height));
+  return {texel.r / 255.f * sprite->color.r, texel.g / 255.f * sprite->color.g, texel.b / 255.f * sprite->color.b, 1.f};
 }
 
 // The largest share of the frame that one exact colour covers.
@@ -134,7 +148,7 @@ TEST_P(SceneFramesAt2s, NoColourCoversHalfTheFrameAndWhatMustBeSeenIsDrawnWhereI
     ASSERT_TRUE(point.x >= 0 && point.x < kWidth && point.y >= 0 && point.y < kHeight)
         << path << " projects inside the frame";
     const core::Rgba32 drawn = frame_.getPixel(static_cast<int>(point.x), kHeight - 1 - static_cast<int>(point.y));
-    const core::RgbaF colour = renderer->drawnMaterial()->color();
+    const core::RgbaF colour = colourAtTheCentre(*renderer);
     EXPECT_LT(hueDistance(hueOf(drawn.r, drawn.g, drawn.b), hueOf(colour.r, colour.g, colour.b)), kHueTolerance)
         << path << " is drawn at its projected centre in " << view.scene;
   }
@@ -183,7 +197,7 @@ TEST_F(SceneFrames, TheSideViewFollowsThePlayerThroughAnOrthographicCameraAndDra
     EXPECT_GT(point.y, kHeight / 4.f) << "above the picture's lowest quarter";
     EXPECT_LT(point.y, kHeight / 2.f + 2.f) << "below the picture's middle";
     const core::Rgba32 drawn = screen().getPixel(static_cast<int>(point.x), kHeight - 1 - static_cast<int>(point.y));
-    const core::RgbaF colour = player->getComponent<host::Renderer>()->drawnMaterial()->color();
+    const core::RgbaF colour = colourAtTheCentre(*player->getComponent<host::Renderer>());
     EXPECT_LT(hueDistance(hueOf(drawn.r, drawn.g, drawn.b), hueOf(colour.r, colour.g, colour.b)), kHueTolerance)
         << "the player is drawn at its projected centre";
   }
