@@ -10,16 +10,36 @@ void MessageReceivers::broadcastFromRoots(std::string_view operation, const std:
   // Shared: a receiver may start another broadcast, which may rebuild the lists.
   const Receivers receivers = receiversOf(operation);
   const std::uint64_t listed = world().hierarchyVersion();
-  for (const Receiver& receiver : *receivers) {
-    Component& component = *receiver.component;
+  std::size_t begin = 0;
+  for (const ReceiverList::Run& run : receivers->runs) {
+    const std::span<Component* const> group(receivers->components.data() + begin, run.end - begin);
+    begin = run.end;
+    // The member pointer stays in a register through the run.
+    if (const ResolvedOperation::Plain plain = run.operation->plain) {
+      callEach(group, listed, [plain](Component& component) { (component.*plain)(); });
+    } else {
+      callEach(group, listed, [with = run.operation->withArgument, &arg](Component& component) {
+        (component.*with)(arg);
+      });
+    }
+  }
+}
+
+template <class Call>
+void MessageReceivers::callEach(std::span<Component* const> group, std::uint64_t listed, const Call& call) {
+  World& host = world();
+  for (Component* component : group) {
     // Objects are freed only after every hook of their destruction has run, and
     // that changes the hierarchy, so a listed pointer is valid for this broadcast;
     // while the hierarchy is as listed, every receiver still answers.
-    if (world().hierarchyVersion() != listed &&
-        (component.stage() == Component::Stage::Retired || !component.gameObject().activeInHierarchy()))
+    if (host.hierarchyVersion() != listed && !stillListening(*component)) [[unlikely]]
       continue;
-    world().call(hostKey(), component, "message", [&] { receiver.operation(component, arg); });
+    host.call(hostKey(), *component, "message", [&] { call(*component); });
   }
+}
+
+bool MessageReceivers::stillListening(const Component& component) {
+  return component.stage() != Component::Stage::Retired && component.gameObject().activeInHierarchy();
 }
 
 MessageReceivers::Receivers MessageReceivers::receiversOf(std::string_view operation) {
@@ -28,20 +48,28 @@ MessageReceivers::Receivers MessageReceivers::receiversOf(std::string_view opera
     listedVersion_ = world().hierarchyVersion();
   }
   if (const auto found = lists_.find(operation); found != lists_.end()) return found->second;
-  auto receivers = std::make_shared<std::vector<Receiver>>();
+  auto receivers = std::make_shared<ReceiverList>();
   for (const GameObject* root : world().rootObjects()) collect(*root, operation, *receivers);
   return lists_.emplace(std::string(operation), std::move(receivers)).first->second;
 }
 
-void MessageReceivers::collect(const GameObject& object, std::string_view operation,
-                               std::vector<Receiver>& found) {
+void MessageReceivers::collect(const GameObject& object, std::string_view operation, ReceiverList& found) {
   if (!object.activeInHierarchy()) return;
   for (const auto& component : object.components()) {
     if (component->stage() == Component::Stage::Retired) continue;
-    if (const ResolvedOperation resolved = component->operations().resolve(operation))
-      found.push_back({component.get(), resolved});
+    if (const ResolvedOperation* resolved = component->operations().resolve(operation))
+      found.add(*component, *resolved);
   }
   for (const GameObject* child : object.children()) collect(*child, operation, found);
+}
+
+void MessageReceivers::ReceiverList::add(Component& component, const ResolvedOperation& operation) {
+  components.push_back(&component);
+  if (!runs.empty() && runs.back().operation == &operation) {
+    runs.back().end = components.size();
+  } else {
+    runs.push_back({&operation, components.size()});
+  }
 }
 
 }  // namespace host

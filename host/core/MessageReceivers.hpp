@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,14 +39,29 @@ class MessageReceivers final : public Service {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
 
-  struct Receiver {
-    Component* component;
-    ResolvedOperation operation;
+  // The receivers of one name in broadcast order. Neighbours that share an
+  // operation (most often: of one class) form a run, so a broadcast reads the
+  // operation once per run and then one pointer per receiver.
+  struct ReceiverList {
+    struct Run {
+      const ResolvedOperation* operation;  // in its class's table
+      std::size_t end;                     // one past the run's last component
+    };
+    std::vector<Component*> components;
+    std::vector<Run> runs;
+
+    void add(Component& component, const ResolvedOperation& operation);
   };
-  using Receivers = std::shared_ptr<const std::vector<Receiver>>;
+  using Receivers = std::shared_ptr<const ReceiverList>;
 
   Receivers receiversOf(std::string_view operation);
-  static void collect(const GameObject& object, std::string_view operation, std::vector<Receiver>& found);
+  static void collect(const GameObject& object, std::string_view operation, ReceiverList& found);
+  // Calls `call(component)` on each of `group` that still listens, given the
+  // hierarchy version the list was made from.
+  template <class Call>
+  void callEach(std::span<Component* const> group, std::uint64_t listed, const Call& call);
+  // Not destroyed, and its object still active in the hierarchy.
+  static bool stillListening(const Component& component);
 
   std::unordered_map<std::string, Receivers, NameHash, std::equal_to<>> lists_;
   std::uint64_t listedVersion_ = 0;

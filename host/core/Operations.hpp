@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace host {
@@ -12,15 +11,24 @@ namespace host {
 class Component;
 
 // An operation found by name once, to be called many times without the lookup
-// (see Operations::resolve). Empty when the class has no such operation.
+// (see Operations::resolve): the class's member function, seen as a member of
+// Component, so a call is the member call itself, with no thunk in between.
+// Exactly one of the two is set.
 struct ResolvedOperation {
-  using Invoke = void (*)(Component& target, const void* entry, const std::any& arg);
-  Invoke invoke = nullptr;
-  const void* entry = nullptr;  // the table's entry, which lives as long as the table
+  using Plain = void (Component::*)();
+  using WithArgument = void (Component::*)(const std::any&);
+  Plain plain = nullptr;
+  WithArgument withArgument = nullptr;
 
-  explicit operator bool() const { return invoke != nullptr; }
-  // Calls the operation on `target`, an object of the class it was resolved for.
-  void operator()(Component& target, const std::any& arg) const { invoke(target, entry, arg); }
+  // Calls the operation on `target`, an object of the class it was resolved
+  // for; an operation without a parameter ignores `arg`.
+  void operator()(Component& target, const std::any& arg) const {
+    if (plain != nullptr) {
+      (target.*plain)();
+    } else {
+      (target.*withArgument)(arg);
+    }
+  }
 };
 
 // The operations a component class offers to messages and delayed calls by name.
@@ -41,19 +49,20 @@ class Operations {
   // and answers whether there was one. `arg` may be empty; an operation without
   // a parameter ignores it.
   bool call(Component& target, std::string_view name, const std::any& arg) const {
-    const ResolvedOperation operation = resolve(name);
-    if (operation) operation(target, arg);
-    return static_cast<bool>(operation);
+    const ResolvedOperation* operation = resolve(name);
+    if (operation != nullptr) (*operation)(target, arg);
+    return operation != nullptr;
   }
-  bool has(std::string_view name) const { return static_cast<bool>(resolve(name)); }
-  // The operation named `name`, from this table or its base's.
-  virtual ResolvedOperation resolve(std::string_view name) const = 0;
+  bool has(std::string_view name) const { return resolve(name) != nullptr; }
+  // The operation named `name`, from this table or its base's, or nullptr. It
+  // lives as long as the table.
+  virtual const ResolvedOperation* resolve(std::string_view name) const = 0;
 };
 
 // A class without named operations.
 class NoOperations final : public Operations {
  public:
-  ResolvedOperation resolve(std::string_view) const override { return {}; }
+  const ResolvedOperation* resolve(std::string_view) const override { return nullptr; }
   static const NoOperations& instance() {
     static const NoOperations none;
     return none;
@@ -67,33 +76,24 @@ class OperationTable final : public Operations {
   using WithArgument = void (T::*)(const std::any&);
 
   struct Entry {
-    Entry(std::string n, Plain f) : name(std::move(n)), function(f) {}
-    Entry(std::string n, WithArgument f) : name(std::move(n)), function(f) {}
+    Entry(std::string n, Plain f) : name(std::move(n)), operation{static_cast<ResolvedOperation::Plain>(f)} {}
+    Entry(std::string n, WithArgument f)
+        : name(std::move(n)), operation{nullptr, static_cast<ResolvedOperation::WithArgument>(f)} {}
     std::string name;
-    std::variant<Plain, WithArgument> function;
+    ResolvedOperation operation;
   };
 
   OperationTable(std::initializer_list<Entry> entries, const Operations* base = nullptr)
       : entries_(entries), base_(base) {}
 
-  ResolvedOperation resolve(std::string_view name) const override {
+  const ResolvedOperation* resolve(std::string_view name) const override {
     for (const Entry& entry : entries_) {
-      if (entry.name == name) return {&runResolved, &entry};
+      if (entry.name == name) return &entry.operation;
     }
-    return base_ != nullptr ? base_->resolve(name) : ResolvedOperation{};
+    return base_ != nullptr ? base_->resolve(name) : nullptr;
   }
 
  private:
-  static void runResolved(Component& target, const void* resolved, const std::any& arg) {
-    const Entry& entry = *static_cast<const Entry*>(resolved);
-    T& self = static_cast<T&>(target);
-    if (const auto* plain = std::get_if<Plain>(&entry.function)) {
-      (self.**plain)();
-    } else {
-      (self.*std::get<WithArgument>(entry.function))(arg);
-    }
-  }
-
   std::vector<Entry> entries_;
   const Operations* base_;
 };
