@@ -8,6 +8,7 @@
 
 #include "host/core/MessageReceivers.hpp"
 #include "host/core/World.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/Required.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -37,8 +38,51 @@ class Hearer : public host::Component {
 
 class Deaf : public host::Component {};
 
+// Hears "Heard" with its argument: writes "<object>:<text>" ("<none>" without one).
+class ArgumentHearer : public host::Component {
+ public:
+  Names* journal = nullptr;
+
+  void Heard(const std::any& arg) {
+    journal->push_back(name() + ":" + (arg.has_value() ? std::any_cast<std::string>(arg) : "<none>"));
+  }
+  const host::Operations& operations() const override {
+    static const host::OperationTable<ArgumentHearer> table{{{"Heard", &ArgumentHearer::Heard}}};
+    return table;
+  }
+};
+
+// Hears "Heard" through its base's table.
+class LoudHearer : public Hearer {
+ public:
+  void Shout() {}
+  const host::Operations& operations() const override {
+    static const host::OperationTable<LoudHearer> table{{{"Shout", &LoudHearer::Shout}}, &Hearer::operations()};
+    return table;
+  }
+};
+
+// The table names a virtual operation; a subclass overrides it without a
+// table of its own.
+class Announcer : public host::Component {
+ public:
+  Names* journal = nullptr;
+
+  virtual void Heard() { journal->push_back(name() + ":announcer"); }
+  const host::Operations& operations() const override {
+    static const host::OperationTable<Announcer> table{{{"Heard", &Announcer::Heard}}};
+    return table;
+  }
+};
+
+class OverridingAnnouncer : public Announcer {
+ public:
+  void Heard() override { journal->push_back(name() + ":overriding"); }
+};
+
 class MessageReceiversTest : public WorldTest {
- protected:
+ public:
+  using WorldTest::world;
   Hearer& hearer(host::GameObject& object, std::string label = {}) {
     Hearer& added = object.addComponent<Hearer>();
     added.journal = &journal;
@@ -50,9 +94,15 @@ class MessageReceiversTest : public WorldTest {
     hearer(object);
     return object;
   }
-  Names broadcast() {
+  template <class T>
+  T& journaling(host::GameObject& object) {
+    T& added = object.addComponent<T>();
+    added.journal = &journal;
+    return added;
+  }
+  Names broadcast(const std::any& arg = {}) {
     journal.clear();
-    world.service<host::MessageReceivers>().broadcastFromRoots("Heard", {});
+    world.service<host::MessageReceivers>().broadcastFromRoots("Heard", arg);
     return journal;
   }
 
@@ -130,6 +180,28 @@ TEST_F(MessageReceiversTest, ChangesMadeByAReceiverTakeEffectForLaterReceiversAn
   EXPECT_EQ(broadcast(), (Names{"First", "Last", "Spawned"}));
 }
 
+// Neighbours of different classes, with and without an argument, through a
+// base's table or a virtual operation, each hear in their turn.
+TEST_F(MessageReceiversTest, ReceiversOfMixedClassesHearInOrderWithTheArgumentWhereTheyTakeOne) {
+  listening("A");
+  journaling<ArgumentHearer>(world.createObject("B"));
+  host::GameObject& c = world.createObject("C");
+  c.addComponent<Deaf>();
+  hearer(c);
+  journaling<LoudHearer>(world.createObject("D"));
+  host::GameObject& e = world.createObject("E");
+  journaling<ArgumentHearer>(e);
+  hearer(e, "E#2");
+  journaling<OverridingAnnouncer>(world.createObject("F"));
+  journaling<Announcer>(world.createObject("G"));
+  listening("H");
+
+  const Names heard{"A", "B:loud", "C", "D", "E:loud", "E#2", "F:overriding", "G:announcer", "H"};
+  EXPECT_EQ(broadcast(std::string("loud")), heard);
+  const Names withoutArgument{"A", "B:<none>", "C", "D", "E:<none>", "E#2", "F:overriding", "G:announcer", "H"};
+  EXPECT_EQ(broadcast(), withoutArgument);
+}
+
 TEST_F(MessageReceiversTest, AFailingReceiverIsLoggedAndTheOthersStillHear) {
   componentOf<Hearer>(listening("Thrower")).onHeard = [] { throw std::runtime_error("no voice"); };
   listening("After");
@@ -149,5 +221,88 @@ TEST_F(MessageReceiversTest, ANestedBroadcastDuringAChangeLeavesTheOuterOneWhole
   };
   EXPECT_EQ(broadcast(), (Names{"Outer", "Outer", "Next", "Inner", "Next"}));
 }
+
+// The first receiver changes the hierarchy during a broadcast. The list made
+// before the change is kept for the rest of that broadcast: receivers that
+// were destroyed or no longer stand in an active hierarchy at their turn are
+// skipped, new ones wait for the next broadcast, none hears twice. Destroys
+// take effect at the end of the frame, so a destroyed receiver still hears
+// until then.
+class ChangeDuringABroadcast;
+
+struct DuringCase {
+  const char* name;
+  void (*change)(ChangeDuringABroadcast& scene);
+  Names heardDuring;
+  Names heardNext;  // after a frame
+};
+
+void PrintTo(const DuringCase& c, std::ostream* os) { *os << c.name; }
+
+// Roots First, Second, Third (with ThirdChild) and Off (inactive), each with
+// a receiver; First's makes the case's change in the second broadcast.
+class ChangeDuringABroadcast : public MessageReceiversTest, public testing::WithParamInterface<DuringCase> {
+ public:
+  host::GameObject& first = listening("First");
+  host::GameObject& second = listening("Second");
+  host::GameObject& third = listening("Third");
+  host::GameObject& thirdChild = listening("ThirdChild", &third);
+  host::GameObject& off = listening("Off");
+};
+
+const DuringCase kDuringCases[] = {
+    {"ReceiverAddedToALaterObject", [](ChangeDuringABroadcast& s) { s.hearer(s.second, "Second#2"); },
+     {"First", "Second", "Third", "ThirdChild"},
+     {"First", "Second", "Second#2", "Third", "ThirdChild"}},
+    {"ObjectWithAReceiverCreated", [](ChangeDuringABroadcast& s) { s.listening("Spawned"); },
+     {"First", "Second", "Third", "ThirdChild"},
+     {"First", "Second", "Third", "ThirdChild", "Spawned"}},
+    {"LaterReceiverDestroyed", [](ChangeDuringABroadcast& s) { s.world.destroy(componentOf<Hearer>(s.second)); },
+     {"First", "Second", "Third", "ThirdChild"},
+     {"First", "Third", "ThirdChild"}},
+    {"LaterObjectDestroyed", [](ChangeDuringABroadcast& s) { s.world.destroy(s.third); },
+     {"First", "Second", "Third", "ThirdChild"},
+     {"First", "Second"}},
+    {"LaterReceiverDisabled", [](ChangeDuringABroadcast& s) { componentOf<Hearer>(s.second).setEnabled(false); },
+     {"First", "Second", "Third", "ThirdChild"},
+     {"First", "Second", "Third", "ThirdChild"}},
+    {"LaterObjectDeactivated", [](ChangeDuringABroadcast& s) { s.second.setActive(false); },
+     {"First", "Third", "ThirdChild"},
+     {"First", "Third", "ThirdChild"}},
+    {"LaterParentDeactivated", [](ChangeDuringABroadcast& s) { s.third.setActive(false); },
+     {"First", "Second"},
+     {"First", "Second"}},
+    {"LaterObjectMovedUnderAnInactiveOne", [](ChangeDuringABroadcast& s) { s.thirdChild.setParent(&s.off); },
+     {"First", "Second", "Third"},
+     {"First", "Second", "Third"}},
+    {"LaterObjectMovedUnderAnEarlierOne", [](ChangeDuringABroadcast& s) { s.thirdChild.setParent(&s.first); },
+     {"First", "Second", "Third", "ThirdChild"},
+     {"First", "ThirdChild", "Second", "Third"}},
+    {"EarlierObjectDeactivated", [](ChangeDuringABroadcast& s) { s.first.setActive(false); },
+     {"First", "Second", "Third", "ThirdChild"},
+     {"Second", "Third", "ThirdChild"}},
+    {"InactiveObjectActivated", [](ChangeDuringABroadcast& s) { s.off.setActive(true); },
+     {"First", "Second", "Third", "ThirdChild"},
+     {"First", "Second", "Third", "ThirdChild", "Off"}},
+};
+
+TEST_P(ChangeDuringABroadcast, TakesEffectForLaterTurnsAsListedAndFullyFromTheNextBroadcast) {
+  const DuringCase& c = GetParam();
+  off.setActive(false);
+  ASSERT_EQ(broadcast(), (Names{"First", "Second", "Third", "ThirdChild"}));
+
+  bool changed = false;
+  componentOf<Hearer>(first).onHeard = [&] {
+    if (changed) return;
+    changed = true;
+    c.change(*this);
+  };
+  EXPECT_EQ(broadcast(), c.heardDuring);
+  step();
+  EXPECT_EQ(broadcast(), c.heardNext);
+  EXPECT_EQ(logTexts(), Names{}) << "the change itself failed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangeDuringABroadcast, testing::ValuesIn(kDuringCases), testing_support::CaseName());
 
 }  // namespace
