@@ -49,18 +49,26 @@ MessageReceivers::Receivers MessageReceivers::receiversOf(std::string_view opera
   }
   if (const auto found = lists_.find(operation); found != lists_.end()) return found->second;
   auto receivers = std::make_shared<ReceiverList>();
-  for (const GameObject* root : world().rootObjects()) collect(*root, operation, *receivers);
+  Listing listing{operation, *receivers};
+  for (const GameObject* root : world().rootObjects()) listing.collect(*root);
   return lists_.emplace(std::string(operation), std::move(receivers)).first->second;
 }
 
-void MessageReceivers::collect(const GameObject& object, std::string_view operation, ReceiverList& found) {
+void MessageReceivers::Listing::collect(const GameObject& object) {
   if (!object.activeInHierarchy()) return;
   for (const auto& component : object.components()) {
     if (component->stage() == Component::Stage::Retired) continue;
-    if (const ResolvedOperation* resolved = component->operations().resolve(operation))
-      found.add(*component, *resolved);
+    if (const ResolvedOperation* resolved = resolve(component->operations())) found.add(*component, *resolved);
   }
-  for (const GameObject* child : object.children()) collect(*child, operation, found);
+  for (const GameObject* child : object.children()) collect(*child);
+}
+
+const ResolvedOperation* MessageReceivers::Listing::resolve(const Operations& table) {
+  if (&table != lastTable) {
+    lastTable = &table;
+    lastResolved = table.resolve(operation);
+  }
+  return lastResolved;
 }
 
 void MessageReceivers::ReceiverList::add(Component& component, const ResolvedOperation& operation) {

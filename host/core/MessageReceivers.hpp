@@ -55,7 +55,17 @@ class MessageReceivers final : public Service {
   using Receivers = std::shared_ptr<const ReceiverList>;
 
   Receivers receiversOf(std::string_view operation);
-  static void collect(const GameObject& object, std::string_view operation, ReceiverList& found);
+  // Lists the receivers of one name from a walk of the hierarchy. A row of
+  // components of one class asks the class's table once.
+  struct Listing {
+    std::string_view operation;
+    ReceiverList& found;
+    const Operations* lastTable = nullptr;
+    const ResolvedOperation* lastResolved = nullptr;
+
+    void collect(const GameObject& object);
+    const ResolvedOperation* resolve(const Operations& table);
+  };
   // Calls `call(component)` on each of `group` that still listens, given the
   // hierarchy version the list was made from.
   template <class Call>
