@@ -1,15 +1,28 @@
-// The recorders at full size: PNG frames and videos written per second while
-// the frame thread hands over one 1920x1080 frame after another. Frame_Copy is
-// the floor every recorder pays to be handed a frame (copying its pixels).
+// Recording at full size. Record_*: the recorders alone, PNG frames and
+// videos written per second while the frame thread hands over one 1920x1080
+// frame after another; Frame_Copy is the floor every recorder pays to be
+// handed a frame (copying its pixels). Run_*: a level played and drawn as the
+// runner does with --record-every 1, from opening the recording to its last
+// frame written; Run_Draw is the floor, the same frames drawn without
+// recording, and Run_ReadEach draws them and reads each one back at once
+// (as a frame thread that waits for its pixels would).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <string>
 
 #include "bench/support/RatioTable.hpp"
+#include "content/Catalogue.hpp"
+#include "frontend/Frontend.hpp"
 #include "frontend/record/Recorder.hpp"
+#include "host/core/World.hpp"
+#include "host/platform/Log.hpp"
+#include "host/render/Framebuffer.hpp"
+#include "host/render/Screen.hpp"
 
 namespace {
 
@@ -90,16 +103,72 @@ void Record_Png(benchmark::State& state) { record(state, "frames"); }
 void Record_Mp4(benchmark::State& state) { record(state, "run.mp4"); }
 void Record_Webm(benchmark::State& state) { record(state, "run.webm"); }
 
+constexpr float kFrameTime = 1.f / 60.f;
+constexpr int kFramesPerRun = 120;
+const char* const kLevel = "LVL 1";
+
+// Plays kFramesPerRun frames of the level at the benchmark's size, each
+// iteration from a fresh front end (and recording, for `target`) to the end
+// of the drawing (and the last frame written). With `readEach`, every frame
+// is read back as soon as it is drawn.
+void run(benchmark::State& state, std::optional<std::string> target, bool readEach = false) {
+  const auto height = static_cast<int>(state.range(0));
+  host::CapturingLogSink quiet;
+  host::ScopedLogSink scope(quiet);
+  host::World world;
+  world.service<host::Screen>().setResolution(height * 16 / 9, height);
+  content::registerAll(world);
+  world.loadScene(kLevel);
+  const fs::path folder = scratch("run");
+  fs::create_directories(folder);
+  for (auto _ : state) {
+    frontend::FrontendOptions options;
+    if (target) options.record = folder / *target;
+    options.recordEvery = 1;
+    options.frameTime = kFrameTime;
+    frontend::Frontend display(world, options);
+    for (int frame = 0; frame < kFramesPerRun; ++frame) {
+      world.step(kFrameTime);
+      display.afterFrame();
+      if (readEach) benchmark::DoNotOptimize(world.service<host::Framebuffer>().capture().pixelData().data());
+    }
+    display.finishRecording();
+    display.waitForDrawing();
+  }
+  state.SetItemsProcessed(state.iterations() * kFramesPerRun);
+  fs::remove_all(folder.parent_path());
+}
+
+void Run_Draw(benchmark::State& state) { run(state, std::nullopt); }
+void Run_ReadEach(benchmark::State& state) { run(state, std::nullopt, true); }
+void Run_Png(benchmark::State& state) { run(state, "frames"); }
+void Run_Mp4(benchmark::State& state) { run(state, "run.mp4"); }
+void Run_Webm(benchmark::State& state) { run(state, "run.webm"); }
+
 }  // namespace
 
 BENCHMARK(Frame_Copy)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Record_Png)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Record_Mp4)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(Record_Webm)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(Run_Draw)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+BENCHMARK(Run_ReadEach)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+BENCHMARK(Run_Png)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+BENCHMARK(Run_Mp4)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+BENCHMARK(Run_Webm)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
 int main(int argc, char** argv) {
+  if (std::getenv("GAME_CONTENT_DIR") == nullptr) setenv("GAME_CONTENT_DIR", GAME_CONTENT_DIR, 0);
   bench::reportRate("Record_Png", 30.0);
   bench::reportRate("Record_Mp4", 60.0);
   bench::reportRate("Record_Webm", 60.0);
+  bench::reportRate("Run_Draw", 60.0);
+  bench::reportRate("Run_Png", 30.0);
+  bench::reportRate("Run_Mp4", 60.0);
+  bench::reportRate("Run_Webm", 60.0);
+  bench::reportRatio("Run_ReadEach", "Run_Draw", 2.0);
+  bench::reportRatio("Run_Png", "Run_Draw", 2.0);
+  bench::reportRatio("Run_Mp4", "Run_Draw", 1.5);
+  bench::reportRatio("Run_Webm", "Run_Draw", 1.5);
   return bench::runWithRatioTable(argc, argv);
 }

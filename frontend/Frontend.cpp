@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/SceneDrawList.hpp"
 #include "host/core/World.hpp"
@@ -82,12 +84,12 @@ void Frontend::afterFrame() {
   gl::GlBackend& drawing = backend();
   drawing.drawUi(ui_);
   // The picture comes back from GL only where it is shown or recorded.
-  if (window_ || (recorder_ && recorder_->wants(frame_))) {
+  if (window_) {
     host::Texture& screen = world_.service<host::Framebuffer>().pixels();
     drawing.read(screen);
-    if (window_) window_->present(screen);
-    record(screen);
+    window_->present(screen);
   }
+  if (recorder_ && recorder_->wants(frame_)) startRecordedRead();
   ++frame_;
 }
 
@@ -100,13 +102,21 @@ void Frontend::waitForDrawing() {
 }
 
 void Frontend::finishRecording() {
-  if (recorder_) recorder_->finish();
+  if (!recorder_) return;
+  while (gl_ && gl_->reads.pending() > 0) recordOldestRead();
+  recorder_->finish();
 }
 
-void Frontend::record(const host::Texture& screen) {
-  if (!recorder_ || !recorder_->wants(frame_)) return;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(screen.pixelData().data());
-  recorder_->add({frame_, screen.width(), screen.height(), {bytes, bytes + screen.pixelData().size_bytes()}});
+void Frontend::startRecordedRead() {
+  backend().startRead(gl_->reads, frame_);
+  while (gl_->reads.pending() > kFramesInFlight) recordOldestRead();
+}
+
+void Frontend::recordOldestRead() {
+  backend();  // its context current
+  std::vector<std::uint8_t> pixels = recorder_->reusedPixels();
+  const gl::PixelReadRing::Read read = gl_->reads.takeOldest(pixels);
+  recorder_->add({read.number, read.width, read.height, std::move(pixels)});
 }
 
 // A run that draws nothing else draws the frame a capture asks for: the

@@ -8,6 +8,7 @@
 #include "frontend/Window.hpp"
 #include "frontend/gl/EglContext.hpp"
 #include "frontend/gl/GlBackend.hpp"
+#include "frontend/gl/PixelReadRing.hpp"
 #include "frontend/record/Recorder.hpp"
 #include "host/render/FrameDrawer.hpp"
 #include "host/ui/UiDrawList.hpp"
@@ -56,12 +57,14 @@ class Frontend : public host::FrameDrawer {
   // Before a frame runs: feeds the window's input. Answers false once the
   // player has closed the window.
   bool beforeFrame();
-  // After a frame ran: draws the immediate-mode GUI over it, shows it and
-  // writes it when it is a recorded frame (reading it back into the
-  // framebuffer for that; captures read it back when they happen).
+  // After a frame ran: draws the immediate-mode GUI over it, shows it and,
+  // when it is a recorded frame, starts reading it back for the recorder,
+  // which gets it a few frames later (captures read the frame they ask for
+  // when they happen).
   void afterFrame();
-  // Writes what the recording still holds; throws record::RecordError when a
-  // frame could not be written.
+  // Hands the recorder the frames still being read back, then writes what
+  // the recording holds; throws record::RecordError when a frame could not
+  // be written.
   void finishRecording();
   // Waits until the frames asked for so far are drawn (GL works on after
   // the calls that ask for a frame return).
@@ -73,13 +76,20 @@ class Frontend : public host::FrameDrawer {
   void drawOverlay() override;
 
  private:
-  // The GL context and the back end that draws on it, made on first use.
+  // Recorded frames being read back; the oldest is handed over once more
+  // than kFramesInFlight are, so GL has had that many frames' time to draw it.
+  static constexpr int kFramesInFlight = 2;
+
+  // The GL context, the back end that draws on it and the recorded frames
+  // being read back, made on first use.
   struct Gl {
     gl::EglContext context;
     gl::GlBackend backend;
+    gl::PixelReadRing reads{kFramesInFlight + 1};
   };
   gl::GlBackend& backend();
-  void record(const host::Texture& screen);
+  void startRecordedRead();
+  void recordOldestRead();
   void drawForCapture(host::Texture& screen);
   // Every enabled camera's view in increasing depth (the sky alone without one).
   void drawCameras();

@@ -13,6 +13,7 @@
 
 #include "frontend/SceneDrawList.hpp"
 #include "frontend/gl/GlProgram.hpp"
+#include "frontend/gl/PixelReadRing.hpp"
 #include "frontend/gl/ShaderSources.hpp"
 #include "host/render/Texture.hpp"
 #include "host/ui/UiDrawList.hpp"
@@ -370,6 +371,11 @@ void GlBackend::read(host::Texture& into) const {
   if (into.width() != width_ || into.height() != height_) into = host::Texture(width_, height_);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, into.editablePixelData().data());
+}
+
+void GlBackend::startRead(PixelReadRing& ring, long number) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  ring.start(number, width_, height_);
 }
 
 }  // namespace frontend::gl

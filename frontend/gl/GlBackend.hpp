@@ -22,6 +22,7 @@ struct SceneDrawList;
 namespace frontend::gl {
 
 class GlProgram;
+class PixelReadRing;
 
 // Draws draw lists with OpenGL 3.3 into a target of its own (a framebuffer
 // object of colour and depth), whose first row is the picture's top, and reads
@@ -49,6 +50,9 @@ class GlBackend {
   void finish() const;
   // Reads the target's picture into `into` (resized to the target's size first when it differs).
   void read(host::Texture& into) const;
+  // Starts reading the target's picture into `ring` under `number`, without
+  // waiting for GL to have drawn it (see PixelReadRing).
+  void startRead(PixelReadRing& ring, long number) const;
 
  private:
   // Paints the viewport as the scene's clear asks: sky, solid colour, depth only or nothing.

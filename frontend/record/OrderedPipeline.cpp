@@ -5,8 +5,8 @@
 
 namespace frontend::record {
 
-OrderedPipeline::OrderedPipeline(int workers, Prepare prepare)
-    : prepare_(std::move(prepare)), queue_(workers > 0 ? static_cast<std::size_t>(workers) * 2 : 1) {
+OrderedPipeline::OrderedPipeline(int workers, Prepare prepare, PixelPool& pool)
+    : prepare_(std::move(prepare)), pool_(pool), queue_(workers > 0 ? static_cast<std::size_t>(workers) * 2 : 1) {
   if (workers < 1) throw std::invalid_argument("a recorder needs at least one worker");
   for (int worker = 0; worker < workers; ++worker) workers_.emplace_back([this, worker] { work(worker); });
 }
@@ -41,7 +41,7 @@ void OrderedPipeline::work(int worker) {
         preparationFailure = error.what();
       }
     }
-    entry->frame.rgba = {};
+    pool_.give(std::move(entry->frame.rgba));
     commitInTurn(entry->sequence, commit, preparationFailure);
   }
 }

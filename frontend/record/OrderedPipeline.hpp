@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/record/FrameQueue.hpp"
+#include "frontend/record/PixelPool.hpp"
 #include "frontend/record/Recorder.hpp"
 
 namespace frontend::record {
@@ -20,6 +21,7 @@ namespace frontend::record {
 // thread waits when the workers fall behind. The first failure (an exception
 // from either step) ends the work: later frames are neither prepared nor
 // written, and the frame thread hears of it on its next push or at finish.
+// A prepared frame's pixels go back to `pool` for the frame thread to refill.
 class OrderedPipeline {
  public:
   using Commit = std::function<void()>;
@@ -27,7 +29,7 @@ class OrderedPipeline {
   // and answers what is to be done with the frame in its turn.
   using Prepare = std::function<Commit(int worker, RecordedFrame& frame)>;
 
-  OrderedPipeline(int workers, Prepare prepare);
+  OrderedPipeline(int workers, Prepare prepare, PixelPool& pool);
   // Finishes; a failure not heard of by then is dropped.
   ~OrderedPipeline();
   OrderedPipeline(const OrderedPipeline&) = delete;
@@ -47,6 +49,7 @@ class OrderedPipeline {
                     const std::optional<std::string>& preparationFailure);
 
   Prepare prepare_;
+  PixelPool& pool_;
   FrameQueue queue_;
   std::mutex turnMutex_;
   std::condition_variable turn_;

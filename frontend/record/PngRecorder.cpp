@@ -47,7 +47,7 @@ std::string PngRecorder::fileName(long frameNumber) {
 PngRecorder::PngRecorder(std::filesystem::path folder, int every, int workers)
     : Recorder(every),
       folder_(madeFolder(std::move(folder))),
-      pipeline_(workers, [this](int, RecordedFrame& frame) { return encode(frame); }) {}
+      pipeline_(workers, [this](int, RecordedFrame& frame) { return encode(frame); }, pixelPool()) {}
 
 void PngRecorder::add(RecordedFrame frame) {
   checkPixels(frame);

@@ -8,7 +8,10 @@
 
 namespace frontend::record {
 
-Recorder::Recorder(int every) : every_(every) {
+// Enough for the frames the frame thread fills while the workers are busy.
+constexpr std::size_t kPooledFrames = 4;
+
+Recorder::Recorder(int every) : every_(every), pixels_(kPooledFrames) {
   if (every_ < 1) throw std::invalid_argument("frames are recorded every 1 or more frames");
 }
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "frontend/record/PixelPool.hpp"
+
 namespace frontend::record {
 
 // Writing a recording failed. The message names the file and the cause, as
@@ -50,11 +52,18 @@ class Recorder {
   // when any frame failed; later calls only report that failure again.
   virtual void finish() = 0;
 
+  // A buffer for the pixels of a frame to add: one a written frame gave
+  // back, with its size and old content (refill it whole), or an empty one.
+  std::vector<std::uint8_t> reusedPixels() { return pixels_.take(); }
+
  protected:
   static void checkPixels(const RecordedFrame& frame);
+  // Where the writing threads give the pixels of written frames back.
+  PixelPool& pixelPool() { return pixels_; }
 
  private:
   int every_;
+  PixelPool pixels_;
 };
 
 struct RecordOptions {

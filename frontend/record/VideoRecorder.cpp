@@ -208,7 +208,7 @@ VideoRecorder::VideoRecorder(std::filesystem::path file, int every, float frameT
   encoder_ = std::make_unique<Encoder>(file, av_d2q(1.0 / (static_cast<double>(frameTime) * every), 100000));
   for (int i = 0; i < kConverters; ++i) converters_.push_back(std::make_unique<Converter>(*encoder_));
   pipeline_ = std::make_unique<OrderedPipeline>(
-      kConverters, [this](int worker, RecordedFrame& frame) { return convert(worker, frame); });
+      kConverters, [this](int worker, RecordedFrame& frame) { return convert(worker, frame); }, pixelPool());
 }
 
 VideoRecorder::~VideoRecorder() {

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "frontend/Frontend.hpp"
 #include "frontend/Window.hpp"
+#include "frontend/record/PngRecorder.hpp"
 #include "host/core/GameObject.hpp"
 #include "host/core/Transform.hpp"
 #include "host/core/World.hpp"
@@ -52,6 +54,16 @@ class FrontendTest : public testing_support::FrontendFixture {
     host::GameObject& object = world.createObject(name, canvas_);
     object.addComponent<host::ui::RectTransform>().pin({0.f, 1.f}, {rect.x, -rect.y}, {rect.width, rect.height});
     return object;
+  }
+
+  // A written frame against the frame as drawn: the same at every fifth pixel.
+  static void expectSamePicture(const host::Texture& written, const host::Texture& drawn) {
+    ASSERT_EQ(written.width(), drawn.width());
+    ASSERT_EQ(written.height(), drawn.height());
+    for (int y = 0; y < drawn.height(); y += 5) {
+      for (int x = 0; x < drawn.width(); x += 5)
+        ASSERT_TRUE(near(written.getPixel(x, y), drawn.getPixel(x, y), 0)) << x << "," << y;
+    }
   }
 
  private:
@@ -181,34 +193,71 @@ TEST_F(FrontendTest, ARunThatDrawsOnlyItsCapturesDrawsTheSceneWhenAThumbnailIsTa
   EXPECT_GT(centre.r, 2 * centre.g) << "the crate in the capture";
 }
 
-TEST_F(FrontendTest, RecordedFramesDecodeToTheDrawnFrames) {
+TEST_F(FrontendTest, RecordedFramesDecodeToTheDrawnFramesInTheirOwnFilesTheLastOnesToo) {
+  addCamera();
+  host::GameObject& crate = addBox("Crate", {0.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f});
+  struct Case {
+    int every;
+    int frames;
+  };
+  // Fewer, as many and more recorded frames than are read back at once.
+  for (const Case c : {Case{2, 3}, Case{1, 2}, Case{1, 7}, Case{3, 8}}) {
+    SCOPED_TRACE(testing::Message() << "every " << c.every << ", " << c.frames << " frames");
+    frontend::FrontendOptions recording = options();
+    recording.record = dataDir.path() / ("frames-" + std::to_string(c.every) + "-" + std::to_string(c.frames));
+    recording.recordEvery = c.every;
+    frontend::Frontend display(world, recording);
+    std::vector<host::Texture> drawn;
+    std::set<std::string> expected;
+    for (int frame = 0; frame < c.frames; ++frame) {
+      crate.transform().setPosition({static_cast<float>(frame) * 0.4f - 1.f, 0.f, 6.f});
+      drawFrame(display);
+      drawn.push_back(screen());
+      if (frame % c.every == 0) expected.insert(frontend::record::PngRecorder::fileName(frame));
+    }
+    display.finishRecording();
+    std::set<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(*recording.record))
+      written.insert(entry.path().filename().string());
+    EXPECT_EQ(written, expected);
+    for (int frame = 0; frame < c.frames; frame += c.every) {
+      SCOPED_TRACE(frame);
+      const host::Texture picture = decodedPng(*recording.record / frontend::record::PngRecorder::fileName(frame));
+      expectSamePicture(picture, drawn[static_cast<std::size_t>(frame)]);
+    }
+  }
+}
+
+TEST_F(FrontendTest, ACaptureDuringARecordingHoldsTheFrameDrawnLastNotOneStillBeingRecorded) {
   frontend::FrontendOptions recording = options();
   recording.record = dataDir.path() / "frames";
-  recording.recordEvery = 2;
+  recording.recordEvery = 1;
   frontend::Frontend display(world, recording);
   addCamera();
   host::GameObject& crate = addBox("Crate", {0.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f});
-  std::vector<host::Texture> drawn;
-  for (int frame = 0; frame < 3; ++frame) {
-    crate.transform().setPosition({static_cast<float>(frame) - 1.f, 0.f, 6.f});
+  const std::filesystem::path shot = dataDir.path() / "shot.png";
+  constexpr int kCaptured = 3;
+  for (int frame = 0; frame < 6; ++frame) {
+    crate.transform().setPosition({static_cast<float>(frame) - 3.f, 0.f, 6.f});
     drawFrame(display);
-    drawn.push_back(screen());
-  }
-  display.finishRecording();
-  EXPECT_FALSE(std::filesystem::exists(*recording.record / "frame-000001.png")) << "only every second frame";
-  for (int frame : {0, 2}) {
-    SCOPED_TRACE(frame);
-    const host::Texture written = decodedPng(*recording.record / ("frame-00000" + std::to_string(frame) + ".png"));
-    ASSERT_EQ(written.width(), kWidth);
-    ASSERT_EQ(written.height(), kHeight);
-    for (int y = 0; y < kHeight; y += 5) {
-      for (int x = 0; x < kWidth; x += 5)
-        ASSERT_TRUE(near(written.getPixel(x, y), drawn[static_cast<std::size_t>(frame)].getPixel(x, y), 0)) << x << "," << y;
+    if (frame == kCaptured) {
+      ASSERT_TRUE(host::ScreenCapture::captureScreenshot(world, shot.string()));
     }
   }
-  const core::Vec3 first = host::Camera::main(world)->worldToScreenPoint({-1.f, 0.f, 6.f});
-  const int x = static_cast<int>(first.x), y = kHeight - 1 - static_cast<int>(first.y);
-  EXPECT_FALSE(near(drawn[0].getPixel(x, y), drawn[2].getPixel(x, y), 20)) << "the crate has moved on";
+  display.finishRecording();
+  const host::Texture captured = decodedPng(shot);
+  const auto recorded = [&](int frame) {
+    return decodedPng(*recording.record / frontend::record::PngRecorder::fileName(frame));
+  };
+  expectSamePicture(captured, recorded(kCaptured));
+  const core::Vec3 crateThen =
+      host::Camera::main(world)->worldToScreenPoint({static_cast<float>(kCaptured) - 3.f, 0.f, 6.f});
+  const int x = static_cast<int>(crateThen.x), y = kHeight - 1 - static_cast<int>(crateThen.y);
+  EXPECT_GT(captured.getPixel(x, y).r, 2 * captured.getPixel(x, y).g) << "the crate where it stood then";
+  for (const int other : {kCaptured - 2, kCaptured - 1, kCaptured + 1}) {
+    const core::Rgba32 there = recorded(other).getPixel(x, y);
+    EXPECT_FALSE(near(captured.getPixel(x, y), there, 20)) << "frame " << other << " shows the crate elsewhere";
+  }
 }
 
 TEST_F(FrontendTest, AClickInTheWindowOnAButtonsRectangleFiresIt) {
