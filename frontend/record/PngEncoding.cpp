@@ -38,13 +38,17 @@ class PngWriter {
     if (setjmp(png_jmpbuf(png_)) != 0) return false;
     png_set_write_fn(png_, &out, appendBytes, keepBuffered);
     png_set_IHDR(png_, info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    // The fastest zlib level with one cheap filter: most of a drawn frame is
-    // runs of equal pixels, which the "sub" filter turns into runs of zeros.
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // One cheap filter, then zlib's fastest level looking for runs only: most
+    // of a drawn frame is areas of one colour and gentle gradients, which the
+    // "sub" filter turns into runs of equal bytes, so runs alone make smaller
+    // files of drawn frames than zlib's usual matching, as fast.
     png_set_compression_level(png_, Z_BEST_SPEED);
+    png_set_compression_strategy(png_, Z_RLE);
     png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(png_, info_);
+    // The screen is opaque: the fourth byte of each pixel is dropped, a quarter of the work.
+    png_set_filler(png_, 0, PNG_FILLER_AFTER);
     const std::size_t stride = static_cast<std::size_t>(width) * kChannels;
     for (int row = 0; row < height; ++row) png_write_row(png_, rgba + static_cast<std::size_t>(row) * stride);
     png_write_end(png_, nullptr);

@@ -54,14 +54,18 @@ void expectFrame(const fs::path& file, long number, int width, int height) {
             (core::Rgba32{static_cast<std::uint8_t>(number), 0, 0, 255}));
 }
 
-TEST(PngEncodingTest, EncodesEveryPixelTopRowFirstAndRefusesPixelsOfAnotherSize) {
+TEST(PngEncodingTest, EncodesEveryPixelTopRowFirstOpaqueAndRefusesPixelsOfAnotherSize) {
   auto frame = record_frames::frame(7, 33, 17, kTeal);
   frame.rgba[4 * 33 * 16] = 99;  // the bottom row's first pixel
+  const std::size_t seeThrough = (33 * 5 + 20) * 4;
+  frame.rgba[seeThrough + 1] = 77;
+  frame.rgba[seeThrough + 3] = 0;  // drawn with its colour, shown opaque
   host::Texture picture(1, 1);
   ASSERT_TRUE(host::ImageCodec::loadImage(picture, frontend::record::encodePngFast(frame.rgba, 33, 17)));
   EXPECT_EQ(picture.getPixel(0, 16), (core::Rgba32{99, 160, 150, 255}));
   EXPECT_EQ(picture.getPixel(0, 0), (core::Rgba32{20, 160, 150, 255}));
   EXPECT_EQ(picture.getPixel(32, 8), (core::Rgba32{7, 0, 0, 255}));
+  EXPECT_EQ(picture.getPixel(20, 5), (core::Rgba32{7, 77, 0, 255}));
   EXPECT_THROW(frontend::record::encodePngFast(frame.rgba, 33, 16), std::runtime_error);
 }
 
