@@ -69,8 +69,10 @@ class CollectingReporter : public benchmark::ConsoleReporter {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string name = run.benchmark_name();
       const auto slash = name.find('/');
-      // Ratios pair runs named "<name>/<size>"; others (".../real_time") have no size.
-      const std::string size = slash == std::string::npos ? std::string() : name.substr(slash + 1);
+      // Ratios pair runs named "<name>/<size>", with or without the library's
+      // suffixes after it ("/min_time:2.000", "/real_time"); others have no size.
+      const auto sizeEnd = slash == std::string::npos ? slash : name.find('/', slash + 1);
+      const std::string size = slash == std::string::npos ? std::string() : name.substr(slash + 1, sizeEnd - slash - 1);
       if (size.empty() || !std::all_of(size.begin(), size.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
         continue;
       const std::pair<std::string, long> key{name.substr(0, slash), std::stol(size)};
