@@ -179,6 +179,51 @@ TEST_F(CameraDrawingTest, TheScreenPointOfADrawnCubesCentreLandsOnTheCube) {
   }
 }
 
+// From the picture back to the world: the ray through the middle of the
+// pixels where the cube is drawn passes through the cube's centre.
+TEST_F(CameraDrawingTest, TheRayThroughTheDrawnCubesMiddlePassesThroughTheCube) {
+  struct Case {
+    const char* name;
+    bool orthographic;
+    host::Rect rect;
+    core::Vec3 cube;
+  };
+  const Case cases[] = {
+      {"perspective", false, {0.f, 0.f, 1.f, 1.f}, {1.2f, 0.7f, 7.f}},
+      {"perspective in a viewport", false, {0.f, 0.3f, 0.6f, 0.7f}, {-0.8f, -0.6f, 6.f}},
+      {"orthographic", true, {0.f, 0.f, 1.f, 1.f}, {2.5f, -1.f, 20.f}},
+      {"orthographic in a viewport", true, {0.4f, 0.f, 0.6f, 0.6f}, {-1.5f, 1.2f, 4.f}},
+  };
+  host::Camera& camera = addSolidCamera(kBlack);
+  camera.orthographicSize = 3.f;
+  host::GameObject& cube = addCube(core::Vec3::zero(), kRed);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera.orthographic = c.orthographic;
+    camera.rect = c.rect;
+    cube.transform().setPosition(c.cube);
+    drawFrame(display);
+    // Inside the viewport alone: outside it the last case's picture stays.
+    const host::Rect viewport = camera.pixelRect();
+    const host::Texture& picture = screen();
+    float sumX = 0.f, sumY = 0.f;
+    int count = 0;
+    for (int y = static_cast<int>(viewport.y); y < static_cast<int>(viewport.y + viewport.height); ++y) {
+      for (int x = static_cast<int>(viewport.x); x < static_cast<int>(viewport.x + viewport.width); ++x) {
+        if (!reddish(picture.getPixel(x, kHeight - 1 - y))) continue;  // screen points count rows from the bottom
+        sumX += static_cast<float>(x) + 0.5f;
+        sumY += static_cast<float>(y) + 0.5f;
+        ++count;
+      }
+    }
+    ASSERT_GT(count, 20) << "the cube is drawn";
+    const host::Ray ray = camera.screenPointToRay({sumX / static_cast<float>(count), sumY / static_cast<float>(count), 0.f});
+    const core::Vec3 toCube = c.cube - ray.origin;
+    const core::Vec3 closest = ray.getPoint(core::Vec3::dot(toCube, ray.direction));
+    EXPECT_LT((closest - c.cube).magnitude(), 0.15f) << "a cube is 1 wide";
+  }
+}
+
 // Turns every pixel of the picture into its opposite colour.
 class Negative : public host::Component {
  public:
