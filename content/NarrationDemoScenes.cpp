@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "host/physics/SphereCollider.hpp"
 #include "host/render/Camera.hpp"
 #include "host/render/Material.hpp"
+#include "host/render/MeshBuilder.hpp"
 #include "host/render/PrimitiveMeshes.hpp"
 #include "host/render/Renderer.hpp"
 #include "host/render/SpriteRenderer.hpp"
@@ -82,6 +84,7 @@ using scene::Look;
 
 namespace looks {
 const Look rock{"Rock", PrimitiveType::Cube, {0.46f, 0.42f, 0.38f, 1.f}};
+const Look earth{"Earth", PrimitiveType::Quad, {0.33f, 0.28f, 0.24f, 1.f}};
 const Look lift{"LiftPlatform", PrimitiveType::Cube, {0.80f, 0.62f, 0.20f, 1.f}};
 const Look generator{"Generator", PrimitiveType::Cube, {0.35f, 0.38f, 0.42f, 1.f}};
 const Look lobster{"Lobster", PrimitiveType::Capsule, {0.88f, 0.22f, 0.12f, 1.f}};
@@ -209,6 +212,21 @@ host::BoxCollider2D& volume2D(GameObject& object, Vec2 offset, Vec2 size) {
   return volume;
 }
 
+// The earth below the floors whose tops run along `floorTops` (left to
+// right), behind the level's bodies and down out of sight, so the side view
+// shows solid ground under every floor rather than sky.
+void fillEarth(World& world, std::span<const Vec2> floorTops) {
+  constexpr float bedrock = -12.f;
+  host::MeshBuilder sheet;
+  sheet.addGrid(static_cast<int>(floorTops.size()), 2, [&](int column, int row) {
+    const Vec2 top = floorTops[static_cast<std::size_t>(column)];
+    return host::MeshBuilder::Vertex{{top.x, row == 0 ? top.y : bedrock, 0.f}, {0.f, 0.f, -1.f}, Vec2::zero()};
+  });
+  GameObject& earth = world.createObject("Earth");
+  earth.transform().setPosition({0.f, 0.f, kSideViewDepth});
+  scene::paint(earth, sheet.build("Earth"), looks::earth);
+}
+
 // Ground at height 0 from a wall at x = -6 up to x = 9, a ramp rising 10
 // degrees from x = 8 to a plateau that ends at the lift shaft (x = 24), and a
 // ledge above the shaft from x = 27 to the final lift's shaft (x = 34), walled
@@ -238,6 +256,9 @@ Terrain makeTerrain(World& world) {
   solid2D(world, "ShaftFloor", {31.f, shaftFloor - 0.5f, 0.f}, {14.f, 1.f});
   solid2D(world, "FarWall", {37.5f, (shaftFloor + wallTop) / 2.f, 0.f}, {1.f, wallTop - shaftFloor});
   solid2D(world, "StartWall", {-6.5f, wallTop / 2.f - 0.5f, 0.f}, {1.f, wallTop + 1.f});
+  const Vec2 floorTops[] = {{-7.f, 0.f},        {foot.x, 0.f},          {top.x, top.y},
+                            {24.f, top.y},      {24.f, shaftFloor},     {38.f, shaftFloor}};
+  fillEarth(world, floorTops);
   return terrain;
 }
 
