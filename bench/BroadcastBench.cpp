@@ -87,6 +87,7 @@ BENCHMARK(BroadcastAll_WalkFromTheRoots)->Arg(1000)->Arg(10000)->Arg(100000)->Un
 
 int main(int argc, char** argv) {
   bench::reportRatio("BroadcastAll", "BroadcastAll_DirectCalls", 2.0);
-  bench::reportRatio("BroadcastAll_AfterAChange", "BroadcastAll_WalkFromTheRoots", 1.5);
+  // Lists anew by one walk, then calls the list: at most about two walks.
+  bench::reportRatio("BroadcastAll_AfterAChange", "BroadcastAll_WalkFromTheRoots", 2.0);
   return bench::runWithRatioTable(argc, argv);
 }
