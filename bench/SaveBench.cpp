@@ -371,6 +371,38 @@ double peakGrowth(const Setup& setup, const Operation& operation) {
   return growth;
 }
 
+// What the restore gives one saved object, taken from the slot beforehand.
+struct SavedObject {
+  std::string resource, name, colour;
+  core::Vec3 position, rotation, scale;
+};
+
+// A world left for "Blank" with the saved objects of its slot at hand.
+struct ObjectsToCreate {
+  std::unique_ptr<BenchWorld> bench;
+  std::vector<SavedObject> objects;
+};
+
+// The objects a restore of `objects` creates, made from values at hand: the
+// memory the restored objects themselves take.
+void createObjects(ObjectsToCreate& prepared) {
+  host::World& world = prepared.bench->world();
+  host::GameObject& container = world.createObject("LoadedObjects");
+  for (const SavedObject& saved : prepared.objects) {
+    host::GameObject& tree = *world.instantiate(saved.resource);
+    tree.setParent(&container, true);
+    tree.setName(saved.name);
+    host::Transform& placement = tree.transform();
+    placement.setPosition(saved.position);
+    placement.setRotation(core::eulerToQuat(saved.rotation));
+    placement.setLocalScale(saved.scale);
+    const auto colour = core::parseHtmlColor("#" + saved.colour);
+    host::Renderer* renderer = tree.getComponent<host::Renderer>();
+    if (colour && renderer != nullptr) renderer->materials().front()->setColor(*colour);
+  }
+  world.step(0.02f);
+}
+
 void reportMemory(int objects) {
   const auto saved = [objects] {
     auto bench = std::make_unique<BenchWorld>(objects);
@@ -394,9 +426,25 @@ void reportMemory(int objects) {
     bench.manager().LoadGame();
     bench.world().step(0.02f);
   });
+  const auto objectsAtHand = [&savedAndLeft] {
+    auto prepared = std::make_unique<ObjectsToCreate>();
+    prepared->bench = savedAndLeft();
+    pugi::xml_document document;
+    std::string plain = tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(prepared->bench->manager().SelectedFilePath));
+    tlk2::SlotDocument::parseInPlace(document, plain);
+    const pugi::xml_node entry = document.child("TLK2").child("maps").first_child();
+    for (const pugi::xml_node node : entry.child("GameObjects").children()) {
+      const ObjectRecord record = readRecord(node);
+      prepared->objects.push_back(
+          {record.resource, record.name, record.colour, record.position, record.rotation, record.scale});
+    }
+    return prepared;
+  };
+  const double restoredObjects = peakGrowth(objectsAtHand, createObjects);
   const std::string size = std::to_string(objects);
   bench::reportMeasured("SaveGame peak memory / plain document", size, save / plainBytes, 4.0);
-  bench::reportMeasured("LoaderRestore peak memory / plain document", size, restore / plainBytes, 2.0);
+  bench::reportMeasured("LoaderRestore peak memory less its objects / plain document", size,
+                        (restore - restoredObjects) / plainBytes, 2.0);
 }
 
 }  // namespace

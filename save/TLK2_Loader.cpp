@@ -11,16 +11,15 @@
 #include "save/TLK2_Manager.hpp"
 #include "save/Tallykeep2.hpp"
 #include "save/detail/OperationGuards.hpp"
+#include "save/detail/LoadPlan.hpp"
 #include "save/detail/SceneRestorer.hpp"
-#include "save/detail/SlotDocument.hpp"
-#include "save/detail/StoredDocument.hpp"
 
 namespace tlk2 {
 
 TLK2_Loader::TLK2_Loader() = default;
 TLK2_Loader::~TLK2_Loader() = default;
 
-void TLK2_Loader::keepOpenedSlot(std::unique_ptr<StoredDocument> slot) { openedSlot_ = std::move(slot); }
+void TLK2_Loader::keepPlan(std::unique_ptr<LoadPlan> plan) { plan_ = std::move(plan); }
 
 void TLK2_Loader::awake() {
   Storage = TLK2_store::load(world().paths());
@@ -41,50 +40,56 @@ void TLK2_Loader::onLevelWasLoaded(int /*buildIndex*/) {
   }
 }
 
+namespace {
+
+void restoreSection(const LoadPlan::Section& section, SavedRecords::Cursor& records, TLK2_Manager& manager,
+                    SceneRestorer& restorer, host::World& world) {
+  switch (section.kind) {
+    case LoadPlan::Section::Kind::Values:
+      manager.lst_map_CustomValues.insert(manager.lst_map_CustomValues.end(), section.values.begin(),
+                                          section.values.end());
+      break;
+    case LoadPlan::Section::Kind::Objects: {
+      host::GameObject& container = world.createObject("LoadedObjects");
+      for (std::size_t i = 0; i < section.records; ++i) restorer.restoreObject(records.next(), &container);
+      break;
+    }
+    case LoadPlan::Section::Kind::Transforms:
+      for (std::size_t i = 0; i < section.records; ++i) restorer.restorePlacement(records.next());
+      break;
+  }
+}
+
+}  // namespace
+
 void TLK2_Loader::restore(TLK2_Manager& manager) {
   // Game time stands still during the restore and runs again when it ends,
   // whichever way (a failed read or a document without "maps" included).
   const FrozenTime frozen(world().time());
-  std::unique_ptr<StoredDocument> opened = std::move(openedSlot_);
-  if (!opened || opened->file() != SaveFilePath)
-    opened = std::make_unique<StoredDocument>(StoredDocument::open(
-        "TLK2_Loader", SaveFilePath, Tallykeep2::cipher(), WorkFile::draw(WorkFile::kReaderLimit)));
-  const StoredDocument& document = *opened;
+  std::unique_ptr<LoadPlan> plan = std::move(plan_);
+  if (!plan || plan->file() != SaveFilePath || plan->wantedMap() != mapToLoad)
+    plan = std::make_unique<LoadPlan>(LoadPlan::read("TLK2_Loader", SaveFilePath, Tallykeep2::cipher(),
+                                                     WorkFile::draw(WorkFile::kReaderLimit), mapToLoad));
   // A snapshot load names no slot; the new scene then keeps no slot selected.
   if (!fileName.empty()) manager.SelectOrCreateFile(fileName);
   if (loadGame) {
     if (manager.showDebug) host::Log::info("Loading globales values");
-    manager.loadGlobal(&document);  // sets the time scale to 1 when it ends
+    manager.loadGlobal(plan.get());  // sets the time scale to 1 when it ends
     world().time().setTimeScale(0.f);
   }
   SceneRestorer restorer(world(), manager.showErrors);
-  std::string currentMap;
-  for (pugi::xml_node maps : document.root().children("maps")) {
-    for (pugi::xml_node entry : maps.children()) {
-      for (pugi::xml_node child : entry.children()) {
-        if (std::string_view(child.name()) == "MapName") {
-          currentMap = child.text().get();
-        } else if (currentMap == mapToLoad) {
-          asFileOperation("TLK2_Loader", SaveFilePath, [&] { restoreMapChild(child, manager, restorer); });
-        }
-      }
-    }
-    document.discardWorkFile();
+  SavedRecords::Cursor records = plan->records();
+  const std::size_t mapsCount = plan->maps().size();
+  for (std::size_t i = 0; i < mapsCount; ++i) {
+    for (const LoadPlan::Section& section : plan->maps()[i])
+      asFileOperation("TLK2_Loader", SaveFilePath,
+                      [&] { restoreSection(section, records, manager, restorer, world()); });
+    // The records go with the work file once the last section is restored.
+    if (i + 1 == mapsCount)
+      plan.reset();
+    else
+      plan->discardWorkFile();
     finish(manager);
-  }
-}
-
-void TLK2_Loader::restoreMapChild(pugi::xml_node child, TLK2_Manager& manager,
-                                  SceneRestorer& restorer) const {
-  const std::string_view name = child.name();
-  if (name == "CustomValues") {
-    for (pugi::xml_node record : child.children())
-      manager.lst_map_CustomValues.push_back(SlotDocument::readValue(record));
-  } else if (name == "GameObjects") {
-    host::GameObject& container = world().createObject("LoadedObjects");
-    for (pugi::xml_node record : child.children()) restorer.restoreObject(record, &container);
-  } else if (name == "Transforms") {
-    for (pugi::xml_node record : child.children()) restorer.restorePlacement(record);
   }
 }
 

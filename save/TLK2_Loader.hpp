@@ -6,14 +6,11 @@
 #include "host/core/Component.hpp"
 #include "save/TLK2_store.hpp"
 
-namespace pugi {
-class xml_node;
-}
-
 namespace tlk2 {
 
+class LoadPlan;
+class SavedRecords;
 class SceneRestorer;
-class StoredDocument;
 class TLK2_Manager;
 
 // Carries a load across one scene change: it survives the load it asks for,
@@ -39,16 +36,16 @@ class TLK2_Loader : public host::Component {
 
   // Asks the host to load the scene `scene` in place of the current one.
   void LoadScene(const std::string& scene);
-  // The slot document the manager read to choose the scene: the restore reads
-  // it from here rather than reading, deciphering and parsing the file again.
-  void keepOpenedSlot(std::unique_ptr<StoredDocument> slot);
+  // What the manager read from the slot to choose the scene: the restore
+  // takes it from here rather than reading and deciphering the file again.
+  // Only these records are kept across the scene load, not the slot's text.
+  void keepPlan(std::unique_ptr<LoadPlan> plan);
 
  private:
   void restore(TLK2_Manager& manager);
-  void restoreMapChild(pugi::xml_node child, TLK2_Manager& manager, SceneRestorer& restorer) const;
   void finish(TLK2_Manager& manager);
 
-  std::unique_ptr<StoredDocument> openedSlot_;
+  std::unique_ptr<LoadPlan> plan_;
 };
 
 }  // namespace tlk2

@@ -19,6 +19,7 @@
 #include "save/detail/FileText.hpp"
 #include "save/detail/OperationGuards.hpp"
 #include "save/detail/SaveFolder.hpp"
+#include "save/detail/LoadPlan.hpp"
 #include "save/detail/SceneRestorer.hpp"
 #include "save/detail/SlotDocument.hpp"
 #include "save/detail/StoredDocument.hpp"
@@ -193,7 +194,7 @@ void TLK2_Manager::SaveGlobal() {
 
 void TLK2_Manager::LoadGlobal() { loadGlobal(nullptr); }
 
-void TLK2_Manager::loadGlobal(const StoredDocument* opened) {
+void TLK2_Manager::loadGlobal(const LoadPlan* read) {
   if (!slotSelected()) {
     message("Loading not allowed: You have to select a file before load any value.");
     return;
@@ -202,16 +203,15 @@ void TLK2_Manager::loadGlobal(const StoredDocument* opened) {
   Tallykeep2::BroadcastAll("OnLoadingBegin");
   {
     const FrozenTime frozen(world().time());
-    std::optional<StoredDocument> read;
-    if (opened == nullptr || opened->file() != SelectedFilePath)
-      read.emplace(openSelectedSlot("LoadGlobal", WorkFile::kReaderLimit));
-    const StoredDocument& slot = read ? *read : *opened;
+    std::optional<LoadPlan> own;
+    if (read == nullptr || read->file() != SelectedFilePath)
+      own.emplace(LoadPlan::readGlobalValues("LoadGlobal", SelectedFilePath, Tallykeep2::cipher(),
+                                             WorkFile::draw(WorkFile::kReaderLimit)));
+    const LoadPlan& slot = own ? *own : *read;
     lst_CustomValues.clear();
     TLK2_Manager& current = Tallykeep2::Manager() != nullptr ? *Tallykeep2::Manager() : *this;
-    for (pugi::xml_node section : slot.root().children("CustomValuesGL")) {
-      for (pugi::xml_node record : section.children())
-        current.lst_CustomValues.push_back(SlotDocument::readValue(record));
-    }
+    current.lst_CustomValues.insert(current.lst_CustomValues.end(), slot.globalValues().begin(),
+                                    slot.globalValues().end());
   }
   Tallykeep2::BroadcastAll("TLK2_OnGlobalLoadingFinished");
   Tallykeep2::BroadcastAll("OnLoadingFinished");
@@ -299,23 +299,14 @@ TLK2_Loader& TLK2_Manager::prepareLoader() const {
 
 void TLK2_Manager::loadSceneOfMap(const std::string& operation, TLK2_Loader& loader) {
   DestroyedUnlessKept unread(world(), loader.gameObject());
-  auto opened = std::make_unique<StoredDocument>(openSelectedSlot(operation, WorkFile::kReaderLimit));
-  const StoredDocument& slot = *opened;
-  if (loader.loadGame) loader.mapToLoad = slot.root().child_value("LastMap");
-  std::string currentMap;
-  for (pugi::xml_node maps : slot.root().children("maps")) {
-    for (pugi::xml_node entry : maps.children()) {
-      for (pugi::xml_node child : entry.children()) {
-        const std::string_view name = child.name();
-        if (name == "MapName")
-          currentMap = child.text().get();
-        else if (name == "Scene" && currentMap == loader.mapToLoad)
-          loader.LoadScene(child.text().get());
-      }
-    }
-  }
-  slot.discardWorkFile();
-  loader.keepOpenedSlot(std::move(opened));
+  std::optional<std::string> wanted;
+  if (!loader.loadGame) wanted = loader.mapToLoad;
+  auto plan = std::make_unique<LoadPlan>(LoadPlan::read(operation, SelectedFilePath, Tallykeep2::cipher(),
+                                                        WorkFile::draw(WorkFile::kReaderLimit), wanted));
+  if (loader.loadGame) loader.mapToLoad = plan->lastMap();
+  for (const std::string& scene : plan->scenes()) loader.LoadScene(scene);
+  plan->discardWorkFile();
+  loader.keepPlan(std::move(plan));
   unread.keep();
   message("Loading the scene");
 }
@@ -374,8 +365,11 @@ void TLK2_Manager::OverrideLoad() {
                                                        WorkFile::draw(WorkFile::kReaderLimit));
   SceneRestorer restorer(world(), showErrors);
   snapshot.guarded([&] {
-    for (const pugi::xpath_node& entry : snapshot.root().select_nodes(".//GO"))
-      restorer.restoreObject(entry.node(), nullptr);
+    for (const pugi::xpath_node& entry : snapshot.root().select_nodes(".//GO")) {
+      SavedRecords record;
+      record.add(entry.node());
+      restorer.restoreObject(record.cursor().next(), nullptr);
+    }
   });
   snapshot.discardWorkFile();
   message("Loaded in the actual scene");

@@ -21,6 +21,7 @@ class Sprite;
 
 namespace tlk2 {
 
+class LoadPlan;
 class SaveFolder;
 class StoredDocument;
 class TLK2_Loader;
@@ -107,7 +108,7 @@ class TLK2_Manager : public host::Component {
   StoredDocument openSelectedSlot(std::string operation, int numberLimit) const;
   // LoadGlobal reading from `opened` when that is the selected slot, already
   // read by the load under way, and from the file otherwise.
-  void loadGlobal(const StoredDocument* opened);
+  void loadGlobal(const LoadPlan* read);
   friend class TLK2_Loader;
   // Refuses (with a logged error) a name that would leave the save folder or
   // make an unusable path; selection also refuses "Untilted".

@@ -17,16 +17,12 @@ namespace tlk2 {
 
 namespace {
 
-// The axis 0, 1 or 2 of a field named prefix + "X", "Y" or "Z"; -1 otherwise.
-int axisOf(std::string_view field, std::string_view prefix) {
-  if (field.size() != prefix.size() + 1 || !field.starts_with(prefix)) return -1;
-  const char axis = field.back();
-  return axis >= 'X' && axis <= 'Z' ? axis - 'X' : -1;
-}
-
 void setAxis(core::Vec3& vector, int axis, float value) {
   (axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z) = value;
 }
+
+// The axis 0, 1 or 2 of a field among the three from `x` on (PosX, PosY, PosZ, say).
+int axisFrom(FieldName field, FieldName x) { return static_cast<int>(field) - static_cast<int>(x); }
 
 // The local scale under which `placement` reads the scale `world` in world
 // terms: divided per axis by the parent's world scale; an axis on which the
@@ -45,12 +41,18 @@ core::Vec3 localScaleFor(const host::Transform& placement, const core::Vec3& wor
 
 SceneRestorer::SceneRestorer(host::World& world, bool showErrors) : world_(world), showErrors_(showErrors) {}
 
-host::GameObject* SceneRestorer::restoreObject(pugi::xml_node entry, host::GameObject* parent) {
+host::GameObject* SceneRestorer::restoreObject(const SavedRecord& entry, host::GameObject* parent) {
   if (!startsWithResourceName(entry)) {
     skipped("its \"RscName\" must come before its other fields");
     return nullptr;
   }
-  const std::string resource = entry.child_value("RscName");
+  std::string resource;
+  for (const SavedField& field : entry.fields) {
+    if (field.name == FieldName::RscName) {
+      resource = field.text;
+      break;
+    }
+  }
   if (!world_.templates().contains(resource)) {
     skipped("there is no object template named \"" + resource + "\"");
     return nullptr;
@@ -59,38 +61,49 @@ host::GameObject* SceneRestorer::restoreObject(pugi::xml_node entry, host::GameO
   if (parent != nullptr) object->setParent(parent, true);
   host::Transform& placement = object->transform();
   GatheredPlacement gathered{placement.position(), placement.localScale(), core::Vec3::zero()};
-  for (pugi::xml_node field : entry.children()) applyField(*object, field, gathered);
+  for (const SavedField& field : entry.fields) applyField(*object, field, gathered);
   if (gathered.moved) placement.setPosition(gathered.position);
   if (gathered.scaled) placement.setLocalScale(gathered.scale);
   placement.setRotation(core::eulerToQuat(gathered.angles));
   return object;
 }
 
-bool SceneRestorer::startsWithResourceName(pugi::xml_node entry) const {
-  for (pugi::xml_node field : entry.children()) {
-    const std::string_view name = field.name();
-    if (name == "RscName") return true;
-    if (name != "ID") return false;
+bool SceneRestorer::startsWithResourceName(const SavedRecord& entry) {
+  for (const SavedField& field : entry.fields) {
+    if (field.name == FieldName::RscName) return true;
+    if (field.name != FieldName::ID) return false;
   }
   return false;
 }
 
-void SceneRestorer::applyField(host::GameObject& object, pugi::xml_node field,
+void SceneRestorer::applyField(host::GameObject& object, const SavedField& field,
                                GatheredPlacement& gathered) const {
-  const std::string_view name = field.name();
-  const char* text = field.text().get();
-  if (const int axis = axisOf(name, "Pos"); axis >= 0) {
-    setAxis(gathered.position, axis, TextForms::parseFloating(text));
-    gathered.moved = true;
-  } else if (const int turn = axisOf(name, "Rot"); turn >= 0) {
-    setAxis(gathered.angles, turn, TextForms::parseFloating(text));
-  } else if (const int stretch = axisOf(name, "Scale"); stretch >= 0) {
-    setAxis(gathered.scale, stretch, TextForms::parseFloating(text));
-    gathered.scaled = true;
-  } else if (name == "ObjName") {
-    object.setName(text);
-  } else if (name == "MaterialColor") {
-    applyColour(object, text);
+  switch (field.name) {
+    case FieldName::PosX:
+    case FieldName::PosY:
+    case FieldName::PosZ:
+      setAxis(gathered.position, axisFrom(field.name, FieldName::PosX), TextForms::parseFloating(field.text));
+      gathered.moved = true;
+      break;
+    case FieldName::RotX:
+    case FieldName::RotY:
+    case FieldName::RotZ:
+      setAxis(gathered.angles, axisFrom(field.name, FieldName::RotX), TextForms::parseFloating(field.text));
+      break;
+    case FieldName::ScaleX:
+    case FieldName::ScaleY:
+    case FieldName::ScaleZ:
+      setAxis(gathered.scale, axisFrom(field.name, FieldName::ScaleX), TextForms::parseFloating(field.text));
+      gathered.scaled = true;
+      break;
+    case FieldName::ObjName:
+      object.setName(std::string(field.text));
+      break;
+    case FieldName::MaterialColor:
+      applyColour(object, std::string(field.text));
+      break;
+    default:
+      break;
   }
 }
 
@@ -105,8 +118,8 @@ void SceneRestorer::applyColour(host::GameObject& object, const std::string& hex
   }
 }
 
-void SceneRestorer::restorePlacement(pugi::xml_node entry) {
-  if (!entry.first_child()) return;
+void SceneRestorer::restorePlacement(const SavedRecord& entry) {
+  if (entry.fields.empty()) return;
   const TLK2_Transform saved = SlotDocument::readTransform(entry);
   for (const host::Ref<TLK2_TransformListener>& listener : listenersWithId(saved.id)) {
     if (!listener) continue;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <pugixml.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/Vec3.hpp"
 #include "host/core/Ref.hpp"
+#include "save/detail/SavedRecords.hpp"
 
 namespace host {
 class GameObject;
@@ -26,12 +26,12 @@ class SceneRestorer {
   // (placement unchanged) or at the scene root. An entry without a template of
   // that name, or whose fields come before its "RscName", is skipped with an
   // error in the log; answers nullptr then.
-  host::GameObject* restoreObject(pugi::xml_node entry, host::GameObject* parent);
+  host::GameObject* restoreObject(const SavedRecord& entry, host::GameObject* parent);
   // Applies an "IG_TR" entry to every active transform listener with its id.
-  void restorePlacement(pugi::xml_node entry);
+  void restorePlacement(const SavedRecord& entry);
 
  private:
-  bool startsWithResourceName(pugi::xml_node entry) const;
+  static bool startsWithResourceName(const SavedRecord& entry);
   // The placement a "GO" entry's fields describe, applied to the object once
   // after all of them are read: world position, local scale, Euler angles.
   struct GatheredPlacement {
@@ -42,7 +42,7 @@ class SceneRestorer {
     bool scaled = false;
   };
   // Applies one field of a "GO" entry; placement fields are collected in `gathered`.
-  void applyField(host::GameObject& object, pugi::xml_node field, GatheredPlacement& gathered) const;
+  void applyField(host::GameObject& object, const SavedField& field, GatheredPlacement& gathered) const;
   void applyColour(host::GameObject& object, const std::string& hex) const;
   const std::vector<host::Ref<TLK2_TransformListener>>& listenersWithId(const std::string& id);
   void skipped(const std::string& why) const;

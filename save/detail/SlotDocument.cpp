@@ -8,15 +8,42 @@ namespace tlk2 {
 
 namespace {
 
+constexpr const char* kRootName = "TLK2";
+
 void appendText(pugi::xml_node parent, const char* name, std::string_view text) {
   parent.append_child(name).append_child(pugi::node_pcdata).set_value(text.data(), text.size());
 }
 
-bool readFlag(pugi::xml_node field, bool current) {
-  const std::string_view text = field.text().get();
+bool readFlag(std::string_view text, bool current) {
   if (text == "True") return true;
   if (text == "False") return false;
   return current;
+}
+
+// The number a field of a placement record sets, or nullptr.
+float* floatField(TLK2_Transform& transform, FieldName name) {
+  switch (name) {
+    case FieldName::PosX:
+      return &transform.pos_X;
+    case FieldName::PosY:
+      return &transform.pos_Y;
+    case FieldName::PosZ:
+      return &transform.pos_Z;
+    case FieldName::RotX:
+      return &transform.rot_X;
+    case FieldName::RotY:
+      return &transform.rot_Y;
+    case FieldName::RotZ:
+      return &transform.rot_Z;
+    case FieldName::ScaleX:
+      return &transform.scale_X;
+    case FieldName::ScaleY:
+      return &transform.scale_Y;
+    case FieldName::ScaleZ:
+      return &transform.scale_Z;
+    default:
+      return nullptr;
+  }
 }
 
 // The fields of each record, in the order they are stored, as name and text.
@@ -208,6 +235,11 @@ void SlotDocument::parseInPlace(pugi::xml_document& document, char* text, std::s
   checkParsed(document, document.load_buffer_inplace(text, size, kParseOptions));
 }
 
+pugi::xml_node SlotDocument::rootOf(const pugi::xml_document& document) {
+  const pugi::xml_node root = document.document_element();
+  return std::string_view(root.name()) == kRootName ? root : document.child(kRootName);
+}
+
 pugi::xml_node SlotDocument::required(pugi::xml_node root, const char* section) {
   pugi::xml_node found = root.child(section);
   if (!found) throw DocumentError(std::string("the document has no \"") + section + "\" section");
@@ -324,46 +356,42 @@ void SlotDocument::appendTransform(pugi::xml_node parent, const TLK2_Transform& 
 
 TLK2_CustomValue SlotDocument::readValue(pugi::xml_node record) {
   TLK2_CustomValue value;
-  for (pugi::xml_node field : record.children()) {
-    const std::string_view name = field.name();
-    if (name == "id") value.Id = field.text().get();
-    if (name == "type") value.Type = field.text().get();
-    if (name == "value") value.Value = field.text().get();
-  }
+  for (pugi::xml_node field : record.children()) setValueField(value, field.name(), field.text().get());
   return value;
 }
 
+void SlotDocument::setValueField(TLK2_CustomValue& value, std::string_view name, std::string_view text) {
+  if (name == "id") value.Id = text;
+  if (name == "type") value.Type = text;
+  if (name == "value") value.Value = text;
+}
+
 TLK2_Transform SlotDocument::readTransform(pugi::xml_node record) {
+  SavedRecords read;
+  read.add(record);
+  return readTransform(read.cursor().next());
+}
+
+TLK2_Transform SlotDocument::readTransform(const SavedRecord& record) {
   TLK2_Transform transform;
-  for (pugi::xml_node field : record.children()) {
-    const std::string_view name = field.name();
-    const char* text = field.text().get();
-    if (name == "ID")
-      transform.id = text;
-    else if (name == "LocPos")
-      transform.pos_local = readFlag(field, transform.pos_local);
-    else if (name == "LocRot")
-      transform.rot_local = readFlag(field, transform.rot_local);
-    else if (name == "LocScale")
-      transform.scale_local = readFlag(field, transform.scale_local);
-    else if (name == "PosX")
-      transform.pos_X = TextForms::parseFloating(text);
-    else if (name == "PosY")
-      transform.pos_Y = TextForms::parseFloating(text);
-    else if (name == "PosZ")
-      transform.pos_Z = TextForms::parseFloating(text);
-    else if (name == "RotX")
-      transform.rot_X = TextForms::parseFloating(text);
-    else if (name == "RotY")
-      transform.rot_Y = TextForms::parseFloating(text);
-    else if (name == "RotZ")
-      transform.rot_Z = TextForms::parseFloating(text);
-    else if (name == "ScaleX")
-      transform.scale_X = TextForms::parseFloating(text);
-    else if (name == "ScaleY")
-      transform.scale_Y = TextForms::parseFloating(text);
-    else if (name == "ScaleZ")
-      transform.scale_Z = TextForms::parseFloating(text);
+  for (const SavedField& field : record.fields) {
+    switch (field.name) {
+      case FieldName::ID:
+        transform.id = field.text;
+        break;
+      case FieldName::LocPos:
+        transform.pos_local = readFlag(field.text, transform.pos_local);
+        break;
+      case FieldName::LocRot:
+        transform.rot_local = readFlag(field.text, transform.rot_local);
+        break;
+      case FieldName::LocScale:
+        transform.scale_local = readFlag(field.text, transform.scale_local);
+        break;
+      default:
+        if (float* number = floatField(transform, field.name)) *number = TextForms::parseFloating(field.text);
+        break;
+    }
   }
   return transform;
 }

@@ -9,6 +9,7 @@
 #include "save/TLK2_CustomValue.hpp"
 #include "save/TLK2_GameObject.hpp"
 #include "save/TLK2_Transform.hpp"
+#include "save/detail/SavedRecords.hpp"
 
 namespace tlk2 {
 
@@ -47,6 +48,10 @@ class SlotDocument {
     parseInPlace(document, text.data(), text.size());
   }
 
+  // The document's root "TLK2": its first element when so named, else the
+  // first element of that name at the top (an empty node without one).
+  static pugi::xml_node rootOf(const pugi::xml_document& document);
+
   // Appends "CustomValuesGL", "LastMap" and "maps" to an empty root.
   static void makeEmptySlot(pugi::xml_node root);
   // Appends "Count", "Scene", "GameObjects", "maps", "CustomValues" and
@@ -77,8 +82,12 @@ class SlotDocument {
   // A "CU" record: fields from its "id", "type" and "value" children (a later
   // child of the same name wins; missing ones stay empty).
   static TLK2_CustomValue readValue(pugi::xml_node record);
+  // Sets the field of a "CU" record that a child named `name` holds; a child
+  // of another name changes nothing.
+  static void setValueField(TLK2_CustomValue& value, std::string_view name, std::string_view text);
   // An "IG_TR" record; flags other than "True" or "False" stay false.
   static TLK2_Transform readTransform(pugi::xml_node record);
+  static TLK2_Transform readTransform(const SavedRecord& record);
 
  private:
   struct MapEntry {

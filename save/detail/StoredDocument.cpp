@@ -10,7 +10,6 @@ namespace tlk2 {
 
 namespace {
 
-constexpr const char* kRootName = "TLK2";
 constexpr const char* kEmptyRootLiteral = "<TLK2></TLK2>";
 
 }  // namespace
@@ -59,10 +58,7 @@ void StoredDocument::load(TextBuffer xml) {
   SlotDocument::parseInPlace(*document_, parsedText_.data(), parsedText_.size());
 }
 
-pugi::xml_node StoredDocument::root() const {
-  pugi::xml_node root = document_->document_element();
-  return std::string_view(root.name()) == kRootName ? root : document_->child(kRootName);
-}
+pugi::xml_node StoredDocument::root() const { return SlotDocument::rootOf(*document_); }
 
 std::string StoredDocument::text(const std::vector<SlotDocument::StreamedSection>& streamed) const {
   return SlotDocument::serialise(*document_, streamed);

@@ -117,6 +117,64 @@ TEST_F(LoadMapTest, LoadGameRestoresTheSlotAsItWasWhenTheLoadBegan) {
   EXPECT_EQ(loadedObjects()->childCount(), 2u);
 }
 
+// A slot of the form the save system writes is read without a tree; every
+// other form of the same content (a "LastMap" after the maps, comments,
+// CDATA, attributes, a declaration, character references) restores the same.
+TEST_F(LoadMapTest, EveryFormOfTheSameSlotRestoresTheSame) {
+  const auto slot = [](const std::string& start, const std::string& firstName, const std::string& record,
+                       const std::string& lastMapAfter) {
+    return start + "<TLK2><CustomValuesGL><CU><id>Wood</id><type>int</type><value>7</value></CU></CustomValuesGL>" +
+           (lastMapAfter.empty() ? "<LastMap>World</LastMap>" : "") +
+           "<maps><Map><MapName>Rock</MapName><Scene>Game</Scene><GameObjects><GO><RscName>Tree</RscName>"
+           "<ObjName>Rock tree</ObjName></GO></GameObjects></Map>\n"
+           "<Map>\n\t<MapName>World</MapName><Scene>Other</Scene><CustomValues><CU><id>totalCulture</id>"
+           "<type>int</type><value>3</value></CU></CustomValues><GameObjects>\n\t\t<" +
+           record + "><ID>0</ID><RscName>Tree</RscName><PosX>1.5</PosX><PosY> 0</PosY><PosZ>-3.25</PosZ><ObjName>" +
+           firstName +
+           "</ObjName><MaterialColor>FF800080</MaterialColor></GO><GO><ID>1</ID><RscName>Tree</RscName>"
+           "<PosX>7</PosX><ObjName>Tree 2</ObjName><ObjName>Tree &lt;2&gt;</ObjName></GO></GameObjects>"
+           "<Transforms><IG_TR><ID>door1</ID><LocPos>False</LocPos><PosX>2</PosX><PosY>0</PosY><PosZ>4</PosZ>"
+           "</IG_TR></Transforms></Map></maps>" +
+           lastMapAfter + "</TLK2>\n";
+  };
+  const struct {
+    const char* form;
+    std::string xml;
+  } forms[] = {
+      {"as the save system writes it", slot("", "Tree &amp; 1", "GO", "")},
+      {"the last map named after the maps", slot("", "Tree &amp; 1", "GO", "<LastMap>World</LastMap>")},
+      {"character references", slot("", "Tree &#38; 1", "GO", "")},
+      {"a hexadecimal character reference", slot("", "Tree &#x26; 1", "GO", "")},
+      {"a declaration", slot("<?xml version=\"1.0\"?>", "Tree &amp; 1", "GO", "")},
+      {"a comment", slot("<!-- kept by hand -->", "Tree &amp; 1", "GO", "")},
+      {"CDATA", slot("", "<![CDATA[Tree & 1]]>", "GO", "")},
+      {"an attribute", slot("", "Tree &amp; 1", "GO kind=\"tree\"", "")},
+      {"an attribute and the last map after the maps",
+       slot("", "Tree &amp; 1", "GO kind=\"tree\"", "<LastMap>World</LastMap>")},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.form);
+    open("Game");
+    selectSlot();
+    writeSlot(form.xml);
+    manager->LoadGame();
+    step();
+    ASSERT_EQ(world.activeSceneName(), "Other");
+    EXPECT_EQ(manager->getIntGlobal("Wood"), 7);
+    EXPECT_EQ(manager->getInt("totalCulture"), 3);
+    ASSERT_NE(loadedObjects(), nullptr);
+    ASSERT_EQ(loadedObjects()->childCount(), 2u);
+    const host::GameObject& first = *loadedObjects()->child(0);
+    EXPECT_EQ(first.name(), "Tree & 1");
+    EXPECT_EQ(first.transform().position(), (core::Vec3{1.5f, 0.f, -3.25f}));
+    EXPECT_EQ(first.getComponent<host::Renderer>()->material()->color(),
+              (core::RgbaF{1.f, 128.f / 255.f, 0.f, 128.f / 255.f}));
+    EXPECT_EQ(loadedObjects()->child(1)->name(), "Tree <2>");
+    EXPECT_NEAR(world.find("Door")->transform().position().x, 2.f, 1e-4f);
+    EXPECT_EQ(world.find("TLK2_Loader"), nullptr);
+  }
+}
+
 TEST_F(LoadMapTest, LoadAsMapRestoresWithoutReadingGlobalsAgain) {
   saveWorldInOther();
   open("Game");
