@@ -214,67 +214,89 @@ void LoaderRestore(benchmark::State& state) {
 
 // A record's fields in the order the save writes them, each read once.
 struct ObjectRecord {
-  const char* resource = "";
-  const char* name = "";
+  std::string_view resource, name, colour;
   core::Vec3 position, rotation, scale;
-  const char* colour = "";
 };
 
-float parsedFloat(const char* text) {
+float parsedFloat(std::string_view text) {
   float value = 0.f;
-  std::from_chars(text, text + std::strlen(text), value);
+  std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
 
-ObjectRecord readRecord(pugi::xml_node record) {
-  ObjectRecord read;
-  pugi::xml_node field = record.first_child().next_sibling();  // past "ID"
-  const auto next = [&field] {
-    const char* text = field.text().get();
-    field = field.next_sibling();
-    return text;
-  };
-  read.resource = next();
-  for (core::Vec3* vector : {&read.position, &read.rotation, &read.scale}) {
-    vector->x = parsedFloat(next());
-    vector->y = parsedFloat(next());
-    vector->z = parsedFloat(next());
+// The "GO" records of a plain slot text, found by their tags and read field
+// by field in the order they are written, trusting the text to be what the
+// save wrote (no escapes, no other markup): the least reading a restore needs.
+class ObjectRecords {
+ public:
+  explicit ObjectRecords(std::string_view text) : text_(text), at_(text.find("<GO>")) {}
+
+  bool next(ObjectRecord& record) {
+    if (at_ == std::string_view::npos) return false;
+    at_ += 4;
+    field();  // "ID"
+    record.resource = field();
+    for (core::Vec3* vector : {&record.position, &record.rotation, &record.scale}) {
+      vector->x = parsedFloat(field());
+      vector->y = parsedFloat(field());
+      vector->z = parsedFloat(field());
+    }
+    record.name = field();
+    record.colour = field();
+    at_ = text_.find("<GO>", at_);
+    return true;
   }
-  read.name = next();
-  read.colour = next();
-  return read;
+
+ private:
+  // The text of the next field: from past its start tag to its end tag.
+  std::string_view field() {
+    const std::size_t begin = text_.find('>', at_) + 1;
+    const std::size_t end = text_.find('<', begin);
+    at_ = text_.find('>', end) + 1;
+    return text_.substr(begin, end - begin);
+  }
+
+  std::string_view text_;
+  std::size_t at_;
+};
+
+// Creates the object a record describes under `container`, with what the
+// restore gives each: name, placement and colour.
+void createObject(host::World& world, host::GameObject& container, const ObjectRecord& record) {
+  host::GameObject& tree = *world.instantiate(std::string(record.resource));
+  tree.setParent(&container, true);
+  tree.setName(std::string(record.name));
+  host::Transform& placement = tree.transform();
+  placement.setPosition(record.position);
+  placement.setRotation(core::eulerToQuat(record.rotation));
+  placement.setLocalScale(record.scale);
+  const auto colour = core::parseHtmlColor("#" + std::string(record.colour));
+  host::Renderer* renderer = tree.getComponent<host::Renderer>();
+  if (colour && renderer != nullptr) renderer->materials().front()->setColor(*colour);
 }
 
-// The slot read, deciphered and parsed once, and its objects created under one
-// container with what the restore gives each: name, placement and colour,
-// each record's fields read once in the order they are written.
+// What every restore does, done plainly: the slot read and deciphered into a
+// kept buffer and written to the work file, its object records read in one
+// pass over the text, their objects created under one container, and the
+// scene told that the load has finished.
 void LoaderRestore_Floor(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
   const std::string slot = bench.manager().SelectedFilePath;
   const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
+  const std::string cache = bench.world().paths().temporaryCache.string();
+  tlk2::TextBuffer plain;
   for (auto _ : state) {
     state.PauseTiming();
     bench.open("Blank");
     state.ResumeTiming();
-    pugi::xml_document document;
-    std::string plain = cipher.decryptInPlace(tlk2::FileText::read(slot));
-    tlk2::SlotDocument::parseInPlace(document, plain);
+    tlk2::WorkFile work(cache, tlk2::WorkFile::kLowestNumber);
+    cipher.decryptFile(slot, plain);
+    work.write(plain.view());
     host::GameObject& container = bench.world().createObject("LoadedObjects");
-    const pugi::xml_node entry = document.child("TLK2").child("maps").first_child();
-    for (const pugi::xml_node node : entry.child("GameObjects").children()) {
-      const ObjectRecord record = readRecord(node);
-      host::GameObject& tree = *bench.world().instantiate(record.resource);
-      tree.setParent(&container, true);
-      tree.setName(record.name);
-      host::Transform& placement = tree.transform();
-      placement.setPosition(record.position);
-      placement.setRotation(core::eulerToQuat(record.rotation));
-      placement.setLocalScale(record.scale);
-      const auto colour = core::parseHtmlColor(std::string("#") + record.colour);
-      host::Renderer* renderer = tree.getComponent<host::Renderer>();
-      if (colour && renderer != nullptr) renderer->materials().front()->setColor(*colour);
-    }
+    ObjectRecords records(plain.view());
+    for (ObjectRecord record; records.next(record);) createObject(bench.world(), container, record);
+    tlk2::Tallykeep2::BroadcastAll("OnLoadingFinished");
     bench.world().step(0.02f);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -371,35 +393,19 @@ double peakGrowth(const Setup& setup, const Operation& operation) {
   return growth;
 }
 
-// What the restore gives one saved object, taken from the slot beforehand.
-struct SavedObject {
-  std::string resource, name, colour;
-  core::Vec3 position, rotation, scale;
-};
-
-// A world left for "Blank" with the saved objects of its slot at hand.
+// A world left for "Blank" with its slot's object records at hand.
 struct ObjectsToCreate {
   std::unique_ptr<BenchWorld> bench;
-  std::vector<SavedObject> objects;
+  std::string text;
+  std::vector<ObjectRecord> objects;
 };
 
-// The objects a restore of `objects` creates, made from values at hand: the
-// memory the restored objects themselves take.
+// The objects a restore creates, made from records at hand: the memory the
+// restored objects themselves take.
 void createObjects(ObjectsToCreate& prepared) {
   host::World& world = prepared.bench->world();
   host::GameObject& container = world.createObject("LoadedObjects");
-  for (const SavedObject& saved : prepared.objects) {
-    host::GameObject& tree = *world.instantiate(saved.resource);
-    tree.setParent(&container, true);
-    tree.setName(saved.name);
-    host::Transform& placement = tree.transform();
-    placement.setPosition(saved.position);
-    placement.setRotation(core::eulerToQuat(saved.rotation));
-    placement.setLocalScale(saved.scale);
-    const auto colour = core::parseHtmlColor("#" + saved.colour);
-    host::Renderer* renderer = tree.getComponent<host::Renderer>();
-    if (colour && renderer != nullptr) renderer->materials().front()->setColor(*colour);
-  }
+  for (const ObjectRecord& record : prepared.objects) createObject(world, container, record);
   world.step(0.02f);
 }
 
@@ -429,15 +435,9 @@ void reportMemory(int objects) {
   const auto objectsAtHand = [&savedAndLeft] {
     auto prepared = std::make_unique<ObjectsToCreate>();
     prepared->bench = savedAndLeft();
-    pugi::xml_document document;
-    std::string plain = tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(prepared->bench->manager().SelectedFilePath));
-    tlk2::SlotDocument::parseInPlace(document, plain);
-    const pugi::xml_node entry = document.child("TLK2").child("maps").first_child();
-    for (const pugi::xml_node node : entry.child("GameObjects").children()) {
-      const ObjectRecord record = readRecord(node);
-      prepared->objects.push_back(
-          {record.resource, record.name, record.colour, record.position, record.rotation, record.scale});
-    }
+    prepared->text = tlk2::Tallykeep2::Decrypt(tlk2::FileText::read(prepared->bench->manager().SelectedFilePath));
+    ObjectRecords records(prepared->text);
+    for (ObjectRecord record; records.next(record);) prepared->objects.push_back(record);
     return prepared;
   };
   const double restoredObjects = peakGrowth(objectsAtHand, createObjects);

@@ -238,6 +238,7 @@ LoadPlan LoadPlan::readFor(const std::string& operation, const std::string& file
     // One pass over the document; answers whether another is needed.
     const auto pass = [&](Wanted taking) {
       plan.clearContent();
+      plan.records_.reserveFor(text.size());
       if (!parsed) {
         Builder builder(plan, taking);
         if (XmlEvents::readPlain(text.view(), builder)) return builder.needsSecondPass();

@@ -40,6 +40,13 @@ FieldName fieldNamed(std::string_view name) {
   return FieldName::Other;
 }
 
+void SavedRecords::reserveFor(std::size_t textBytes) {
+  // The fields' texts are shorter than the text they stand in; there is a
+  // word for every eight bytes of it (fields written by the save take more).
+  texts_.reserve(textBytes);
+  words_.reserve(textBytes / 8);
+}
+
 void SavedRecords::beginRecord(bool element) {
   begun_ = words_.size();
   words_.push_back(element ? kElementBit : 0);

@@ -53,6 +53,9 @@ struct SavedRecord {
 // per record and per field a 32-bit word, the fields' texts back to back.
 class SavedRecords {
  public:
+  // Room for the records of a text of `textBytes` bytes, so that they are
+  // never moved while they grow (only what they fill becomes resident).
+  void reserveFor(std::size_t textBytes);
   void beginRecord(bool element);
   // Adds a field to the record begun last.
   void addField(FieldName name, std::string_view text);
