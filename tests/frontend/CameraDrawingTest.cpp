@@ -151,7 +151,10 @@ TEST_F(CameraDrawingTest, AViewportPaintsAndDrawsInsideItselfAlone) {
   }
 }
 
-TEST_F(CameraDrawingTest, TheScreenPointOfADrawnCubesCentreLandsOnTheCube) {
+// Between the world and the picture both ways: a cube's screen point lands on
+// the drawn cube, and the ray back through the middle of the pixels where the
+// cube is drawn passes through the cube's centre.
+TEST_F(CameraDrawingTest, TheScreenPointOfADrawnCubesCentreLandsOnTheCubeAndTheRayBackPassesThroughIt) {
   struct Case {
     const char* name;
     bool orthographic;
@@ -160,9 +163,13 @@ TEST_F(CameraDrawingTest, TheScreenPointOfADrawnCubesCentreLandsOnTheCube) {
   };
   const Case cases[] = {
       {"perspective", false, {0.f, 0.f, 1.f, 1.f}, {1.5f, -0.8f, 6.f}},
+      {"perspective, nearer the top", false, {0.f, 0.f, 1.f, 1.f}, {1.2f, 0.7f, 7.f}},
       {"perspective in a viewport", false, {0.5f, 0.f, 0.5f, 0.75f}, {-1.2f, 0.9f, 7.f}},
+      {"perspective in a raised viewport", false, {0.f, 0.3f, 0.6f, 0.7f}, {-0.8f, -0.6f, 6.f}},
       {"orthographic", true, {0.f, 0.f, 1.f, 1.f}, {-3.f, 1.f, 9.f}},
+      {"orthographic, far off", true, {0.f, 0.f, 1.f, 1.f}, {2.5f, -1.f, 20.f}},
       {"orthographic in a viewport", true, {0.25f, 0.25f, 0.5f, 0.5f}, {2.f, -1.5f, 3.f}},
+      {"orthographic in a wide viewport", true, {0.4f, 0.f, 0.6f, 0.6f}, {-1.5f, 1.2f, 4.f}},
   };
   host::Camera& camera = addSolidCamera(kBlack);
   camera.orthographicSize = 3.f;
@@ -176,33 +183,6 @@ TEST_F(CameraDrawingTest, TheScreenPointOfADrawnCubesCentreLandsOnTheCube) {
     EXPECT_TRUE(reddish(seen(c.cube)));
     const core::Vec3 beside = c.cube + core::Vec3{c.cube.x > 0.f ? -1.2f : 1.2f, 0.f, 0.f};
     EXPECT_FALSE(reddish(seen(beside))) << "a cube's width away is not the cube";
-  }
-}
-
-// From the picture back to the world: the ray through the middle of the
-// pixels where the cube is drawn passes through the cube's centre.
-TEST_F(CameraDrawingTest, TheRayThroughTheDrawnCubesMiddlePassesThroughTheCube) {
-  struct Case {
-    const char* name;
-    bool orthographic;
-    host::Rect rect;
-    core::Vec3 cube;
-  };
-  const Case cases[] = {
-      {"perspective", false, {0.f, 0.f, 1.f, 1.f}, {1.2f, 0.7f, 7.f}},
-      {"perspective in a viewport", false, {0.f, 0.3f, 0.6f, 0.7f}, {-0.8f, -0.6f, 6.f}},
-      {"orthographic", true, {0.f, 0.f, 1.f, 1.f}, {2.5f, -1.f, 20.f}},
-      {"orthographic in a viewport", true, {0.4f, 0.f, 0.6f, 0.6f}, {-1.5f, 1.2f, 4.f}},
-  };
-  host::Camera& camera = addSolidCamera(kBlack);
-  camera.orthographicSize = 3.f;
-  host::GameObject& cube = addCube(core::Vec3::zero(), kRed);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    camera.orthographic = c.orthographic;
-    camera.rect = c.rect;
-    cube.transform().setPosition(c.cube);
-    drawFrame(display);
     // Inside the viewport alone: outside it the last case's picture stays.
     const host::Rect viewport = camera.pixelRect();
     const host::Texture& picture = screen();
@@ -218,9 +198,8 @@ TEST_F(CameraDrawingTest, TheRayThroughTheDrawnCubesMiddlePassesThroughTheCube) 
     }
     ASSERT_GT(count, 20) << "the cube is drawn";
     const host::Ray ray = camera.screenPointToRay({sumX / static_cast<float>(count), sumY / static_cast<float>(count), 0.f});
-    const core::Vec3 toCube = c.cube - ray.origin;
-    const core::Vec3 closest = ray.getPoint(core::Vec3::dot(toCube, ray.direction));
-    EXPECT_LT((closest - c.cube).magnitude(), 0.15f) << "a cube is 1 wide";
+    const core::Vec3 closest = ray.getPoint(core::Vec3::dot(c.cube - ray.origin, ray.direction));
+    EXPECT_LT((closest - c.cube).magnitude(), 0.15f) << "the ray back passes within a seventh of the cube's width of its centre";
   }
 }
 
