@@ -29,6 +29,7 @@
 #include "host/ui/EventSystem.hpp"
 #include "host/ui/Text.hpp"
 #include "tests/frontend/FrontendFixture.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -193,40 +194,54 @@ TEST_F(FrontendTest, ARunThatDrawsOnlyItsCapturesDrawsTheSceneWhenAThumbnailIsTa
   EXPECT_GT(centre.r, 2 * centre.g) << "the crate in the capture";
 }
 
-TEST_F(FrontendTest, RecordedFramesDecodeToTheDrawnFramesInTheirOwnFilesTheLastOnesToo) {
+struct RecordCase {
+  const char* name;
+  int every;
+  int frames;
+};
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+
+class FrontendRecordingTest : public FrontendTest, public testing::WithParamInterface<RecordCase> {};
+
+TEST_P(FrontendRecordingTest, RecordedFramesDecodeToTheDrawnFramesInTheirOwnFilesTheLastOnesToo) {
+  const RecordCase& c = GetParam();
+  frontend::FrontendOptions recording = options();
+  recording.record = dataDir.path() / "frames";
+  recording.recordEvery = c.every;
+  frontend::Frontend display(world, recording);
   addCamera();
   host::GameObject& crate = addBox("Crate", {0.f, 0.f, 6.f}, {0.9f, 0.1f, 0.1f, 1.f});
-  struct Case {
-    int every;
-    int frames;
-  };
-  // Fewer, as many and more recorded frames than are read back at once.
-  for (const Case c : {Case{2, 3}, Case{1, 2}, Case{1, 7}, Case{3, 8}}) {
-    SCOPED_TRACE(testing::Message() << "every " << c.every << ", " << c.frames << " frames");
-    frontend::FrontendOptions recording = options();
-    recording.record = dataDir.path() / ("frames-" + std::to_string(c.every) + "-" + std::to_string(c.frames));
-    recording.recordEvery = c.every;
-    frontend::Frontend display(world, recording);
-    std::vector<host::Texture> drawn;
-    std::set<std::string> expected;
-    for (int frame = 0; frame < c.frames; ++frame) {
-      crate.transform().setPosition({static_cast<float>(frame) * 0.4f - 1.f, 0.f, 6.f});
-      drawFrame(display);
-      drawn.push_back(screen());
-      if (frame % c.every == 0) expected.insert(frontend::record::PngRecorder::fileName(frame));
-    }
-    display.finishRecording();
-    std::set<std::string> written;
-    for (const auto& entry : std::filesystem::directory_iterator(*recording.record))
-      written.insert(entry.path().filename().string());
-    EXPECT_EQ(written, expected);
-    for (int frame = 0; frame < c.frames; frame += c.every) {
-      SCOPED_TRACE(frame);
-      const host::Texture picture = decodedPng(*recording.record / frontend::record::PngRecorder::fileName(frame));
-      expectSamePicture(picture, drawn[static_cast<std::size_t>(frame)]);
-    }
+  std::vector<host::Texture> drawn;
+  std::set<std::string> expected;
+  for (int frame = 0; frame < c.frames; ++frame) {
+    crate.transform().setPosition({static_cast<float>(frame) * 0.8f - 2.f, 0.f, 6.f});
+    drawFrame(display);
+    drawn.push_back(screen());
+    if (frame % c.every == 0) expected.insert(frontend::record::PngRecorder::fileName(frame));
   }
+  display.finishRecording();
+  std::set<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(*recording.record))
+    written.insert(entry.path().filename().string());
+  EXPECT_EQ(written, expected);
+  for (int frame = 0; frame < c.frames; frame += c.every) {
+    SCOPED_TRACE(frame);
+    const host::Texture picture = decodedPng(*recording.record / frontend::record::PngRecorder::fileName(frame));
+    expectSamePicture(picture, drawn[static_cast<std::size_t>(frame)]);
+  }
+  const core::Vec3 first = host::Camera::main(world)->worldToScreenPoint({-2.f, 0.f, 6.f});
+  const int x = static_cast<int>(first.x), y = kHeight - 1 - static_cast<int>(first.y);
+  EXPECT_FALSE(near(drawn.front().getPixel(x, y), drawn.back().getPixel(x, y), 20)) << "the crate has moved on";
 }
+
+// Fewer, as many and more recorded frames than are read back at once.
+const RecordCase kRecordCases[] = {
+    {"EverySecondOfThree", 2, 3},
+    {"EachOfTwo", 1, 2},
+    {"EachOfSeven", 1, 7},
+    {"EveryThirdOfEight", 3, 8},
+};
+INSTANTIATE_TEST_SUITE_P(Runs, FrontendRecordingTest, testing::ValuesIn(kRecordCases), testing_support::CaseName());
 
 TEST_F(FrontendTest, ACaptureDuringARecordingHoldsTheFrameDrawnLastNotOneStillBeingRecorded) {
   frontend::FrontendOptions recording = options();
