@@ -169,8 +169,8 @@ bool TLK2_Manager::checkIfMapExists(const std::string& mapName) {
     message("Action not allowed: Please select a file before, this action will return false.");
     return false;
   }
-  const StoredDocument slot = openSelectedSlot("checkIfMapExists", WorkFile::kReaderLimit);
-  return SlotDocument::mapExists(slot.root(), mapName);
+  return LoadPlan::holdsMap("checkIfMapExists", SelectedFilePath, Tallykeep2::cipher(),
+                            WorkFile::draw(WorkFile::kReaderLimit), mapName);
 }
 
 // --- slot-scope values ---------------------------------------------------------

@@ -35,7 +35,7 @@ class LoadPlan::Builder : public XmlHandler {
         break;
       case Role::RecordField:
         recordField_ = fieldNamed(name);
-        capture();
+        fieldAdded_ = false;
         break;
       case Role::Maps:
         plan_.maps_.emplace_back();
@@ -64,8 +64,12 @@ class LoadPlan::Builder : public XmlHandler {
       case Role::MapName:
       case Role::Scene:
       case Role::ValueField:
-      case Role::RecordField:
         if (!captured_) captured_.emplace(text);
+        break;
+      case Role::RecordField:
+        // Straight into the records: nothing else is added before the field ends.
+        if (!fieldAdded_) plan_.records_.addField(recordField_, text);
+        fieldAdded_ = true;
         break;
       case Role::GlobalValues:
         plan_.globalValues_.emplace_back();
@@ -98,6 +102,7 @@ class LoadPlan::Builder : public XmlHandler {
         break;
       case Role::MapName:
         currentMap_ = capturedText();
+        plan_.wantedMapFound_ |= wanted_ != Wanted::Nothing && currentMap_ == plan_.wantedMap_;
         break;
       case Role::Scene:
         if (inWantedMap()) plan_.scenes_.push_back(capturedText());
@@ -112,7 +117,7 @@ class LoadPlan::Builder : public XmlHandler {
         section().values.push_back(std::move(value_));
         break;
       case Role::RecordField:
-        plan_.records_.addField(recordField_, capturedText());
+        if (!fieldAdded_) plan_.records_.addField(recordField_, {});
         break;
       case Role::Record:
         plan_.records_.endRecord();
@@ -186,7 +191,8 @@ class LoadPlan::Builder : public XmlHandler {
   }
 
   bool inWantedMap() const {
-    if (wanted_ == Wanted::Nothing || (wanted_ == Wanted::LastMap && !lastMapSeen_)) return false;
+    if (wanted_ == Wanted::Nothing || wanted_ == Wanted::NameOnly || (wanted_ == Wanted::LastMap && !lastMapSeen_))
+      return false;
     return currentMap_ == plan_.wantedMap_;
   }
 
@@ -203,6 +209,7 @@ class LoadPlan::Builder : public XmlHandler {
   std::optional<std::string> captured_;  // the first text of the element captured
   std::string valueField_;
   FieldName recordField_ = FieldName::Other;
+  bool fieldAdded_ = false;  // whether the record field begun last has its text
   TLK2_CustomValue value_;
 };
 
@@ -217,7 +224,13 @@ LoadPlan LoadPlan::readGlobalValues(const std::string& operation, const std::str
   return readFor(operation, file, cipher, std::move(work), Wanted::Nothing, {});
 }
 
+bool LoadPlan::holdsMap(const std::string& operation, const std::string& file, const SlotCipher& cipher,
+                        WorkFile work, const std::string& mapName) {
+  return readFor(operation, file, cipher, std::move(work), Wanted::NameOnly, mapName).wantedMapFound_;
+}
+
 void LoadPlan::clearContent() {
+  wantedMapFound_ = false;
   lastMap_.clear();
   scenes_.clear();
   globalValues_.clear();

@@ -38,6 +38,9 @@ class LoadPlan {
   // document that cannot be read or parsed does.
   static LoadPlan read(const std::string& operation, const std::string& file, const SlotCipher& cipher,
                        WorkFile work, std::optional<std::string> wantedMap);
+  // Whether any entry of the slot's "maps" is named `mapName`, read the same way.
+  static bool holdsMap(const std::string& operation, const std::string& file, const SlotCipher& cipher,
+                       WorkFile work, const std::string& mapName);
   // The same, for the slot-scope values alone.
   static LoadPlan readGlobalValues(const std::string& operation, const std::string& file,
                                    const SlotCipher& cipher, WorkFile work);
@@ -57,7 +60,7 @@ class LoadPlan {
 
  private:
   class Builder;
-  enum class Wanted { LastMap, Named, Nothing };
+  enum class Wanted { LastMap, Named, NameOnly, Nothing };
   LoadPlan(std::string file, WorkFile work) : file_(std::move(file)), work_(std::move(work)) {}
   static LoadPlan readFor(const std::string& operation, const std::string& file, const SlotCipher& cipher,
                           WorkFile work, Wanted wanted, std::string wantedMap);
@@ -71,6 +74,7 @@ class LoadPlan {
   std::vector<TLK2_CustomValue> globalValues_;
   std::vector<Maps> maps_;
   SavedRecords records_;
+  bool wantedMapFound_ = false;  // an entry's "MapName" is the wanted map's
 };
 
 }  // namespace tlk2

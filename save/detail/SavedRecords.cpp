@@ -1,31 +1,16 @@
 #include "save/detail/SavedRecords.hpp"
 
-#include <array>
 #include <cassert>
-#include <utility>
 
 namespace tlk2 {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, FieldName>, 16> kNames{{
-    {"ID", FieldName::ID},
-    {"RscName", FieldName::RscName},
-    {"PosX", FieldName::PosX},
-    {"PosY", FieldName::PosY},
-    {"PosZ", FieldName::PosZ},
-    {"RotX", FieldName::RotX},
-    {"RotY", FieldName::RotY},
-    {"RotZ", FieldName::RotZ},
-    {"ScaleX", FieldName::ScaleX},
-    {"ScaleY", FieldName::ScaleY},
-    {"ScaleZ", FieldName::ScaleZ},
-    {"ObjName", FieldName::ObjName},
-    {"MaterialColor", FieldName::MaterialColor},
-    {"LocPos", FieldName::LocPos},
-    {"LocRot", FieldName::LocRot},
-    {"LocScale", FieldName::LocScale},
-}};
+// The field of an axis, `x` and the two after it, named prefix + "X", "Y" or "Z".
+FieldName axisField(std::string_view name, std::string_view prefix, FieldName x) {
+  if (!name.starts_with(prefix) || name.back() < 'X' || name.back() > 'Z') return FieldName::Other;
+  return static_cast<FieldName>(static_cast<int>(x) + (name.back() - 'X'));
+}
 
 // A field's word: its name in the low bits, the length of its text above.
 constexpr unsigned kNameBits = 5;
@@ -34,10 +19,29 @@ constexpr unsigned kElementBit = 1;
 
 }  // namespace
 
+// Told apart by length first: every record field is looked up by name.
 FieldName fieldNamed(std::string_view name) {
-  for (const auto& [text, field] : kNames)
-    if (text == name) return field;
-  return FieldName::Other;
+  switch (name.size()) {
+    case 2:
+      return name == "ID" ? FieldName::ID : FieldName::Other;
+    case 4:
+      if (const FieldName position = axisField(name, "Pos", FieldName::PosX); position != FieldName::Other)
+        return position;
+      return axisField(name, "Rot", FieldName::RotX);
+    case 6:
+      if (name == "LocPos") return FieldName::LocPos;
+      if (name == "LocRot") return FieldName::LocRot;
+      return axisField(name, "Scale", FieldName::ScaleX);
+    case 7:
+      if (name == "RscName") return FieldName::RscName;
+      return name == "ObjName" ? FieldName::ObjName : FieldName::Other;
+    case 8:
+      return name == "LocScale" ? FieldName::LocScale : FieldName::Other;
+    case 13:
+      return name == "MaterialColor" ? FieldName::MaterialColor : FieldName::Other;
+    default:
+      return FieldName::Other;
+  }
 }
 
 void SavedRecords::reserveFor(std::size_t textBytes) {

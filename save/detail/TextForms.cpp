@@ -1,5 +1,6 @@
 #include "save/detail/TextForms.hpp"
 
+#include <charconv>
 #include <string>
 
 #include "core/InvariantText.hpp"
@@ -15,6 +16,23 @@ Value parsed(const std::optional<Value>& value, std::string_view text, std::stri
   return *value;
 }
 
+// Digits with an optional sign and fraction, short enough that the value
+// cannot leave the float's range: the form saves write most numbers in,
+// which the general reader reads to the same value.
+bool isPlainDecimal(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  if (text.empty() || text.size() > 20 || text.front() == '.' || text.back() == '.') return false;
+  bool point = false;
+  for (const char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::int32_t TextForms::parseInteger(std::string_view text) {
@@ -22,6 +40,11 @@ std::int32_t TextForms::parseInteger(std::string_view text) {
 }
 
 float TextForms::parseFloating(std::string_view text) {
+  if (isPlainDecimal(text)) {
+    float value = 0.f;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  }
   return parsed(core::parseFloat(text), text, "a number");
 }
 
