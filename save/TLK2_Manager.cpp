@@ -22,6 +22,8 @@
 #include "save/detail/LoadPlan.hpp"
 #include "save/detail/SceneRestorer.hpp"
 #include "save/detail/SlotDocument.hpp"
+#include "save/detail/SlotEdit.hpp"
+#include "save/detail/SlotRewrite.hpp"
 #include "save/detail/StoredDocument.hpp"
 
 namespace tlk2 {
@@ -100,6 +102,12 @@ SaveFolder TLK2_Manager::folder() const {
 StoredDocument TLK2_Manager::openSelectedSlot(std::string operation, int numberLimit) const {
   return StoredDocument::open(std::move(operation), SelectedFilePath, Tallykeep2::cipher(),
                               WorkFile::draw(numberLimit));
+}
+
+void TLK2_Manager::rewriteSelectedSlot(std::string operation, const SlotEdit& edit) const {
+  SlotRewrite slot(std::move(operation), SelectedFilePath, Tallykeep2::cipher(),
+                   WorkFile::draw(WorkFile::kWriterLimit));
+  slot.write(edit, announceSaved);
 }
 
 void TLK2_Manager::currentMessage(std::string_view text) {
@@ -182,12 +190,9 @@ void TLK2_Manager::SaveGlobal() {
   }
   Tallykeep2::BroadcastAll("OnBeginSaving");
   const RaisedFlag running(saving);
-  StoredDocument slot = openSelectedSlot("SaveGlobal", WorkFile::kWriterLimit);
-  slot.guarded([&] {
-    SlotDocument::requireSlotSections(slot.root());
-    SlotDocument::replaceGlobalValues(slot.root(), lst_CustomValues);
-  });
-  slot.write(announceSaved);
+  SlotEdit edit;
+  edit.globalValues = &lst_CustomValues;
+  rewriteSelectedSlot("SaveGlobal", edit);
   currentMessage("Saved and encrypted: " + SaveFilePath);
   Tallykeep2::BroadcastAll("OnSavingFinished");
 }
@@ -246,17 +251,13 @@ void TLK2_Manager::SaveAsMap(const std::string& mapName) {
 
 void TLK2_Manager::saveMap(const std::string& mapName, bool withSlotValues, const std::string& reportedPath) {
   AskForInformation(false, "", 0);
-  StoredDocument slot = openSelectedSlot(withSlotValues ? "SaveGame" : "SaveAsMap", WorkFile::kWriterLimit);
-  const std::vector<SlotDocument::StreamedSection> streamed = slot.guarded([&] {
-    const pugi::xml_node root = slot.root();
-    SlotDocument::requireSlotSections(root);
-    if (withSlotValues) SlotDocument::replaceGlobalValues(root, lst_CustomValues);
-    auto records = SlotDocument::addStreamedMapEntry(root, mapName, world().activeSceneName(),
-                                                     {lst_map_CustomValues, lst_GameObjects, lst_Transform});
-    if (withSlotValues) SlotDocument::setLastMap(root, mapName);
-    return records;
-  });
-  slot.write(announceSaved, streamed);
+  const std::string scene = world().activeSceneName();
+  SlotEdit edit;
+  if (withSlotValues) edit.globalValues = &lst_CustomValues;
+  edit.map.emplace(
+      SlotEdit::MapEntry{mapName, scene, {lst_map_CustomValues, lst_GameObjects, lst_Transform}});
+  edit.marksLastMap = withSlotValues;
+  rewriteSelectedSlot(withSlotValues ? "SaveGame" : "SaveAsMap", edit);
   currentMessage("Saved and encrypted: " + reportedPath);
   Tallykeep2::BroadcastAll("OnSavingFinished");
 }
@@ -268,8 +269,8 @@ void TLK2_Manager::captureThumbnail() {
   try {
     asFileOperation("SaveGame", path, [&] {
       std::filesystem::create_directories(saves.savesPath() + "Thumbnails");
-      FileText::replaceAtomically(path,
-                                  host::ImageCodec::encodePng(world().service<host::Framebuffer>().capture()));
+      FileText::replaceAtomically(
+          path, host::ImageCodec::encodePng(world().service<host::Framebuffer>().capture()));
     });
   } catch (const SaveError& failed) {
     // The slot is in place by now: the save went through without its picture.

@@ -24,6 +24,7 @@ namespace tlk2 {
 class LoadPlan;
 class SaveFolder;
 class StoredDocument;
+struct SlotEdit;
 class TLK2_Loader;
 
 // The save manager of a scene: selects and lists slots, holds the typed values
@@ -106,6 +107,8 @@ class TLK2_Manager : public host::Component {
   void startWithTestFile();
   SaveFolder folder() const;
   StoredDocument openSelectedSlot(std::string operation, int numberLimit) const;
+  // Makes `edit` on the selected slot and writes it back.
+  void rewriteSelectedSlot(std::string operation, const SlotEdit& edit) const;
   // LoadGlobal reading from `opened` when that is the selected slot, already
   // read by the load under way, and from the file otherwise.
   void loadGlobal(const LoadPlan* read);

@@ -2,6 +2,8 @@
 
 #include "core/InvariantText.hpp"
 #include "save/SaveError.hpp"
+#include "save/detail/RecordFields.hpp"
+#include "save/detail/RecordText.hpp"
 #include "save/detail/TextForms.hpp"
 
 namespace tlk2 {
@@ -46,87 +48,16 @@ float* floatField(TLK2_Transform& transform, FieldName name) {
   }
 }
 
-// The fields of each record, in the order they are stored, as name and text.
-template <class Field>
-void visitFields(const TLK2_GameObject& object, Field&& field) {
-  field("ID", core::formatInt(object.id));
-  field("RscName", object.rsc_Name);
-  field("PosX", core::formatFloat(object.pos_X));
-  field("PosY", core::formatFloat(object.pos_Y));
-  field("PosZ", core::formatFloat(object.pos_Z));
-  field("RotX", core::formatFloat(object.rot_X));
-  field("RotY", core::formatFloat(object.rot_Y));
-  field("RotZ", core::formatFloat(object.rot_Z));
-  field("ScaleX", core::formatFloat(object.scale_X));
-  field("ScaleY", core::formatFloat(object.scale_Y));
-  field("ScaleZ", core::formatFloat(object.scale_Z));
-  field("ObjName", object.obj_Name);
-  field("MaterialColor", core::formatColorHex(object.mat_clr));
-}
-
-template <class Field>
-void visitFields(const TLK2_Transform& transform, Field&& field) {
-  field("ID", transform.id);
-  field("LocPos", core::formatBool(transform.pos_local));
-  field("PosX", core::formatFloat(transform.pos_X));
-  field("PosY", core::formatFloat(transform.pos_Y));
-  field("PosZ", core::formatFloat(transform.pos_Z));
-  field("LocRot", core::formatBool(transform.rot_local));
-  field("RotX", core::formatFloat(transform.rot_X));
-  field("RotY", core::formatFloat(transform.rot_Y));
-  field("RotZ", core::formatFloat(transform.rot_Z));
-  field("LocScale", core::formatBool(transform.scale_local));
-  field("ScaleX", core::formatFloat(transform.scale_X));
-  field("ScaleY", core::formatFloat(transform.scale_Y));
-  field("ScaleZ", core::formatFloat(transform.scale_Z));
-}
-
-const char* recordName(const TLK2_GameObject&) { return "GO"; }
-const char* recordName(const TLK2_Transform&) { return "IG_TR"; }
-
-// Text as the serialiser writes character data: up to its first NUL, with
-// "&", "<", ">" and the control characters other than tab, line feed and
-// carriage return as references.
-void appendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code == 0) return;
-    if (c == '&') {
-      out += "&amp;";
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else if (code < 32 && c != '\t' && c != '\n' && c != '\r') {
-      out += "&#";
-      out += static_cast<char>('0' + code / 10);
-      out += static_cast<char>('0' + code % 10);
-      out += ';';
-    } else {
-      out += c;
-    }
-  }
-}
-
-// One record as the serialiser writes it `depth` tabs in: the record's tag on
-// its own lines around one line per field.
 template <class Record>
-void writeRecord(std::string& out, int depth, const Record& record) {
-  const auto indent = static_cast<std::size_t>(depth);
-  const char* name = recordName(record);
-  out.append(indent, '\t').append("<").append(name).append(">\n");
-  visitFields(record, [&](const char* field, std::string_view text) {
-    out.append(indent + 1, '\t').append("<").append(field).append(">");
-    appendEscaped(out, text);
-    out.append("</").append(field).append(">\n");
-  });
-  out.append(indent, '\t').append("</").append(name).append(">\n");
+void appendRecord(pugi::xml_node parent, const Record& record) {
+  pugi::xml_node node = parent.append_child(recordName(record));
+  visitFields(record, [&](const char* name, const auto& value) { appendText(node, name, fieldText(value)); });
 }
 
 template <class Record>
 SlotDocument::StreamedSection streamed(pugi::xml_node section, const std::vector<Record>& records) {
   return {section, [&records](std::string& out, int depth) {
-            for (const Record& record : records) writeRecord(out, depth, record);
+            for (const Record& record : records) RecordText::appendRecord(out, depth, record);
           }};
 }
 
@@ -202,7 +133,8 @@ std::string SlotDocument::serialise(const pugi::xml_document& document) {
 // Each streamed section gets a comment in place of its records (parsing drops
 // comments, so every comment in the text is one of these); the text is
 // written around them and each comment's line is replaced by the records.
-std::string SlotDocument::serialise(const pugi::xml_document& document, const std::vector<StreamedSection>& streamed) {
+std::string SlotDocument::serialise(const pugi::xml_document& document,
+                                    const std::vector<StreamedSection>& streamed) {
   std::vector<pugi::xml_node> markers;
   for (const StreamedSection& records : streamed) {
     pugi::xml_node section = records.section;
@@ -338,20 +270,15 @@ bool SlotDocument::mapExists(pugi::xml_node root, std::string_view mapName) {
 }
 
 void SlotDocument::appendValue(pugi::xml_node parent, const TLK2_CustomValue& value) {
-  pugi::xml_node record = parent.append_child("CU");
-  appendText(record, "id", value.Id);
-  appendText(record, "type", value.Type);
-  appendText(record, "value", value.Value);
+  appendRecord(parent, value);
 }
 
 void SlotDocument::appendGameObject(pugi::xml_node parent, const TLK2_GameObject& object) {
-  pugi::xml_node record = parent.append_child("GO");
-  visitFields(object, [&](const char* name, std::string_view text) { appendText(record, name, text); });
+  appendRecord(parent, object);
 }
 
 void SlotDocument::appendTransform(pugi::xml_node parent, const TLK2_Transform& transform) {
-  pugi::xml_node record = parent.append_child("IG_TR");
-  visitFields(transform, [&](const char* name, std::string_view text) { appendText(record, name, text); });
+  appendRecord(parent, transform);
 }
 
 TLK2_CustomValue SlotDocument::readValue(pugi::xml_node record) {

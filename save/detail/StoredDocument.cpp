@@ -66,14 +66,17 @@ std::string StoredDocument::text(const std::vector<SlotDocument::StreamedSection
 
 void StoredDocument::write(const std::function<void(const std::string& workPath)>& saved,
                            const std::vector<SlotDocument::StreamedSection>& streamed) const {
-  guarded([&] {
-    work_.removeStaleBeside();
-    std::string xml = text(streamed);
-    work_.write(xml);
-    if (saved) saved(work_.path());
-    FileText::replaceAtomically(file_, cipher_->encryptInPlace(std::move(xml)));
-    work_.remove();
-  });
+  guarded([&] { writeText(work_, file_, *cipher_, text(streamed), saved); });
+}
+
+void StoredDocument::writeText(WorkFile& work, const std::string& file, const SlotCipher& cipher,
+                               std::string xml,
+                               const std::function<void(const std::string& workPath)>& saved) {
+  work.removeStaleBeside();
+  work.write(xml);
+  if (saved) saved(work.path());
+  FileText::replaceAtomically(file, cipher.encryptInPlace(std::move(xml)));
+  work.remove();
 }
 
 }  // namespace tlk2

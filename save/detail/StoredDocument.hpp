@@ -27,7 +27,8 @@ class StoredDocument {
   // through the work file; `file` is where write() will store it.
   static StoredDocument create(std::string operation, std::string file, const SlotCipher& cipher,
                                WorkFile work);
-  // A document parsed from plain XML text (a tool importing a slot).
+  // A document parsed from plain XML text (a tool importing a slot, a save
+  // rewriting a slot it cannot keep as text).
   static StoredDocument fromText(std::string operation, std::string file, const SlotCipher& cipher,
                                  WorkFile work, const std::string& xml);
 
@@ -46,6 +47,9 @@ class StoredDocument {
   // the stored file atomically.
   void write(const std::function<void(const std::string& workPath)>& saved = {},
              const std::vector<SlotDocument::StreamedSection>& streamed = {}) const;
+  // The same for a document's text: `xml` is released as it is enciphered.
+  static void writeText(WorkFile& work, const std::string& file, const SlotCipher& cipher, std::string xml,
+                        const std::function<void(const std::string& workPath)>& saved);
 
   // Runs `work` on the document; a SaveError it throws becomes a SaveFileError
   // naming this operation and file.

@@ -1,0 +1,39 @@
+#include "save/detail/SlotRewrite.hpp"
+
+#include <utility>
+
+#include "save/SaveError.hpp"
+#include "save/detail/FileText.hpp"
+
+namespace tlk2 {
+
+SlotRewrite::SlotRewrite(std::string operation, std::string file, const SlotCipher& cipher, WorkFile work)
+    : operation_(std::move(operation)), file_(std::move(file)), cipher_(cipher) {
+  asFileOperation(operation_, file_, [&] {
+    text_ = cipher_.decryptInPlace(FileText::read(file_));
+    outline_ = SlotOutline::find(text_);
+    if (outline_ && outline_->hasSlotSections()) {
+      work.write(text_);
+      work_.emplace(std::move(work));
+      return;
+    }
+    outline_.reset();
+    parsed_.emplace(StoredDocument::fromText(operation_, file_, cipher_, std::move(work), text_));
+    std::string().swap(text_);
+  });
+}
+
+void SlotRewrite::write(const SlotEdit& edit, const std::function<void(const std::string& workPath)>& saved) {
+  if (parsed_) {
+    parsed_->write(saved, parsed_->guarded([&] { return edit.applyTo(parsed_->root()); }));
+    return;
+  }
+  asFileOperation(operation_, file_, [&] {
+    std::string rewritten = edit.rewrite(text_, *outline_);
+    outline_.reset();
+    std::string().swap(text_);
+    StoredDocument::writeText(*work_, file_, cipher_, std::move(rewritten), saved);
+  });
+}
+
+}  // namespace tlk2
