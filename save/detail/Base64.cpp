@@ -98,12 +98,22 @@ std::size_t checkedPadding(std::string_view text) {
 }  // namespace
 
 std::string Base64::encode(std::string_view bytes) {
-  std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-  const int written =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                      reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-  text.resize(static_cast<std::size_t>(written));
+  std::string text;
+  text.reserve(encodedSize(bytes.size()));
+  encodeInPieces(bytes, [&text](std::string_view piece) { text.append(piece); });
   return text;
+}
+
+void Base64::encodeInPieces(std::string_view bytes, const std::function<void(std::string_view)>& write) {
+  // Whole groups of three bytes per piece, so that only the last one is padded.
+  constexpr std::size_t kPieceBytes = 3 * 4096;
+  std::array<unsigned char, encodedSize(kPieceBytes) + 1> text;  // and the NUL the encoder adds
+  for (std::size_t done = 0; done < bytes.size(); done += kPieceBytes) {
+    const std::string_view piece = bytes.substr(done, kPieceBytes);
+    const int written = EVP_EncodeBlock(text.data(), reinterpret_cast<const unsigned char*>(piece.data()),
+                                        static_cast<int>(piece.size()));
+    write(std::string_view(reinterpret_cast<const char*>(text.data()), static_cast<std::size_t>(written)));
+  }
 }
 
 std::string Base64::decode(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,11 @@ namespace tlk2 {
 class Base64 {
  public:
   static std::string encode(std::string_view bytes);
+  // The same text handed to `write` in pieces of a few kibibytes, so that no
+  // buffer holds all of it.
+  static void encodeInPieces(std::string_view bytes, const std::function<void(std::string_view)>& write);
+  // The length of the text of `bytes` bytes.
+  static constexpr std::size_t encodedSize(std::size_t bytes) { return 4 * ((bytes + 2) / 3); }
   // Strict: only the alphabet, a length that is a multiple of 4, padding only at
   // the end; white space only after the text, where it is read past. Throws
   // CipherError otherwise.

@@ -174,12 +174,17 @@ void FileText::writeOwnerOnly(const std::filesystem::path& file, std::string_vie
 }
 
 void FileText::replaceAtomically(const std::filesystem::path& file, std::string_view text) {
-  requireStorable("cannot replace", file, text.size());
+  replaceAtomically(file, text.size(), [text](const Descriptor& out) { out.writeAll(text); });
+}
+
+void FileText::replaceAtomically(const std::filesystem::path& file, std::size_t size,
+                                 const std::function<void(const Descriptor& out)>& write) {
+  requireStorable("cannot replace", file, size);
   removeStalePartials(folderOf(file), file.filename().string());
   Descriptor out = createPartial(file);
   const std::filesystem::path partial = out.file();
   try {
-    out.writeAll(text);
+    write(out);
     out.sync();
     out.closeChecked();
     if (system().rename(partial.c_str(), file.c_str()) != 0) failed("cannot replace", file, errno);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ class FileText {
   // rename leaves the previous content and no new file; a failed folder flush
   // is reported although the new content is in place by then.
   static void replaceAtomically(const std::filesystem::path& file, std::string_view text);
+  // The same for a text of `size` bytes that `write` writes to the new file
+  // (in pieces, through Descriptor::writeAll).
+  static void replaceAtomically(const std::filesystem::path& file, std::size_t size,
+                                const std::function<void(const Descriptor& out)>& write);
   // Removes `file`; a file that is not there is no failure.
   static void remove(const std::filesystem::path& file);
   // Removes from `folder` the replacement files whose writer process is gone

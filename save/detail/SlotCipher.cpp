@@ -41,8 +41,9 @@ using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextFree>;
 
 Context startedContext(const EVP_CIPHER* cipher, const std::string& key, bool encrypting) {
   Context context(EVP_CIPHER_CTX_new());
-  if (!context || EVP_CipherInit_ex2(context.get(), cipher, reinterpret_cast<const unsigned char*>(key.data()),
-                                     nullptr, encrypting ? 1 : 0, nullptr) != 1)
+  if (!context ||
+      EVP_CipherInit_ex2(context.get(), cipher, reinterpret_cast<const unsigned char*>(key.data()), nullptr,
+                         encrypting ? 1 : 0, nullptr) != 1)
     throw CipherError("the cipher could not be set up");
   return context;
 }
@@ -59,8 +60,7 @@ class Decipher {
   // Deciphers `length` bytes, a multiple of the block, in place.
   void blocks(unsigned char* data, std::size_t length) const {
     int written = 0;
-    if (length != 0 &&
-        EVP_DecryptUpdate(context_.get(), data, &written, data, static_cast<int>(length)) != 1)
+    if (length != 0 && EVP_DecryptUpdate(context_.get(), data, &written, data, static_cast<int>(length)) != 1)
       throw CipherError("the cipher failed");
   }
 
@@ -78,7 +78,8 @@ class Decipher {
 };
 
 void requireWholeBlocks(std::size_t length) {
-  if (length == 0 || length % kBlock != 0) throw CipherError("the cipher text is not a whole number of blocks");
+  if (length == 0 || length % kBlock != 0)
+    throw CipherError("the cipher text is not a whole number of blocks");
 }
 
 }  // namespace
@@ -92,11 +93,15 @@ SlotCipher::SlotCipher(std::string key)
 std::string SlotCipher::encrypt(std::string_view plain) const { return encryptInPlace(std::string(plain)); }
 
 std::string SlotCipher::encryptInPlace(std::string&& plain) const {
+  return Base64::encode(encryptedInPlace(std::move(plain)).bytes_);
+}
+
+SlotCipher::Enciphered SlotCipher::encryptedInPlace(std::string&& plain) const {
   std::string buffer = std::move(plain);
   const std::size_t length = buffer.size();
   buffer.resize(length + kBlock);  // room for the padding
   encipher(buffer, length);
-  return Base64::encode(buffer);
+  return Enciphered(std::move(buffer));
 }
 
 std::string SlotCipher::decrypt(std::string_view base64) const { return decryptInPlace(std::string(base64)); }
@@ -127,7 +132,8 @@ void SlotCipher::decryptFile(const std::filesystem::path& file, TextBuffer& plai
   std::size_t deciphered = 0;
   std::size_t carried = 0;  // characters of a group begun in the last part
   while (true) {
-    const std::size_t got = opened.descriptor.readUpTo(chunk.data() + carried, std::min(kChunk - carried, unread));
+    const std::size_t got =
+        opened.descriptor.readUpTo(chunk.data() + carried, std::min(kChunk - carried, unread));
     unread -= got;
     const std::size_t available = carried + got;
     const std::size_t whole = available / 4 * 4;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "save/detail/Base64.hpp"
 
 struct evp_cipher_st;
 
@@ -19,9 +24,26 @@ class SlotCipher {
   // Throws CipherError for a key of another length.
   explicit SlotCipher(std::string key);
 
+  // A text enciphered in its own buffer, handed out as Base64 in pieces (so
+  // that no buffer holds the whole Base64 text).
+  class Enciphered {
+   public:
+    std::size_t base64Size() const { return Base64::encodedSize(bytes_.size()); }
+    void writeBase64(const std::function<void(std::string_view)>& write) const {
+      Base64::encodeInPieces(bytes_, write);
+    }
+
+   private:
+    friend class SlotCipher;
+    explicit Enciphered(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::string bytes_;
+  };
+
   std::string encrypt(std::string_view plain) const;
   // The same, enciphering inside the given text's buffer.
   std::string encryptInPlace(std::string&& plain) const;
+  // The cipher text of `plain`, made in its buffer, to be written as Base64.
+  Enciphered encryptedInPlace(std::string&& plain) const;
   // Throws CipherError for bad Base64, a length that is not whole blocks, or bad
   // padding (which is what a wrong key gives).
   std::string decrypt(std::string_view base64) const;

@@ -75,7 +75,10 @@ void StoredDocument::writeText(WorkFile& work, const std::string& file, const Sl
   work.removeStaleBeside();
   work.write(xml);
   if (saved) saved(work.path());
-  FileText::replaceAtomically(file, cipher.encryptInPlace(std::move(xml)));
+  const SlotCipher::Enciphered enciphered = cipher.encryptedInPlace(std::move(xml));
+  FileText::replaceAtomically(file, enciphered.base64Size(), [&](const FileText::Descriptor& out) {
+    enciphered.writeBase64([&out](std::string_view piece) { out.writeAll(piece); });
+  });
   work.remove();
 }
 

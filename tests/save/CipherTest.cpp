@@ -56,6 +56,19 @@ TEST(SlotCipher, MatchesTheStandardAesVectorInEcbMode) {
   EXPECT_EQ(hex(cipherText.substr(0, 16)), "69c4e0d86a7b0430d8cdb78070b4c55a");
 }
 
+TEST(SlotCipher, EncipheredTextWrittenInPiecesIsTheEncryptedText) {
+  const SlotCipher cipher(kKey32);
+  for (const std::size_t length : {std::size_t{0}, std::size_t{15}, std::size_t{16}, std::size_t{50000}}) {
+    SCOPED_TRACE("length " + std::to_string(length));
+    const std::string plain(length, 'p');
+    const SlotCipher::Enciphered enciphered = cipher.encryptedInPlace(std::string(plain));
+    std::string written;
+    enciphered.writeBase64([&](std::string_view piece) { written += piece; });
+    EXPECT_EQ(written, cipher.encrypt(plain));
+    EXPECT_EQ(enciphered.base64Size(), written.size());
+  }
+}
+
 TEST(SlotCipher, KeyLengthSelectsTheAesVariant) {
   for (std::size_t length : {16u, 24u, 32u}) {
     const SlotCipher cipher(std::string(length, 'k'));
@@ -115,6 +128,33 @@ TEST(Base64, RoundTripsEveryByteAtEveryLengthAcrossBlocks) {
   for (std::size_t length = 0; length <= bytes.size(); ++length) {
     const std::string_view original(bytes.data(), length);
     ASSERT_EQ(tlk2::Base64::decode(tlk2::Base64::encode(original)), original) << "length " << length;
+  }
+}
+
+// A long text is encoded in pieces: around the length of a piece and across
+// several, the pieces are whole groups, only the last padded, and together
+// they are the text of the bytes (as long as encodedSize says).
+TEST(Base64, PiecesAreWholeGroupsThatTogetherDecodeToTheBytes) {
+  constexpr std::size_t kPiece = 3 * 4096;
+  for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{2}, kPiece - 1, kPiece,
+                                   kPiece + 1, kPiece + 2, 3 * kPiece, 3 * kPiece + 2}) {
+    SCOPED_TRACE("length " + std::to_string(length));
+    std::string bytes;
+    for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>((i * 13) % 251);
+    std::vector<std::string> pieces;
+    tlk2::Base64::encodeInPieces(bytes, [&](std::string_view piece) { pieces.emplace_back(piece); });
+    std::string text;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_EQ(pieces[i].size() % 4, 0u);
+      if (i + 1 < pieces.size()) {
+        EXPECT_EQ(pieces[i].find('='), std::string::npos) << "piece " << i;
+      }
+      text += pieces[i];
+    }
+    EXPECT_EQ(pieces.size(), (length + kPiece - 1) / kPiece);
+    EXPECT_EQ(text.size(), tlk2::Base64::encodedSize(length));
+    EXPECT_EQ(tlk2::Base64::decode(text), bytes);
+    EXPECT_EQ(tlk2::Base64::encode(bytes), text);
   }
 }
 
