@@ -170,10 +170,11 @@ void appendRecords(std::string& text, const std::vector<tlk2::TLK2_GameObjectLis
 }
 
 // The least work that save does, done plainly: the old slot read, deciphered
-// into the work file and parsed in place; the old entry of the map dropped
-// and the rest serialised; a record formatted for each listened object; the
-// new plain text into the work file; then enciphered and written the way
-// every slot file is (beside the target, flushed, renamed over it).
+// into the work file; the text kept but for the map's old entry (found by its
+// tags: the bench slot holds that one entry), with a record formatted for
+// each listened object in its place; the new plain text into the work file;
+// then enciphered in place and written as Base64 in pieces the way every slot
+// file is (beside the target, flushed, renamed over it).
 void SaveGame_Floor(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
@@ -182,18 +183,25 @@ void SaveGame_Floor(benchmark::State& state) {
       bench.world().findObjectsOfType<tlk2::TLK2_GameObjectListener>();
   const tlk2::SlotCipher cipher(tlk2::Tallykeep2::EncryptionKey());
   const std::string cache = bench.world().paths().temporaryCache.string();
+  const std::string_view entryStart = "\t\t<Map>\n";
+  const std::string_view entryEnd = "\t\t</Map>\n";
   for (auto _ : state) {
     tlk2::WorkFile work(cache, tlk2::WorkFile::kLowestNumber);
-    pugi::xml_document old;
     std::string oldText = cipher.decryptInPlace(tlk2::FileText::read(slot));
     work.write(oldText);
-    tlk2::SlotDocument::parseInPlace(old, oldText);
-    pugi::xml_node maps = old.child("TLK2").child("maps");
-    maps.remove_child(maps.first_child());
-    std::string text = tlk2::SlotDocument::serialise(old);
+    const std::size_t entry = oldText.find(entryStart);
+    const std::size_t afterEntry = oldText.find(entryEnd, entry) + entryEnd.size();
+    std::string text;
+    text.reserve(2 * oldText.size());  // room for records longer than the old ones
+    text.append(oldText, 0, entry);
     appendRecords(text, listeners);
+    text.append(oldText, afterEntry);
+    std::string().swap(oldText);
     work.write(text);
-    tlk2::FileText::replaceAtomically(bench.scratch(), cipher.encryptInPlace(std::move(text)));
+    const tlk2::SlotCipher::Enciphered enciphered = cipher.encipher(std::move(text));
+    tlk2::FileText::replaceAtomically(bench.scratch(), enciphered.base64Size(), [&](const auto& out) {
+      enciphered.writeBase64([&out](std::string_view piece) { out.writeAll(piece); });
+    });
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
