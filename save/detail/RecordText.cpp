@@ -1,5 +1,7 @@
 #include "save/detail/RecordText.hpp"
 
+#include <array>
+
 #include "save/detail/RecordFields.hpp"
 
 namespace tlk2 {
@@ -21,6 +23,15 @@ std::size_t valueBound(float) { return kLongestFloat; }
 std::size_t valueBound(bool) { return kLongestFlag; }
 std::size_t valueBound(const core::RgbaF&) { return kColourDigits; }
 
+// The characters the serialiser writes as references, and NUL, where it stops.
+constexpr std::array<bool, 256> kWrittenAsReference = [] {
+  std::array<bool, 256> written{};
+  for (int code = 0; code < 32; ++code) written[static_cast<std::size_t>(code)] = true;
+  written['\t'] = written['\n'] = written['\r'] = false;
+  written['&'] = written['<'] = written['>'] = true;
+  return written;
+}();
+
 void appendIndent(std::string& out, int depth) { out.append(static_cast<std::size_t>(depth), '\t'); }
 
 // A text element's line less its text: the tabs, both tags and the line end.
@@ -31,24 +42,27 @@ std::size_t textElementLine(int depth, std::string_view name) {
 }  // namespace
 
 void RecordText::appendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
+  // Runs of plain characters are appended whole: most texts are numbers and names.
+  std::size_t plainFrom = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    if (!kWrittenAsReference[code]) continue;
+    out.append(text.data() + plainFrom, i - plainFrom);
+    plainFrom = i + 1;
     if (code == 0) return;
-    if (c == '&') {
+    if (code == '&') {
       out += "&amp;";
-    } else if (c == '<') {
+    } else if (code == '<') {
       out += "&lt;";
-    } else if (c == '>') {
+    } else if (code == '>') {
       out += "&gt;";
-    } else if (code < 32 && c != '\t' && c != '\n' && c != '\r') {
-      out += "&#";
-      out += static_cast<char>('0' + code / 10);
-      out += static_cast<char>('0' + code % 10);
-      out += ';';
     } else {
-      out += c;
+      const char reference[] = {'&', '#', static_cast<char>('0' + code / 10),
+                                static_cast<char>('0' + code % 10), ';'};
+      out.append(reference, sizeof reference);
     }
   }
+  out.append(text.data() + plainFrom, text.size() - plainFrom);
 }
 
 void RecordText::appendTextElement(std::string& out, int depth, std::string_view name,
