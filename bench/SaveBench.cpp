@@ -187,18 +187,20 @@ void SaveGame_Floor(benchmark::State& state) {
   const std::string_view entryEnd = "\t\t</Map>\n";
   for (auto _ : state) {
     tlk2::WorkFile work(cache, tlk2::WorkFile::kLowestNumber);
-    std::string oldText = cipher.decryptInPlace(tlk2::FileText::read(slot));
-    work.write(oldText);
-    const std::size_t entry = oldText.find(entryStart);
-    const std::size_t afterEntry = oldText.find(entryEnd, entry) + entryEnd.size();
+    tlk2::TextBuffer oldText;
+    cipher.decryptFile(slot, oldText);
+    const std::string_view old = oldText.view();
+    work.write(old);
+    const std::size_t entry = old.find(entryStart);
+    const std::size_t afterEntry = old.find(entryEnd, entry) + entryEnd.size();
     std::string text;
-    text.reserve(2 * oldText.size());  // room for records longer than the old ones
-    text.append(oldText, 0, entry);
+    text.reserve(2 * old.size());  // room for records longer than the old ones
+    text.append(old.substr(0, entry));
     appendRecords(text, listeners);
-    text.append(oldText, afterEntry);
-    std::string().swap(oldText);
+    text.append(old.substr(afterEntry));
+    oldText.release();
     work.write(text);
-    const tlk2::SlotCipher::Enciphered enciphered = cipher.encipher(std::move(text));
+    const tlk2::SlotCipher::Enciphered enciphered = cipher.encryptedInPlace(std::move(text));
     tlk2::FileText::replaceAtomically(bench.scratch(), enciphered.base64Size(), [&](const auto& out) {
       enciphered.writeBase64([&out](std::string_view piece) { out.writeAll(piece); });
     });

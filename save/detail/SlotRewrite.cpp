@@ -3,23 +3,22 @@
 #include <utility>
 
 #include "save/SaveError.hpp"
-#include "save/detail/FileText.hpp"
 
 namespace tlk2 {
 
 SlotRewrite::SlotRewrite(std::string operation, std::string file, const SlotCipher& cipher, WorkFile work)
     : operation_(std::move(operation)), file_(std::move(file)), cipher_(cipher) {
   asFileOperation(operation_, file_, [&] {
-    text_ = cipher_.decryptInPlace(FileText::read(file_));
-    outline_ = SlotOutline::find(text_);
+    cipher_.decryptFile(file_, text_);
+    outline_ = SlotOutline::find(text_.view());
     if (outline_ && outline_->hasSlotSections()) {
-      work.write(text_);
+      work.write(text_.view());
       work_.emplace(std::move(work));
       return;
     }
     outline_.reset();
-    parsed_.emplace(StoredDocument::fromText(operation_, file_, cipher_, std::move(work), text_));
-    std::string().swap(text_);
+    parsed_.emplace(StoredDocument::fromText(operation_, file_, cipher_, std::move(work), text_.view()));
+    text_.release();
   });
 }
 
@@ -29,9 +28,9 @@ void SlotRewrite::write(const SlotEdit& edit, const std::function<void(const std
     return;
   }
   asFileOperation(operation_, file_, [&] {
-    std::string rewritten = edit.rewrite(text_, *outline_);
+    std::string rewritten = edit.rewrite(text_.view(), *outline_);
     outline_.reset();
-    std::string().swap(text_);
+    text_.release();
     StoredDocument::writeText(*work_, file_, cipher_, std::move(rewritten), saved);
   });
 }

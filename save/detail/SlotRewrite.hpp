@@ -8,6 +8,7 @@
 #include "save/detail/SlotEdit.hpp"
 #include "save/detail/SlotOutline.hpp"
 #include "save/detail/StoredDocument.hpp"
+#include "save/detail/TextBuffer.hpp"
 #include "save/detail/WorkFile.hpp"
 
 namespace tlk2 {
@@ -34,7 +35,7 @@ class SlotRewrite {
   std::string file_;
   const SlotCipher& cipher_;
   // The plain text read and its outline, or the document parsed from it.
-  std::string text_;
+  TextBuffer text_;
   std::optional<SlotOutline> outline_;
   std::optional<WorkFile> work_;
   std::optional<StoredDocument> parsed_;

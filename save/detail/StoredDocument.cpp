@@ -42,7 +42,7 @@ StoredDocument StoredDocument::create(std::string operation, std::string file, c
 }
 
 StoredDocument StoredDocument::fromText(std::string operation, std::string file, const SlotCipher& cipher,
-                                        WorkFile work, const std::string& xml) {
+                                        WorkFile work, std::string_view xml) {
   StoredDocument stored(std::move(operation), std::move(file), cipher, std::move(work));
   stored.guarded([&] {
     TextBuffer copy;

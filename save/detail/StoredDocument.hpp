@@ -30,7 +30,7 @@ class StoredDocument {
   // A document parsed from plain XML text (a tool importing a slot, a save
   // rewriting a slot it cannot keep as text).
   static StoredDocument fromText(std::string operation, std::string file, const SlotCipher& cipher,
-                                 WorkFile work, const std::string& xml);
+                                 WorkFile work, std::string_view xml);
 
   pugi::xml_node root() const;
   const std::string& workPath() const { return work_.path(); }
