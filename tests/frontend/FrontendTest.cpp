@@ -29,6 +29,7 @@
 #include "host/ui/EventSystem.hpp"
 #include "host/ui/Text.hpp"
 #include "tests/frontend/FrontendFixture.hpp"
+#include "tests/frontend/record/VideoFile.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {
@@ -242,6 +243,43 @@ const RecordCase kRecordCases[] = {
     {"EveryThirdOfEight", 3, 8},
 };
 INSTANTIATE_TEST_SUITE_P(Runs, FrontendRecordingTest, testing::ValuesIn(kRecordCases), testing_support::CaseName());
+
+struct VideoCase {
+  const char* name;
+  const char* file;
+};
+void PrintTo(const VideoCase& c, std::ostream* os) { *os << c.name; }
+
+class FrontendVideoTest : public FrontendTest, public testing::WithParamInterface<VideoCase> {};
+
+TEST_P(FrontendVideoTest, AVideoHoldsEveryDrawnFrameInOrderTheLastOnesToo) {
+  frontend::FrontendOptions recording = options();
+  recording.record = dataDir.path() / GetParam().file;
+  recording.recordEvery = 1;
+  frontend::Frontend display(world, recording);
+  host::Camera& camera = addCamera();
+  camera.clearFlags = host::Camera::ClearFlags::SolidColor;
+  const record_frames::Colour palette[] = {{220, 30, 30, 255}, {30, 200, 40, 255}, {30, 40, 220, 255}};
+  constexpr int kFrames = 7;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const record_frames::Colour& colour = palette[frame % 3];
+    camera.backgroundColor = {colour[0] / 255.f, colour[1] / 255.f, colour[2] / 255.f, 1.f};
+    drawFrame(display);
+  }
+  display.finishRecording();
+  const video_file::Video video = video_file::readVideo(*recording.record);
+  EXPECT_EQ(video.width, kWidth);
+  EXPECT_EQ(video.height, kHeight);
+  ASSERT_EQ(video.leftColours.size(), static_cast<std::size_t>(kFrames));
+  for (int frame = 0; frame < kFrames; ++frame) {
+    SCOPED_TRACE(frame);
+    video_file::expectColourNear(video.leftColours[static_cast<std::size_t>(frame)], palette[frame % 3]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, FrontendVideoTest,
+                         testing::Values(VideoCase{"Mp4", "run.mp4"}, VideoCase{"Webm", "run.webm"}),
+                         testing_support::CaseName());
 
 TEST_F(FrontendTest, ACaptureDuringARecordingHoldsTheFrameDrawnLastNotOneStillBeingRecorded) {
   frontend::FrontendOptions recording = options();
