@@ -11,6 +11,7 @@
 #include "save/detail/SlotDocument.hpp"
 #include "save/detail/SlotEdit.hpp"
 #include "save/detail/SlotOutline.hpp"
+#include "tests/save/HandwrittenSlot.hpp"
 
 namespace {
 
@@ -74,49 +75,7 @@ std::vector<Slot> slots() {
       {"SeveralMaps", savedSlot({"Farm", "Cave", "Forest"}, globals)},
       {"SavedAgain", savedSlot({"Farm", "Cave", "Farm", "Farm"}, globals)},
       {"LookAlikeNames", savedSlot({"Farm ", "farm", "a<b>&\x01", "", "Farm\n"}, {})},
-      {"Handwritten",
-       "<TLK2>\n"
-       "\t<CustomValuesGL>\n"
-       "\t\t<CU>\n"
-       "\t\t\t<id>MapName</id>\n"
-       "\t\t\t<type></type>\n"
-       "\t\t\t<value>Farm</value>\n"
-       "\t\t</CU>\n"
-       "\t</CustomValuesGL>\n"
-       "\t<maps />\n"
-       "\t<LastMap>Farm</LastMap>\n"
-       "\t<CustomValuesGL>text</CustomValuesGL>\n"
-       "\t<maps>\n"
-       "\t\t<Level>\n"
-       "\t\t\t<MapName>One</MapName>\n"
-       "\t\t\t<Scene>Farm</Scene>\n"
-       "\t\t\t<MapName>Farm</MapName>\n"
-       "\t\t\t<GameObjects>\n"
-       "\t\t\t\t<MapName>Deeper</MapName>\n"
-       "\t\t\t</GameObjects>\n"
-       "\t\t</Level>\n"
-       "\t\t<Map />\n"
-       "\t\t<Map>\n"
-       "\t\t\t<MapName />\n"
-       "\t\t\t<MapName>\n"
-       "\t\t\t\t<a>Inner</a>\n"
-       "\t\t\t</MapName>\n"
-       "\t\t</Map>\n"
-       "\t\t<Map>Farm</Map>\n"
-       "\t\t<Map>\n"
-       "\t\t\t<MapName>a&lt;b&gt;&amp;&#01;</MapName>\n"
-       "\t\t\t<Scene></Scene>\n"
-       "\t\t</Map>\n"
-       "\t</maps>\n"
-       "\t<LastMap>\n"
-       "\t\t<a>  </a>\n"
-       "\t</LastMap>\n"
-       "\t<other>\n"
-       "\t\t<Map>\n"
-       "\t\t\t<MapName>Elsewhere</MapName>\n"
-       "\t\t</Map>\n"
-       "\t</other>\n"
-       "</TLK2>\n"},
+      {"Handwritten", save_tests::handwrittenSlot()},
   };
 }
 

@@ -10,6 +10,7 @@
 #include "save/SaveError.hpp"
 #include "save/detail/SlotDocument.hpp"
 #include "save/detail/SlotOutline.hpp"
+#include "tests/save/HandwrittenSlot.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {
@@ -105,49 +106,27 @@ TEST(SlotOutline, ElementsWhoseTextTheParserDropsAreCopiedEmpty) {
   }
 }
 
-TEST(SlotOutline, EntryNamesComeFromEveryMapNameChildOnly) {
-  const std::string text =
-      "<TLK2>\n"
-      "\t<CustomValuesGL />\n"
-      "\t<LastMap />\n"
-      "\t<maps>\n"
-      "\t\t<Level>\n"
-      "\t\t\t<MapName>One</MapName>\n"
-      "\t\t\t<Scene>Two</Scene>\n"
-      "\t\t\t<MapName>Three</MapName>\n"
-      "\t\t\t<GameObjects>\n"
-      "\t\t\t\t<MapName>Deeper</MapName>\n"
-      "\t\t\t</GameObjects>\n"
-      "\t\t</Level>\n"
-      "\t\t<Map />\n"
-      "\t\t<Map>\n"
-      "\t\t\t<MapName />\n"
-      "\t\t\t<MapName>\n"
-      "\t\t\t\t<a>Inner</a>\n"
-      "\t\t\t</MapName>\n"
-      "\t\t</Map>\n"
-      "\t\t<Map>Text</Map>\n"
-      "\t</maps>\n"
-      "\t<other>\n"
-      "\t\t<Map>\n"
-      "\t\t\t<MapName>Elsewhere</MapName>\n"
-      "\t\t</Map>\n"
-      "\t</other>\n"
-      "</TLK2>\n";
-  ASSERT_EQ(reserialised(text), text);
+TEST(SlotOutline, EntryNamesComeFromEveryMapNameChildOfAMapsEntryOnly) {
+  const std::string text = save_tests::handwrittenSlot();
   const std::optional<SlotOutline> outline = SlotOutline::find(text);
   ASSERT_TRUE(outline);
-  EXPECT_EQ(copiedThrough(text, *outline), text);
-  ASSERT_EQ(outline->sections().size(), 4u);
-  const auto& entries = outline->sections()[2].entries;
-  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(copiedThrough(text, *outline), reserialised(text));
+  Strings sections;
+  for (const SlotOutline::Section& section : outline->sections()) {
+    sections.push_back(std::string(section.name));
+    if (section.name != "maps") {
+      EXPECT_TRUE(section.entries.empty()) << section.name;
+    }
+  }
+  ASSERT_EQ(sections,
+            (Strings{"CustomValuesGL", "maps", "LastMap", "CustomValuesGL", "maps", "LastMap", "other"}));
+  EXPECT_TRUE(outline->sections()[1].entries.empty());
+  const auto& entries = outline->sections()[4].entries;
+  ASSERT_EQ(entries.size(), 5u);
   EXPECT_EQ(entries[0].name, "Level");
-  EXPECT_EQ(entries[0].mapNames, (Strings{"One", "Three"}));
-  EXPECT_EQ(entries[1].mapNames, Strings{});
-  EXPECT_EQ(entries[2].mapNames, (Strings{"", ""}));
-  EXPECT_EQ(entries[3].mapNames, Strings{});
-  EXPECT_EQ(linesOf(text, entries[3].lines), "\t\t<Map>Text</Map>\n");
-  EXPECT_TRUE(outline->sections()[3].entries.empty());
+  const Strings names[] = {{"One", "Farm"}, {}, {"", ""}, {}, {"a<b>&\x01"}};
+  for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i].mapNames, names[i]) << "entry " << i;
+  EXPECT_EQ(linesOf(text, entries[3].lines), "\t\t<Map>Farm</Map>\n");
 }
 
 TEST(SlotOutline, TellsWhetherTheSlotSectionsAreThere) {
