@@ -136,7 +136,7 @@ class OutlineReader {
     const std::size_t textEnd = text_.find('<', at_);
     if (textEnd == std::string_view::npos) return false;
     const std::string_view text = text_.substr(at_, textEnd - at_);
-    if (isChildIndent(text, depth + 1) && text_.compare(textEnd, 2, "</") != 0) {
+    if (isChildIndent(text, depth + 1) && !startsEndTag(textEnd)) {
       open_.push_back(name);
       at_ += 1;  // the line end; the child's line follows
       return true;
@@ -173,8 +173,11 @@ class OutlineReader {
       outline_.rootStart_ = {lineStart, lineStart + name.size() + 3};  // "<TLK2>\n"
       return name == kRootName;
     }
-    if (depth == kSectionDepth) outline_.sections_.push_back({name, {lineStart, 0}, {}});
-    if (depth == kEntryDepth && inMaps())
+    if (depth == kSectionDepth) {
+      outline_.sections_.push_back({name, {lineStart, 0}, {}});
+      inMaps_ = name == kMapsName;
+    }
+    if (depth == kEntryDepth && inMaps_)
       outline_.sections_.back().entries.push_back({name, {lineStart, 0}, {}});
     return true;
   }
@@ -189,20 +192,24 @@ class OutlineReader {
       section.lines.end = at_;
       return !(content == Content::Text && section.name == kMapsName);
     }
-    if (!inMaps()) return true;
+    if (!inMaps_) return true;
     SlotOutline::Entry& entry = outline_.sections_.back().entries.back();
     if (depth == kEntryDepth) entry.lines.end = at_;
     if (depth == kFieldDepth && name == kMapNameName) entry.mapNames.push_back(resolved(text));
     return true;
   }
 
-  bool inMaps() const { return open_.size() >= kEntryDepth && open_[kSectionDepth] == kMapsName; }
-
+  // Compared here rather than by the library: tags and names are a few bytes.
   bool take(std::string_view expected) {
-    if (text_.compare(at_, expected.size(), expected) != 0) return false;
+    if (text_.size() - at_ < expected.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      if (text_[at_ + i] != expected[i]) return false;
+    }
     at_ += expected.size();
     return true;
   }
+
+  bool startsEndTag(std::size_t at) const { return at + 1 < text_.size() && text_[at + 1] == '/'; }
 
   std::string_view takeName() {
     const std::size_t start = at_;
@@ -214,6 +221,7 @@ class OutlineReader {
   std::string_view text_;
   std::size_t at_ = 0;
   std::vector<std::string_view> open_;
+  bool inMaps_ = false;  // within a "maps" section
   SlotOutline outline_;
 };
 
