@@ -298,7 +298,8 @@ GameObject& makeSideViewPlayer(World& world) {
   GameObject& picture = world.createObject("Player", &player);
   picture.transform().setLocalPosition({0.f, 0.f, -kSideViewDepth});
   picture.addComponent<host::SpriteRenderer>().sprite = playerPicture();
-  player.addComponent<host::Rigidbody2D>();
+  // The controller turns the player to the slope; contacts do not tip it over.
+  player.addComponent<host::Rigidbody2D>().freezeRotation = true;
   GameObject& left = world.createObject("LeftFoot", &player);
   left.transform().setLocalPosition({-0.4f, -0.45f, 0.f});
   GameObject& right = world.createObject("RightFoot", &player);

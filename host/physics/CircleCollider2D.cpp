@@ -4,15 +4,16 @@
 #include <cmath>
 
 #include "host/core/Transform.hpp"
+#include "host/physics/detail/ShapeDescription2D.hpp"
 
 namespace host {
 
-Collider2D::Shape CircleCollider2D::worldShape() const {
-  const Transform& placement = transform();
-  const core::Vec3 scale = placement.lossyScale();
-  const core::Vec3 center = placement.transformPoint({offset.x, offset.y, 0.f});
-  const float largest = std::max(std::abs(scale.x), std::abs(scale.y));
-  return Circle{{center.x, center.y}, std::abs(radius) * largest};
+detail::ShapeDescription2D CircleCollider2D::shape() const {
+  const core::Vec3 scale = transform().lossyScale();
+  detail::ShapeDescription2D description =
+      detail::shapeThrough(detail::ShapeDescription2D::Kind::Circle, {core::Vec2::zero()}, offset, scale);
+  description.radius = std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.y));
+  return description;
 }
 
 }  // namespace host

@@ -13,8 +13,4 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 void Collider2D::joinFacilities() { world().service<Physics>().join(*this); }
 void Collider2D::leaveFacilities() { world().service<Physics>().leave(*this); }
 
-bool overlaps(const Collider2D& a, const Collider2D& b) {
-  return shapesOverlap(a.worldShape(), b.worldShape());
-}
-
 }  // namespace host

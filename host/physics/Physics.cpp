@@ -7,10 +7,9 @@
 #include "host/core/World.hpp"
 #include "host/physics/Collision.hpp"
 #include "host/physics/Collision2D.hpp"
-#include "host/physics/CollisionGeometry.hpp"
 #include "host/physics/detail/ContactTracker.hpp"
+#include "host/physics/detail/Scene2D.hpp"
 #include "host/physics/detail/Scene3D.hpp"
-#include "host/physics/detail/SolidContacts.hpp"
 
 namespace host {
 
@@ -31,19 +30,17 @@ std::vector<Component*> listeners(const ColliderType& collider) {
   return found;
 }
 
-template <class Pair>
-Collision collisionWith(const Pair& pair, bool seenFromFirst) {
-  Collider& other = seenFromFirst ? *pair.second : *pair.first;
+// What one side of a pair learns of the other: Collision or Collision2D.
+template <class CollisionType, class Pair>
+CollisionType collisionWith(const Pair& pair, bool seenFromFirst) {
+  auto& other = seenFromFirst ? *pair.second : *pair.first;
   const float sense = seenFromFirst ? 1.f : -1.f;
-  Collision collision{&other, &other.gameObject(), other.attachedRigidbody(),
-                      pair.contact.relativeVelocity * sense, pair.contact.point, pair.contact.normal * sense};
-  return collision;
-}
-
-template <class Pair>
-Collision2D collision2DWith(const Pair& pair, bool seenFromFirst) {
-  Collider2D& other = seenFromFirst ? *pair.second : *pair.first;
-  return Collision2D{&other, &other.gameObject()};
+  return CollisionType{&other,
+                       &other.gameObject(),
+                       other.attachedRigidbody(),
+                       pair.contact.relativeVelocity * sense,
+                       pair.contact.point,
+                       pair.contact.normal * sense};
 }
 
 template <class ColliderType, class Hook>
@@ -80,10 +77,7 @@ struct Notifications3D {
                              &Component::onCollisionStay};
   static constexpr Hook exit{"onTriggerExit", &Component::onTriggerExit, "onCollisionExit",
                              &Component::onCollisionExit};
-  template <class Pair>
-  static Collision describe(const Pair& pair, bool seenFromFirst) {
-    return collisionWith(pair, seenFromFirst);
-  }
+  using Description = Collision;
 };
 
 struct Notifications2D {
@@ -99,10 +93,7 @@ struct Notifications2D {
                              &Component::onCollisionStay2D};
   static constexpr Hook exit{"onTriggerExit2D", &Component::onTriggerExit2D, "onCollisionExit2D",
                              &Component::onCollisionExit2D};
-  template <class Pair>
-  static Collision2D describe(const Pair& pair, bool seenFromFirst) {
-    return collision2DWith(pair, seenFromFirst);
-  }
+  using Description = Collision2D;
 };
 
 template <class Hooks, class Pair>
@@ -115,7 +106,7 @@ void reportAll(World& world, HostKey key, const std::vector<Pair>& pairs, const 
       });
     } else {
       tellBoth(world, key, pair, hook.collisionName, [&](Component& c, const Pair& p, bool seenFromFirst) {
-        std::invoke(hook.collision, c, Hooks::describe(p, seenFromFirst));
+        std::invoke(hook.collision, c, collisionWith<typename Hooks::Description>(p, seenFromFirst));
       });
     }
   }
@@ -128,54 +119,52 @@ void reportChanges(World& world, HostKey key, const Changes& changes) {
   reportAll<Hooks>(world, key, changes.ended, Hooks::exit);
 }
 
-std::uint64_t pointerPairKey(const void* a, const void* b) {
-  const auto first = reinterpret_cast<std::uintptr_t>(a);
-  const auto second = reinterpret_cast<std::uintptr_t>(b);
-  return std::hash<std::uintptr_t>{}(first) * 31u + std::hash<std::uintptr_t>{}(second);
-}
-
-// What a 3D contact tells beside its colliders.
-struct Contact3D {
-  core::Vec3 point;
-  core::Vec3 normal;
-  core::Vec3 relativeVelocity;
+// What a contact tells beside its colliders (3D or 2D).
+template <class Vector>
+struct Contact {
+  Vector point;
+  Vector normal;
+  Vector relativeVelocity;
 };
-struct Contact2D {};
-using Tracker3D = ContactTracker<Collider, Contact3D>;
-using Tracker2D = ContactTracker<Collider2D, Contact2D>;
+using Tracker3D = ContactTracker<Collider, Contact<core::Vec3>>;
+using Tracker2D = ContactTracker<Collider2D, Contact<core::Vec2>>;
 
-std::vector<std::pair<std::uint64_t, Tracker3D::Pair>> touching3D(const detail::Scene3D& scene) {
-  std::vector<std::pair<std::uint64_t, Tracker3D::Pair>> pairs;
-  for (const detail::Touch3D& touch : scene.touching()) {
-    Tracker3D::Pair pair{Ref<Collider>(touch.first), Ref<Collider>(touch.second), touch.trigger,
-                         Contact3D{touch.point, touch.normal, touch.relativeVelocity}};
+// The engine's touching pairs as the tracker takes them.
+template <class Tracker, class ColliderType, class Vector>
+std::vector<std::pair<std::uint64_t, typename Tracker::Pair>> tracked(
+    const std::vector<detail::Touch<ColliderType, Vector>>& touches) {
+  std::vector<std::pair<std::uint64_t, typename Tracker::Pair>> pairs;
+  pairs.reserve(touches.size());
+  for (const auto& touch : touches) {
+    typename Tracker::Pair pair{Ref<ColliderType>(touch.first), Ref<ColliderType>(touch.second), touch.trigger,
+                                Contact<Vector>{touch.point, touch.normal, touch.relativeVelocity}};
     pairs.emplace_back(touch.key, std::move(pair));
   }
   return pairs;
 }
 
-std::vector<std::pair<std::uint64_t, Tracker2D::Pair>> touching2D(const std::vector<Collider2D*>& colliders) {
-  // Each collider's shape is placed once for all the pairs it is in.
-  std::vector<Collider2D::Shape> shapes;
-  shapes.reserve(colliders.size());
-  for (const Collider2D* collider : colliders) shapes.push_back(collider->worldShape());
-  std::vector<std::pair<std::uint64_t, Tracker2D::Pair>> touching;
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-      Collider2D& a = *colliders[i];
-      Collider2D& b = *colliders[j];
-      if (&a.gameObject() == &b.gameObject() || !shapesOverlap(shapes[i], shapes[j])) continue;
-      touching.emplace_back(pointerPairKey(&a, &b),
-                            Tracker2D::Pair{Ref<Collider2D>(a), Ref<Collider2D>(b), a.isTrigger() || b.isTrigger(), {}});
-    }
-  }
-  return touching;
+// The first of the hits, nearest first, if any.
+template <class Hit>
+std::optional<Hit> nearest(std::vector<Hit> hits) {
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+// Every hit of a ray cast in `scene` (3D or 2D), along the unit direction; none without a direction.
+template <class Scene, class Vector>
+auto castAlong(Scene& scene, const Vector& origin, const Vector& direction, float maxDistance, bool hitTriggers,
+               LayerMask layers) {
+  const Vector unit = direction.normalized();
+  using Hits = decltype(scene.raycastAll(origin, unit, maxDistance, hitTriggers, layers));
+  if (unit.sqrMagnitude() == 0.f) return Hits{};
+  return scene.raycastAll(origin, unit, maxDistance, hitTriggers, layers);
 }
 
 }  // namespace
 
 struct Physics::State {
   detail::Scene3D scene;
+  detail::Scene2D scene2D;
   Tracker3D contacts;
   Tracker2D contacts2D;
 };
@@ -189,25 +178,33 @@ void Physics::join(Rigidbody& body) { state_->scene.join(body); }
 void Physics::leave(Rigidbody& body) { state_->scene.leave(body); }
 void Physics::join(Joint& joint) { state_->scene.join(joint); }
 void Physics::leave(Joint& joint) { state_->scene.leave(joint); }
+void Physics::join(Collider2D& collider) { state_->scene2D.join(collider); }
+void Physics::leave(Collider2D& collider) { state_->scene2D.leave(collider); }
+void Physics::join(Rigidbody2D& body) { state_->scene2D.join(body); }
+void Physics::leave(Rigidbody2D& body) { state_->scene2D.leave(body); }
 
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) { state_->scene.setLayersCollide(a, b, !ignore); }
 bool Physics::getIgnoreLayerCollision(int a, int b) const { return !state_->scene.layersCollide(a, b); }
+void Physics::ignoreLayerCollision2D(int a, int b, bool ignore) { state_->scene2D.setLayersCollide(a, b, !ignore); }
+bool Physics::getIgnoreLayerCollision2D(int a, int b) const { return !state_->scene2D.layersCollide(a, b); }
 
 void Physics::setGravity(const core::Vec3& gravity) {
   gravity_ = gravity;
   state_->scene.setGravity(gravity);
 }
 
+void Physics::setGravity2D(const core::Vec2& gravity) {
+  gravity2D_ = gravity;
+  state_->scene2D.setGravity(gravity);
+}
+
 void Physics::fixedStep() {
   const float step = world().time().deltaTime();
   state_->scene.step(step);
-  const std::vector<Collider2D*> colliders2D = live(colliders2D_);
-  for (Rigidbody2D* body : live(bodies2D_)) {
-    body->integrate(step, gravity2D_);
-    pushOutOfSolids(*body, colliders2D);
-  }
-  reportChanges<Notifications3D>(world(), hostKey(), state_->contacts.update(touching3D(state_->scene)));
-  reportChanges<Notifications2D>(world(), hostKey(), state_->contacts2D.update(touching2D(colliders2D)));
+  state_->scene2D.step(step);
+  reportChanges<Notifications3D>(world(), hostKey(), state_->contacts.update(tracked<Tracker3D>(state_->scene.touching())));
+  reportChanges<Notifications2D>(world(), hostKey(),
+                                 state_->contacts2D.update(tracked<Tracker2D>(state_->scene2D.touching())));
 }
 
 void Physics::sceneUnloading() {
@@ -217,37 +214,30 @@ void Physics::sceneUnloading() {
 
 std::optional<RaycastHit> Physics::raycast(const core::Vec3& origin, const core::Vec3& direction,
                                            float maxDistance, bool hitTriggers, LayerMask layers) {
-  std::vector<RaycastHit> hits = raycastAll(origin, direction, maxDistance, hitTriggers, layers);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  return nearest(raycastAll(origin, direction, maxDistance, hitTriggers, layers));
 }
 
 std::vector<RaycastHit> Physics::raycastAll(const core::Vec3& origin, const core::Vec3& direction,
                                             float maxDistance, bool hitTriggers, LayerMask layers) {
-  const core::Vec3 unit = direction.normalized();
-  if (unit.sqrMagnitude() == 0.f) return {};
-  return state_->scene.raycastAll(origin, unit, maxDistance, hitTriggers, layers);
+  return castAlong(state_->scene, origin, direction, maxDistance, hitTriggers, layers);
 }
 
 std::optional<RaycastHit2D> Physics::raycast2D(const core::Vec2& origin, const core::Vec2& direction,
-                                               float maxDistance, bool hitTriggers, LayerMask layers) const {
-  const core::Vec2 unit = direction.normalized();
-  if (unit.sqrMagnitude() == 0.f) return std::nullopt;
-  std::optional<RaycastHit2D> nearest;
-  for (Collider2D* collider : live(colliders2D_)) {
-    if (collider->isTrigger() && !hitTriggers) continue;
-    if (!layers.contains(collider->gameObject().layer())) continue;
-    const auto hit =
-        std::visit([&](const auto& shape) { return host::raycast(shape, origin, unit, maxDistance); },
-                   collider->worldShape());
-    if (!hit || (nearest && nearest->distance <= hit->distance)) continue;
-    nearest = RaycastHit2D{collider, origin + unit * hit->distance, hit->normal, hit->distance};
-  }
-  return nearest;
+                                               float maxDistance, bool hitTriggers, LayerMask layers) {
+  return nearest(raycastAll2D(origin, direction, maxDistance, hitTriggers, layers));
+}
+
+std::vector<RaycastHit2D> Physics::raycastAll2D(const core::Vec2& origin, const core::Vec2& direction,
+                                                float maxDistance, bool hitTriggers, LayerMask layers) {
+  return castAlong(state_->scene2D, origin, direction, maxDistance, hitTriggers, layers);
 }
 
 std::vector<Collider*> Physics::overlapSphere(const core::Vec3& center, float radius, LayerMask layers) {
   return state_->scene.overlapSphere(center, radius, layers);
+}
+
+std::vector<Collider2D*> Physics::overlapCircle(const core::Vec2& center, float radius, LayerMask layers) {
+  return state_->scene2D.overlapCircle(center, radius, layers);
 }
 
 }  // namespace host

@@ -7,7 +7,6 @@
 
 #include "core/Vec2.hpp"
 #include "core/Vec3.hpp"
-#include "host/core/Ref.hpp"
 #include "host/core/Service.hpp"
 #include "host/physics/Collider.hpp"
 #include "host/physics/Collider2D.hpp"
@@ -24,16 +23,17 @@ class Joint;
 // The physics step and queries, reached as world.service<Physics>().
 //
 // Each physics step (after the fixedUpdate hooks) the 3D engine moves the
-// rigid bodies, solving their contacts (friction, bounce) and joints; the 2D
-// bodies move and are pushed out of the solids they moved into. Then the
+// rigid bodies, solving their contacts (friction, bounce) and joints, and the
+// 2D engine does the same with the 2D bodies in the x-y plane. Then the
 // contacts are reported to the enabled components of both objects (and of the
 // objects carrying their rigid bodies): a pair that began touching hears
 // onTriggerEnter (either side a trigger) or onCollisionEnter, one that goes on
 // touching onTriggerStay or onCollisionStay, one that stopped the matching
-// exit; entries first, then stays, then exits. 2D colliders do the same with
-// the 2D notifications. A 3D trigger contact needs a rigid body (kinematic or
-// not) on either side, a collision a moving (not kinematic) body on one.
-// Colliders that are disabled or destroyed leave their contacts without an exit.
+// exit; entries first, then stays, then exits; 3D contacts first, then 2D
+// ones with the 2D notifications. A trigger contact needs a rigid body
+// (kinematic or not) on either side, a collision a moving (not kinematic)
+// body on one. Colliders that are disabled or destroyed leave their contacts
+// without an exit.
 class Physics : public Service {
  public:
   explicit Physics(World& world);
@@ -42,11 +42,14 @@ class Physics : public Service {
   const core::Vec3& gravity() const { return gravity_; }
   void setGravity(const core::Vec3& gravity);
   const core::Vec2& gravity2D() const { return gravity2D_; }
-  void setGravity2D(const core::Vec2& gravity) { gravity2D_ = gravity; }
+  void setGravity2D(const core::Vec2& gravity);
 
   // Whether 3D colliders of objects on layers a and b (0..31) meet; all do at first.
   void ignoreLayerCollision(int a, int b, bool ignore = true);
   bool getIgnoreLayerCollision(int a, int b) const;
+  // The same for 2D colliders, which keep a matrix of their own.
+  void ignoreLayerCollision2D(int a, int b, bool ignore = true);
+  bool getIgnoreLayerCollision2D(int a, int b) const;
 
   // The nearest collider of an object on one of `layers` along the ray from
   // `origin` in `direction`, within `maxDistance`; trigger volumes are hit
@@ -60,15 +63,25 @@ class Physics : public Service {
                                      float maxDistance = std::numeric_limits<float>::infinity(),
                                      bool hitTriggers = true,
                                      LayerMask layers = LayerMask::defaultRaycastLayers());
-  // The nearest 2D collider along the ray, as raycast() does in 3D.
+  // The nearest 2D collider along the ray, as raycast() does in 3D; a ray
+  // that starts inside a collider meets it there, at distance 0.
   std::optional<RaycastHit2D> raycast2D(const core::Vec2& origin, const core::Vec2& direction,
                                         float maxDistance = std::numeric_limits<float>::infinity(),
                                         bool hitTriggers = true,
-                                        LayerMask layers = LayerMask::defaultRaycastLayers()) const;
+                                        LayerMask layers = LayerMask::defaultRaycastLayers());
+  // Every 2D collider along that ray, nearest first.
+  std::vector<RaycastHit2D> raycastAll2D(const core::Vec2& origin, const core::Vec2& direction,
+                                         float maxDistance = std::numeric_limits<float>::infinity(),
+                                         bool hitTriggers = true,
+                                         LayerMask layers = LayerMask::defaultRaycastLayers());
   // Every enabled collider that overlaps the sphere, of an object on one of
   // `layers`, in the order they were enabled.
   std::vector<Collider*> overlapSphere(const core::Vec3& center, float radius,
                                        LayerMask layers = LayerMask::everything());
+  // Every enabled 2D collider that overlaps the circle, of an object on one
+  // of `layers`, in the order they were enabled.
+  std::vector<Collider2D*> overlapCircle(const core::Vec2& center, float radius,
+                                         LayerMask layers = LayerMask::everything());
 
   void fixedStep() override;
   void sceneUnloading() override;
@@ -86,32 +99,17 @@ class Physics : public Service {
   void leave(Rigidbody& body);
   void join(Joint& joint);
   void leave(Joint& joint);
-  void join(Collider2D& collider) { colliders2D_.push_back(collider); }
-  void leave(Collider2D& collider) { forget(colliders2D_, &collider); }
-  void join(Rigidbody2D& body) { bodies2D_.push_back(body); }
-  void leave(Rigidbody2D& body) { forget(bodies2D_, &body); }
+  void join(Collider2D& collider);
+  void leave(Collider2D& collider);
+  void join(Rigidbody2D& body);
+  void leave(Rigidbody2D& body);
 
-  // The engine's scene and the contacts last reported (3D and 2D).
+  // The engines' scenes and the contacts last reported (3D and 2D).
   struct State;
-
-  template <class T>
-  static void forget(std::vector<Ref<T>>& list, const T* target) {
-    std::erase_if(list, [&](const Ref<T>& entry) { return !entry || entry.get() == target; });
-  }
-  template <class T>
-  static std::vector<T*> live(const std::vector<Ref<T>>& list) {
-    std::vector<T*> found;
-    for (const Ref<T>& entry : list) {
-      if (entry && entry->isActiveAndEnabled()) found.push_back(entry.get());
-    }
-    return found;
-  }
 
   core::Vec3 gravity_{0.f, -9.81f, 0.f};
   core::Vec2 gravity2D_{0.f, -9.81f};
   std::unique_ptr<State> state_;
-  std::vector<Ref<Collider2D>> colliders2D_;
-  std::vector<Ref<Rigidbody2D>> bodies2D_;
 };
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/Catalogue.hpp"
@@ -31,13 +32,17 @@ class NarrationDemoBounds : public testing_support::WorldTest {
 
   core::Vec3 player() { return world.find("Player")->transform().position(); }
 
-  // Holds the direction for `seconds`; answers the farthest the player got
-  // that way, failing if it ever left the level.
-  float walk(float direction, float seconds) {
+  // Holds the direction for `seconds`, jumping when a wall stopped the player
+  // if `jumpWhenStopped`; answers the farthest the player got that way,
+  // failing if it ever left the level.
+  float walk(float direction, float seconds, bool jumpWhenStopped = false) {
     const std::string hold = "0 axis Horizontal " + std::to_string(direction);
     float farthest = player().x;
+    float last = farthest;
     for (float t = 0.f; t < seconds; t += kSample) {
-      play(hold, kSample);
+      const bool stopped = jumpWhenStopped && t > 0.f && std::abs(player().x - last) < 0.05f;
+      last = player().x;
+      play(stopped ? hold + "\n0 tap Jump" : hold, kSample);
       const core::Vec3 at = player();
       EXPECT_GT(at.x, kLeftWall) << "past the start's wall at " << t << " s";
       EXPECT_LT(at.x, kRightWall) << "past the far wall at " << t << " s";
@@ -51,7 +56,9 @@ class NarrationDemoBounds : public testing_support::WorldTest {
 TEST_F(NarrationDemoBounds, WalkingToEachEndAndBackKeepsThePlayerInTheLevel) {
   EXPECT_LT(walk(-1.f, 4.f), kLeftWall + 1.f) << "the player reached the start's wall";
   EXPECT_GT(walk(1.f, 20.f), kRightWall - 2.f) << "the player reached the far wall, past the lift";
-  EXPECT_LT(walk(-1.f, 20.f), kLeftWall + 1.f) << "and walked all the way back";
+  // Under the ledge the resting lift stands half a unit above the shaft's
+  // floor: a step the player jumps up, as no body walks up a wall.
+  EXPECT_LT(walk(-1.f, 20.f, true), kLeftWall + 1.f) << "and went all the way back";
   EXPECT_GT(walk(1.f, 4.f), kLeftWall + 5.f) << "and can set off again";
 }
 

@@ -7,6 +7,7 @@
 #include "host/physics/BoxCollider2D.hpp"
 #include "host/physics/CircleCollider2D.hpp"
 #include "host/physics/Rigidbody.hpp"
+#include "host/physics/Rigidbody2D.hpp"
 #include "host/physics/SphereCollider.hpp"
 #include "narration/CollisionNarrationTrigger.hpp"
 #include "narration/InteractiveNarrationTrigger.hpp"
@@ -74,6 +75,7 @@ TEST_P(ContactTrigger, FiresForAcceptedVisitors) {
     host::GameObject& guest = visitor(c.visitorName, c.visitorTag, {5, 0, 0});
     if (flat) {
       guest.addComponent<host::CircleCollider2D>();
+      guest.addComponent<host::Rigidbody2D>().gravityScale = 0.f;
     } else {
       guest.addComponent<host::SphereCollider>();
     }

@@ -5,7 +5,6 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -18,6 +17,7 @@
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/Terrain.hpp"
 #include "host/physics/detail/EngineMath.hpp"
+#include "host/physics/detail/PairRule.hpp"
 #include "host/physics/detail/ShapeDescription.hpp"
 #include "host/render/Mesh.hpp"
 
@@ -37,10 +37,6 @@ constexpr float sleepingSpin = 0.05f;
 constexpr float bodyWithoutShapeInertia = 0.1f;
 
 enum class OwnerKind : int { Collider = 1, Body = 2 };
-
-std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
-  return (static_cast<std::uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
-}
 
 // Per-step velocity damping of the engine that loses the same share as
 // 1 / (1 + drag * step) does.
@@ -168,10 +164,9 @@ struct Scene3D::Impl {
   bool joinedSinceSync = false;
   core::Vec3 gravity{0.f, -9.81f, 0.f};
   float lastStep = 0.02f;
-  std::array<std::uint32_t, 32> layerMatrix{};
+  LayerMatrix layerMatrix;
 
   Impl() {
-    layerMatrix.fill(0xFFFFFFFFu);
     filter.scene = this;
     engine.getPairCache()->setOverlapFilterCallback(&filter);
     engine.setGravity(toEngine(gravity));
@@ -205,29 +200,19 @@ struct Scene3D::Impl {
     return static_cast<BodyEntry*>(owner)->parts;
   }
 
-  bool layersMeet(int a, int b) const {
-    return (layerMatrix[static_cast<std::size_t>(a & 31)] & (1u << static_cast<unsigned>(b & 31))) != 0;
+  static PairSide sideOf(const btCollisionObject& object) {
+    if (object.getUserIndex() == static_cast<int>(OwnerKind::Body)) {
+      const auto* body = static_cast<const BodyEntry*>(object.getUserPointer());
+      return {body, !body->kinematic, false, nullptr, body->layer};
+    }
+    const auto* collider = static_cast<const ColliderEntry*>(object.getUserPointer());
+    const BodyEntry* body = collider->body;
+    return {body, body != nullptr && !body->kinematic, collider->trigger, &collider->collider->gameObject(),
+            collider->layer};
   }
 
   bool pairTakesPart(const btCollisionObject& a, const btCollisionObject& b) const {
-    const bool aIsBody = a.getUserIndex() == static_cast<int>(OwnerKind::Body);
-    const bool bIsBody = b.getUserIndex() == static_cast<int>(OwnerKind::Body);
-    const auto* aCollider = aIsBody ? nullptr : static_cast<const ColliderEntry*>(a.getUserPointer());
-    const auto* bCollider = bIsBody ? nullptr : static_cast<const ColliderEntry*>(b.getUserPointer());
-    const auto* aBody = aIsBody ? static_cast<const BodyEntry*>(a.getUserPointer()) : aCollider->body;
-    const auto* bBody = bIsBody ? static_cast<const BodyEntry*>(b.getUserPointer()) : bCollider->body;
-    if (aBody != nullptr && aBody == bBody) return false;
-    const int aLayer = aIsBody ? aBody->layer : aCollider->layer;
-    const int bLayer = bIsBody ? bBody->layer : bCollider->layer;
-    if (!layersMeet(aLayer, bLayer)) return false;
-    const bool trigger = (aCollider != nullptr && aCollider->trigger) || (bCollider != nullptr && bCollider->trigger);
-    if (trigger) {
-      if (aCollider != nullptr && bCollider != nullptr &&
-          &aCollider->collider->gameObject() == &bCollider->collider->gameObject())
-        return false;
-      return aBody != nullptr || bBody != nullptr;
-    }
-    return (aBody != nullptr && !aBody->kinematic) || (bBody != nullptr && !bBody->kinematic);
+    return detail::pairTakesPart(sideOf(a), sideOf(b), layerMatrix);
   }
 
   // Per contact point: the two colliders' materials, combined by their rules.
@@ -951,23 +936,13 @@ void Scene3D::setGravity(const core::Vec3& gravity) {
 }
 
 void Scene3D::setLayersCollide(int a, int b, bool collide) {
-  if (a < 0 || a > 31 || b < 0 || b > 31) return;
-  auto set = [&](int row, int column) {
-    const std::uint32_t bit = 1u << static_cast<unsigned>(column);
-    auto& bits = impl_->layerMatrix[static_cast<std::size_t>(row)];
-    bits = collide ? (bits | bit) : (bits & ~bit);
-  };
-  set(a, b);
-  set(b, a);
+  impl_->layerMatrix.set(a, b, collide);
   // Pairs already found are looked at again under the new rule.
   for (auto& [collider, entry] : impl_->colliders) entry->built = false;
   for (auto& [body, entry] : impl_->bodies) entry->rebuild = true;
 }
 
-bool Scene3D::layersCollide(int a, int b) const {
-  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
-  return impl_->layersMeet(a, b);
-}
+bool Scene3D::layersCollide(int a, int b) const { return impl_->layerMatrix.meet(a, b); }
 
 void Scene3D::step(float seconds) { impl_->step(seconds); }
 std::vector<Touch3D> Scene3D::touching() const { return impl_->touching(); }

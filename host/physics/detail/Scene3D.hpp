@@ -7,6 +7,7 @@
 #include "core/Vec3.hpp"
 #include "host/physics/LayerMask.hpp"
 #include "host/physics/RaycastHit.hpp"
+#include "host/physics/detail/Touch.hpp"
 
 namespace host {
 class Collider;
@@ -16,20 +17,7 @@ class Rigidbody;
 
 namespace host::detail {
 
-// Two colliders of different objects touching after a step: the contact seen
-// from `first` (the one that joined the physics earlier).
-struct Touch3D {
-  Collider* first = nullptr;
-  Collider* second = nullptr;
-  bool trigger = false;
-  // Where they touch, on the second's surface, and the normal there, pointing towards the first.
-  core::Vec3 point;
-  core::Vec3 normal;
-  // The first's velocity minus the second's, as they met.
-  core::Vec3 relativeVelocity;
-  // Names the pair for as long as both colliders take part.
-  std::uint64_t key = 0;
-};
+using Touch3D = Touch<Collider, core::Vec3>;
 
 // The host's 3D physics on the rigid-body engine: mirrors the enabled
 // colliders, rigid bodies and joints into the engine, steps it and writes the

@@ -59,6 +59,7 @@ const MembershipCase membershipCases[] = {
      [](host::GameObject& o) -> host::Component& {
        auto& probe = o.world().createObject("Probe");
        probe.addComponent<host::CircleCollider2D>().setTrigger(true);
+       probe.addComponent<host::Rigidbody2D>().isKinematic = true;  // two colliders without bodies never meet
        probe.addComponent<TouchCounter>();
        return o.addComponent<Careless<host::CircleCollider2D>>();
      },

@@ -15,6 +15,7 @@
 #include "host/physics/MeshCollider.hpp"
 #include "host/physics/Physics.hpp"
 #include "host/physics/Rigidbody.hpp"
+#include "host/physics/Rigidbody2D.hpp"
 #include "host/physics/SphereCollider.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/WorldFixture.hpp"
@@ -216,7 +217,8 @@ TEST_F(Physics, TwoDimensionalShapesReportTheTwoDimensionalNotifications) {
   auto& pad = body<host::BoxCollider2D>("Pad", {0, 0, 0}, true);
   auto& journal = pad.gameObject().addComponent<ContactJournal>();
   auto& coin = body<host::CircleCollider2D>("Coin", {0.9f, 0, 7});  // depth does not matter in 2D
-  body<host::BoxCollider2D>("Wall", {-0.9f, 0, 0});
+  coin.gameObject().addComponent<host::Rigidbody2D>().isKinematic = true;
+  body<host::BoxCollider2D>("Wall", {-0.9f, 0, 0}).gameObject().addComponent<host::Rigidbody2D>().isKinematic = true;
   step();
   coin.transform().setPosition({4, 0, 0});
   step();
@@ -226,7 +228,8 @@ TEST_F(Physics, TwoDimensionalShapesReportTheTwoDimensionalNotifications) {
 
   auto& solid = body<host::BoxCollider2D>("Solid", {10, 0, 0});
   auto& solidJournal = solid.gameObject().addComponent<ContactJournal>();
-  body<host::CircleCollider2D>("Rock", {10.5f, 0.5f, 0});
+  body<host::CircleCollider2D>("Rock", {10.5f, 0.5f, 0}).gameObject().addComponent<host::Rigidbody2D>().gravityScale =
+      0.f;
   step();
   EXPECT_EQ(solidJournal.notes, (std::vector<std::string>{"collisionEnter2D:Untagged/Rock"}));
 }

@@ -42,13 +42,13 @@ class SideViewPart : public NarrationTest {
     return box;
   }
 
-  // A player box of 0.5 x 1 that falls under gravity.
+  // A player box of 0.5 x 1 that falls under gravity and does not tip over.
   host::GameObject& player(Vec3 at) {
     host::GameObject& hero = world.createObject("Player");
     hero.setTag("Player");
     hero.transform().setPosition(at);
     hero.addComponent<host::BoxCollider2D>().size = {0.5f, 1.f};
-    hero.addComponent<host::Rigidbody2D>();
+    hero.addComponent<host::Rigidbody2D>().freezeRotation = true;
     return hero;
   }
 
@@ -63,11 +63,12 @@ class SideViewPart : public NarrationTest {
     });
   }
 
-  // A body tagged "Player" that stays where it is put.
+  // A body tagged "Player" that stays where it is put (kinematic: a contact needs a body on one side).
   host::GameObject& rider(Vec3 at) {
     host::GameObject& body = world.createObject("Rider");
     body.setTag("Player");
     body.addComponent<host::BoxCollider2D>();
+    body.addComponent<host::Rigidbody2D>().isKinematic = true;
     body.transform().setPosition(at);
     return body;
   }
@@ -116,6 +117,7 @@ TEST_F(SideViewPart, TheLiftIgnoresOthersAndKeepsRisingWhenOverridden) {
   });
   host::GameObject& crate = world.createObject("Crate");
   crate.addComponent<host::BoxCollider2D>();
+  crate.addComponent<host::Rigidbody2D>().isKinematic = true;
   runFor(1.f);
   EXPECT_FALSE(lift.playerOnboard) << "an untagged body is no passenger";
   EXPECT_EQ(lift.transform().position().y, 0.f);
