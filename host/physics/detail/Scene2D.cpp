@@ -186,7 +186,6 @@ struct Scene2D::Impl {
   std::uint32_t nextOrder = 1;
   bool joinedSinceSync = false;
   core::Vec2 gravity{0.f, -9.81f};
-  float lastStep = 0.02f;
   LayerMatrix layerMatrix;
 
   Impl() {
@@ -276,11 +275,11 @@ struct Scene2D::Impl {
     return body == nullptr ? nullptr : bodies.find(body);
   }
 
-  void sync(float step) {
+  // The engine's bodies and fixtures for every body and collider taking part, in their current shapes.
+  void buildAll() {
     joinedSinceSync = false;
     for (auto& [order, entry] : bodies.inOrder) checkBody(*entry);
     for (auto& [order, entry] : colliders.inOrder) checkCollider(*entry);
-    for (auto& [order, entry] : bodies.inOrder) pushBody(*entry, step);
   }
 
   void checkBody(BodyEntry2D& entry) {
@@ -574,8 +573,8 @@ struct Scene2D::Impl {
   // --- Steps, contacts and queries --------------------------------------------
 
   void step(float seconds) {
-    lastStep = seconds;
-    sync(seconds);
+    buildAll();
+    for (auto& [order, entry] : bodies.inOrder) pushBody(*entry, seconds);
     engine.Step(seconds, velocityIterations, positionIterations);
     for (auto& [order, entry] : bodies.inOrder) pullBody(*entry);
   }
@@ -650,8 +649,10 @@ struct Scene2D::Impl {
     }
   }
 
-  void syncIfJoined() {
-    if (joinedSinceSync) sync(lastStep);
+  // A query finds colliders enabled since the last step, leaving the bodies'
+  // velocities and forces to the next step.
+  void buildIfJoined() {
+    if (joinedSinceSync) buildAll();
   }
 
   static bool wanted(const ColliderEntry2D& entry, bool hitTriggers, LayerMask layers) {
@@ -661,7 +662,7 @@ struct Scene2D::Impl {
 
   std::vector<RaycastHit2D> raycastAll(const core::Vec2& origin, const core::Vec2& direction, float maxDistance,
                                        bool hitTriggers, LayerMask layers) {
-    syncIfJoined();
+    buildIfJoined();
     const float length = std::min(maxDistance, longestRay);
     if (!(length > 0.f)) return {};
     struct Crossings : b2RayCastCallback {
@@ -709,7 +710,7 @@ struct Scene2D::Impl {
   }
 
   std::vector<Collider2D*> overlapCircle(const core::Vec2& center, float radius, LayerMask layers) {
-    syncIfJoined();
+    buildIfJoined();
     b2CircleShape probe;
     probe.m_radius = std::max(radius, 0.f);
     b2Transform at;

@@ -22,12 +22,13 @@ using Touch2D = Touch<Collider2D, core::Vec2>;
 // placements and velocities back, and answers queries from the engine's broad
 // phase.
 //
-// Before each step (and before a query, when colliders joined since) the
-// engine is brought in line with the components: a collider whose shape,
-// scale, trigger flag, layer, material or body changed is rebuilt, a body
-// moved or given a velocity by game code is teleported to it, kinematic bodies
-// follow their objects. Trigger contacts are found after the step, by overlap
-// among the engine's bounds.
+// Before each step the engine is brought in line with the components: a
+// collider whose shape, scale, trigger flag, layer, material or body changed
+// is rebuilt, a body moved or given a velocity by game code is teleported to
+// it, kinematic bodies follow their objects. Before a query, when colliders or
+// bodies joined since, their shapes are built (the bodies' moves and
+// velocities wait for the step). Trigger contacts are found after the step,
+// by overlap among the engine's bounds.
 class Scene2D {
  public:
   Scene2D();

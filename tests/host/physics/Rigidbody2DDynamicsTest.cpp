@@ -169,6 +169,24 @@ TEST_F(Rigidbody2DDynamics, TorquesTurnTheBodyByItsInertiaAndAngularDragSlowsIt)
   EXPECT_GT(box.angularVelocity, 0.f);
 }
 
+TEST_F(Rigidbody2DDynamics, AForceActsOverTheNextStepThoughAQueryComesFirst) {
+  host::Rigidbody2D& box = crate({0, 5, 0});
+  box.gravityScale = 0.f;
+  step();
+  box.velocity = {1, 0};
+  box.addForce({100, 0});
+  // A collider enabled since the step is found at once, the force waits for the step.
+  host::GameObject& coin = world.createObject("Coin");
+  coin.transform().setPosition({3, 5, 0});
+  coin.addComponent<host::CircleCollider2D>();
+  ASSERT_EQ(world.service<host::Physics>().overlapCircle({3, 5}, 0.1f).size(), 1u);
+  EXPECT_EQ(box.velocity.x, 1.f);
+  step();
+  EXPECT_NEAR(box.velocity.x, 1.f + 100.f * 0.02f, 1e-4f) << "a force acts over one physics step";
+  step();
+  EXPECT_NEAR(box.velocity.x, 1.f + 100.f * 0.02f, 1e-4f) << "and only one";
+}
+
 TEST_F(Rigidbody2DDynamics, DragSlowsAFreeBody) {
   host::Rigidbody2D& box = crate({0, 5, 0});
   box.gravityScale = 0.f;
