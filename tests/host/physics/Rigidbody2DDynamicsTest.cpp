@@ -15,6 +15,7 @@
 #include "host/physics/PhysicsMaterial2D.hpp"
 #include "host/physics/PolygonCollider2D.hpp"
 #include "host/physics/Rigidbody2D.hpp"
+#include "tests/host/physics/BounceTops.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -107,13 +108,7 @@ TEST_F(Rigidbody2DDynamics, ABouncyBallLosesHeightBounceByBounce) {
   auto& shape = ball.addComponent<host::CircleCollider2D>();
   shape.material = surface(0.4f, 0.8f);
   auto& body = ball.addComponent<host::Rigidbody2D>();
-  std::vector<float> tops;
-  float previousVelocity = 0.f;
-  for (int i = 0; i < 400; ++i) {
-    step();
-    if (previousVelocity > 0.f && body.velocity.y <= 0.f) tops.push_back(ball.transform().position().y);
-    previousVelocity = body.velocity.y;
-  }
+  const std::vector<float> tops = physics_tests::bounceTops(body, 400, [&] { step(); });
   ASSERT_GE(tops.size(), 3u) << "it bounces again and again";
   EXPECT_GT(tops.front(), 2.f) << "most of the speed is kept";
   EXPECT_LT(tops.front(), 5.f);

@@ -11,6 +11,7 @@
 #include "host/physics/PhysicsMaterial.hpp"
 #include "host/physics/Rigidbody.hpp"
 #include "host/physics/SphereCollider.hpp"
+#include "tests/host/physics/BounceTops.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/WorldFixture.hpp"
 
@@ -96,13 +97,7 @@ TEST_F(RigidbodyDynamics, ABouncyBallLosesHeightBounceByBounce) {
   auto& shape = ball.addComponent<host::SphereCollider>();
   shape.material = surface(0.6f, 0.8f, Combine::Maximum);
   auto& body = ball.addComponent<host::Rigidbody>();
-  std::vector<float> tops;
-  float previousVelocity = 0.f;
-  for (int i = 0; i < 400; ++i) {
-    step();
-    if (previousVelocity > 0.f && body.velocity.y <= 0.f) tops.push_back(ball.transform().position().y);
-    previousVelocity = body.velocity.y;
-  }
+  const std::vector<float> tops = physics_tests::bounceTops(body, 400, [&] { step(); });
   ASSERT_GE(tops.size(), 3u) << "it bounces again and again";
   EXPECT_GT(tops.front(), 2.f) << "most of the speed is kept";
   EXPECT_LT(tops.front(), 5.f);
