@@ -1,5 +1,7 @@
 #include "save/detail/XmlEvents.hpp"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "save/detail/SlotDocument.hpp"
@@ -8,9 +10,23 @@ namespace tlk2 {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':'; }
-bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+// What each byte may be in the plain form, looked up per byte: the reading
+// is the one pass over a long slot.
+enum : std::uint8_t { kSpace = 1, kNameStart = 2, kNameChar = 4, kEndsText = 8 };
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+  std::array<std::uint8_t, 256> classes{};
+  for (const char c : {' ', '\t', '\n', '\r'}) classes[static_cast<unsigned char>(c)] = kSpace;
+  for (int c = 0; c < 256; ++c) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+    if (letter) classes[c] |= kNameStart | kNameChar;
+    if ((c >= '0' && c <= '9') || c == '-' || c == '.') classes[c] |= kNameChar;
+  }
+  for (const char c : {'<', '&', '\0'}) classes[static_cast<unsigned char>(c)] |= kEndsText;
+  return classes;
+}();
+
+bool is(char c, std::uint8_t kind) { return (kClasses[static_cast<unsigned char>(c)] & kind) != 0; }
 
 // Reads the plain form over a text; every method answers false when the text
 // leaves it.
@@ -37,14 +53,14 @@ class PlainReader {
 
  private:
   void skipSpace() {
-    while (at_ < text_.size() && isSpace(text_[at_])) ++at_;
+    while (at_ < text_.size() && is(text_[at_], kSpace)) ++at_;
   }
 
   std::string_view name() {
     const std::size_t begin = at_;
-    if (at_ < text_.size() && isNameStart(text_[at_])) {
+    if (at_ < text_.size() && is(text_[at_], kNameStart)) {
       ++at_;
-      while (at_ < text_.size() && isNameChar(text_[at_])) ++at_;
+      while (at_ < text_.size() && is(text_[at_], kNameChar)) ++at_;
     }
     return text_.substr(begin, at_ - begin);
   }
@@ -56,11 +72,11 @@ class PlainReader {
     const std::string_view tag = name();
     if (tag.empty() || open_.size() >= static_cast<std::size_t>(SlotDocument::kDeepestNesting)) return false;
     skipSpace();
-    if (text_.substr(at_, 1) == ">") {
+    if (at_ < text_.size() && text_[at_] == '>') {
       at_ += 1;
       open_.push_back(tag);
       handler_.start(tag);
-    } else if (text_.substr(at_, 2) == "/>") {
+    } else if (at_ + 1 < text_.size() && text_[at_] == '/' && text_[at_ + 1] == '>') {
       at_ += 2;
       handler_.start(tag);
       handler_.end();
@@ -74,7 +90,9 @@ class PlainReader {
   bool endTag() {
     at_ += 2;
     const std::string_view tag = open_.back();
-    if (text_.substr(at_, tag.size()) != tag || text_.substr(at_ + tag.size(), 1) != ">") return false;
+    if (text_.size() - at_ <= tag.size() || text_.compare(at_, tag.size(), tag) != 0 ||
+        text_[at_ + tag.size()] != '>')
+      return false;
     at_ += tag.size() + 1;
     open_.pop_back();
     handler_.end();
@@ -84,15 +102,16 @@ class PlainReader {
   // Character data up to the next "<"; white space alone is left out.
   bool text() {
     const std::size_t begin = at_;
-    bool escaped = false;
-    bool blank = true;
-    for (; at_ < text_.size() && text_[at_] != '<'; ++at_) {
-      const char c = text_[at_];
-      if (c == '\0') return false;
-      escaped |= c == '&';
-      blank &= isSpace(c);
+    skipSpace();
+    if (at_ >= text_.size() || text_[at_] == '<') return true;
+    while (at_ < text_.size() && !is(text_[at_], kEndsText)) ++at_;
+    if (at_ < text_.size() && text_[at_] == '\0') return false;
+    const bool escaped = at_ < text_.size() && text_[at_] == '&';
+    if (escaped) {
+      const std::size_t end = text_.find('<', at_);
+      if (end == std::string_view::npos || text_.find('\0', at_) < end) return false;
+      at_ = end;
     }
-    if (blank) return true;
     // A text is a node one level below its element.
     if (open_.size() >= static_cast<std::size_t>(SlotDocument::kDeepestNesting)) return false;
     const std::string_view run = text_.substr(begin, at_ - begin);
