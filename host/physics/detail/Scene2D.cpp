@@ -39,7 +39,10 @@ constexpr float teleportDistance = 0.5f * b2_maxTranslation;
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
-b2Vec2 toEngine(const core::Vec2& v) { return {v.x, v.y}; }
+// What game code hands the engine, made finite: the engine stops the program
+// on a value that is no number, so such a value counts as 0.
+float finiteOr(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+b2Vec2 toEngine(const core::Vec2& v) { return {finiteOr(v.x, 0.f), finiteOr(v.y, 0.f)}; }
 core::Vec2 fromEngine(const b2Vec2& v) { return {v.x, v.y}; }
 
 // Where an object stands in the plane: its position and its turn about z (radians).
@@ -52,7 +55,7 @@ struct Placement2D {
 Placement2D placementOf(const Transform& t) {
   const core::Vec3 at = t.position();
   const core::Vec3 right = t.right();
-  return {{at.x, at.y}, std::atan2(right.y, right.x)};
+  return {fromEngine(toEngine({at.x, at.y})), finiteOr(std::atan2(right.y, right.x), 0.f)};
 }
 
 bool nearlySame(const Placement2D& a, const Placement2D& b) {
@@ -407,9 +410,11 @@ struct Scene2D::Impl {
         return;
       case ShapeDescription2D::Kind::Edge:
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-          if (core::Vec2::distance(points[i], points[i + 1]) <= b2_linearSlop) continue;
+          const b2Vec2 from = toEngine(points[i]);
+          const b2Vec2 to = toEngine(points[i + 1]);
+          if (!(b2Distance(from, to) > b2_linearSlop)) continue;
           b2EdgeShape edge;
-          edge.SetTwoSided(toEngine(points[i]), toEngine(points[i + 1]));
+          edge.SetTwoSided(from, to);
           add(edge);
         }
         return;
@@ -424,13 +429,13 @@ struct Scene2D::Impl {
     entry.settingsWritten = true;
     if (all || body.gravityScale != entry.gravityScale) {
       entry.gravityScale = body.gravityScale;
-      engineBody.SetGravityScale(body.gravityScale);
+      engineBody.SetGravityScale(finiteOr(body.gravityScale, 1.f));
     }
     if (all || body.drag != entry.drag || body.angularDrag != entry.angularDrag) {
       entry.drag = body.drag;
       entry.angularDrag = body.angularDrag;
-      engineBody.SetLinearDamping(std::max(body.drag, 0.f));
-      engineBody.SetAngularDamping(std::max(body.angularDrag, 0.f));
+      engineBody.SetLinearDamping(body.drag > 0.f ? finiteOr(body.drag, 0.f) : 0.f);
+      engineBody.SetAngularDamping(body.angularDrag > 0.f ? finiteOr(body.angularDrag, 0.f) : 0.f);
     }
     if (all || body.freezeRotation != entry.freezeRotation) {
       entry.freezeRotation = body.freezeRotation;
@@ -473,7 +478,8 @@ struct Scene2D::Impl {
     engineBody.ResetMassData();
     b2MassData data;
     engineBody.GetMassData(&data);
-    const float mass = std::max(entry.body->mass, leastMass);
+    const float requested = finiteOr(entry.body->mass, 1.f);
+    const float mass = requested > leastMass ? requested : leastMass;
     if (data.mass > 0.f) {
       data.I *= mass / data.mass;
     } else {
@@ -509,7 +515,7 @@ struct Scene2D::Impl {
     clearPending(body);
     if (velocity != entry.writtenVelocity || angular != entry.writtenAngularVelocity) {
       engineBody.SetLinearVelocity(toEngine(velocity));
-      engineBody.SetAngularVelocity(angular / degreesPerRadian);
+      engineBody.SetAngularVelocity(finiteOr(angular / degreesPerRadian, 0.f));
       woken = true;
     }
     if (woken) engineBody.SetAwake(true);
@@ -664,7 +670,7 @@ struct Scene2D::Impl {
                                        bool hitTriggers, LayerMask layers) {
     buildIfJoined();
     const float length = std::min(maxDistance, longestRay);
-    if (!(length > 0.f)) return {};
+    if (!(length > 0.f) || !std::isfinite(direction.x) || !std::isfinite(direction.y)) return {};
     struct Crossings : b2RayCastCallback {
       std::vector<std::pair<b2Fixture*, RaycastHit2D>> found;
       float length = 0.f;
@@ -712,7 +718,7 @@ struct Scene2D::Impl {
   std::vector<Collider2D*> overlapCircle(const core::Vec2& center, float radius, LayerMask layers) {
     buildIfJoined();
     b2CircleShape probe;
-    probe.m_radius = std::max(radius, 0.f);
+    probe.m_radius = radius > 0.f ? finiteOr(radius, 0.f) : 0.f;
     b2Transform at;
     at.Set(toEngine(center), 0.f);
     b2AABB reach;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -180,6 +181,26 @@ TEST_F(Rigidbody2DDynamics, AForceActsOverTheNextStepThoughAQueryComesFirst) {
   EXPECT_NEAR(box.velocity.x, 1.f + 100.f * 0.02f, 1e-4f) << "a force acts over one physics step";
   step();
   EXPECT_NEAR(box.velocity.x, 1.f + 100.f * 0.02f, 1e-4f) << "and only one";
+}
+
+TEST_F(Rigidbody2DDynamics, ABodyGivenNoNumberLeavesTheOthersMoving) {
+  const float none = std::numeric_limits<float>::quiet_NaN();
+  host::Rigidbody2D& lost = crate({none, 3, 0});
+  host::Rigidbody2D& spinning = crate({5, 3, 0});
+  spinning.angularVelocity = none;
+  host::Rigidbody2D& rushing = crate({-5, 3, 0});
+  rushing.velocity = {none, 0};
+  host::Rigidbody2D& falling = crate({10, 3, 0});
+  runFor(1.f);
+  EXPECT_LT(falling.transform().position().y, 0.6f) << "fell to the floor";
+  EXPECT_GT(falling.transform().position().y, 0.4f);
+  for (const host::Rigidbody2D* body : {&lost, &spinning, &rushing}) {
+    EXPECT_TRUE(std::isfinite(body->transform().position().y)) << body->name() << " is placed again";
+  }
+  auto& physics = world.service<host::Physics>();
+  EXPECT_TRUE(physics.raycastAll2D({10, 5}, {none, -1}).empty()) << "a ray without a direction meets nothing";
+  EXPECT_EQ(physics.overlapCircle({10, 0.5f}, none), physics.overlapCircle({10, 0.5f}, 0.f))
+      << "a circle without a radius is a point";
 }
 
 TEST_F(Rigidbody2DDynamics, DragSlowsAFreeBody) {
