@@ -33,6 +33,10 @@ struct FrameCalls {
   Body update = nullptr;
   Body lateUpdate = nullptr;
   Body onGUI = nullptr;
+  // Whether the class may post-process its camera's image (it overrides
+  // onRenderImage, or its own is not public so that cannot be told): only
+  // then is the drawn picture read back for it.
+  bool rendersImage = true;
 
   static const FrameCalls none;
 };
@@ -125,6 +129,9 @@ class Component : public Object {
   virtual void onRenderImage(RenderTexture& /*source*/, RenderTexture& /*destination*/) {}
   virtual void onDestroy() {}
 
+  // Whether this component's class overrides onRenderImage (see FrameCalls).
+  bool rendersImage() const { return frameCalls_->rendersImage; }
+
  private:
   friend class World;
   friend class GameObject;
@@ -159,6 +166,7 @@ class Component : public Object {
 namespace frame_calls {
 
 using BaseHook = void (Component::*)();
+using BaseImageHook = void (Component::*)(RenderTexture&, RenderTexture&);
 
 // How the world calls one hook of a component of exactly class T: not at all
 // when T keeps Component's, by its qualified name when T's own is public
@@ -191,6 +199,7 @@ inline constexpr FrameCalls frameCallsOf{
     frame_calls::body<T, requires { &T::onGUI; },
                       requires { { &T::onGUI } -> std::same_as<frame_calls::BaseHook>; }>(
         [](auto& t) { t.T::onGUI(); }, [](Component& c) { c.onGUI(); }),
+    !requires { { &T::onRenderImage } -> std::same_as<frame_calls::BaseImageHook>; },
 };
 
 }  // namespace host

@@ -73,10 +73,12 @@ void Rendering::postProcessImageOf(Camera& camera) {
 
 std::vector<Component*> Rendering::effectsOn(Camera& camera) {
   // A hook may add components: walk a copy of the list (destroys wait for the
-  // end of the frame, so every pointer stays valid).
+  // end of the frame, so every pointer stays valid). Only classes that
+  // override onRenderImage count, so a camera carrying other behaviours (a
+  // follower, a controller) costs no read-back of its picture.
   std::vector<Component*> effects;
   for (const auto& component : camera.gameObject().components()) {
-    if (component.get() != &camera) effects.push_back(component.get());
+    if (component.get() != &camera && component->rendersImage()) effects.push_back(component.get());
   }
   return effects;
 }

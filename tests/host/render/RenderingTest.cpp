@@ -76,8 +76,6 @@ TEST_F(MissingCameraAcrossLoads, EachSceneIsCheckedWhenItStarts) {
   EXPECT_TRUE(logged("Scene \"Dark\" has objects to draw but no camera: nothing of its world is drawn"));
 }
 
-
-
 // Writes down what the frame asks of its drawer, in order.
 class JournalDrawer : public host::FrameDrawer {
  public:
@@ -102,11 +100,18 @@ class Effect : public host::Component {
   }
 };
 
+// A behaviour on a camera's object that is no effect (it follows something).
+class Follower : public host::Component {
+ public:
+  void update() override { transform().setPosition(transform().position()); }
+};
+
 struct CameraSetUp {
   const char* name;
   float depth;
   bool enabled = true;
   int effects = 0;  // 0 none, 1 one that draws, -1 one that draws nothing
+  bool follower = false;
 };
 
 struct FrameCase {
@@ -131,6 +136,7 @@ TEST_P(CamerasInAFrame, EachEnabledCameraIsDrawnByDepthAndPostProcessesWhatIsDra
     auto& camera = object.addComponent<host::Camera>();
     camera.depth = setUp.depth;
     camera.setEnabled(setUp.enabled);
+    if (setUp.follower) object.addComponent<Follower>();
     if (setUp.effects == 0) continue;
     auto& effect = object.addComponent<Effect>();
     effect.journal = &drawer.journal;
@@ -148,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"NoCamera", {}, {"draw sky", "overlay"}},
         FrameCase{"OnlyADisabledCamera", {{"Off", 0.f, false}}, {"draw sky", "overlay"}},
         FrameCase{"OneCamera", {{"Eye", 0.f}}, {"draw Eye", "overlay"}},
+        FrameCase{"ABehaviourThatIsNoEffectReadsNothingBack", {{"Eye", 0.f, true, 0, true}}, {"draw Eye", "overlay"}},
+        FrameCase{"AnEffectBesideABehaviour",
+                  {{"Eye", 0.f, true, 1, true}},
+                  {"draw Eye", "read", "Eye effect", "replace", "overlay"}},
         FrameCase{"ByDepthNotByCreation",
                   {{"Inset", 1.f}, {"Main", -1.f}, {"Off", 0.f, false}},
                   {"draw Main", "draw Inset", "overlay"}},
