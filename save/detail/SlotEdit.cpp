@@ -55,7 +55,7 @@ void SlotEdit::appendSection(std::string& out, std::string_view text, const Slot
   if (globalValues != nullptr && section.name == kValuesSection) {
     const bool first = std::exchange(firstValues, false);
     RecordText::appendSection(out, kSectionDepth, section.name, first ? *globalValues : kNoValues);
-  } else if (marksLastMap && section.name == kLastMapSection && std::exchange(firstLastMap, false)) {
+  } else if (marksLastMap && map && section.name == kLastMapSection && std::exchange(firstLastMap, false)) {
     RecordText::appendTextElement(out, kSectionDepth, section.name, map->mapName);
   } else if (map && section.name == kMapsSection) {
     appendMaps(out, text, outline, section, std::exchange(firstMaps, false));

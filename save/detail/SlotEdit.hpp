@@ -26,7 +26,7 @@ struct SlotEdit {
   // When set, every "CustomValuesGL" is emptied and the first gets these.
   const std::vector<TLK2_CustomValue>* globalValues = nullptr;
   std::optional<MapEntry> map;
-  // Whether the first "LastMap" is set to the map's name.
+  // Whether the first "LastMap" is set to the map's name (with a map only).
   bool marksLastMap = false;
 
   // Makes the changes on a slot document's root (throwing DocumentError when
