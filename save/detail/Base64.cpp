@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -105,14 +106,13 @@ std::string Base64::encode(std::string_view bytes) {
 }
 
 void Base64::encodeInPieces(std::string_view bytes, const std::function<void(std::string_view)>& write) {
-  // Whole groups of three bytes per piece, so that only the last one is padded.
-  constexpr std::size_t kPieceBytes = 3 * 4096;
-  std::array<unsigned char, encodedSize(kPieceBytes) + 1> text;  // and the NUL the encoder adds
+  // And the NUL the encoder adds.
+  const auto text = std::make_unique_for_overwrite<unsigned char[]>(encodedSize(kPieceBytes) + 1);
   for (std::size_t done = 0; done < bytes.size(); done += kPieceBytes) {
     const std::string_view piece = bytes.substr(done, kPieceBytes);
-    const int written = EVP_EncodeBlock(text.data(), reinterpret_cast<const unsigned char*>(piece.data()),
+    const int written = EVP_EncodeBlock(text.get(), reinterpret_cast<const unsigned char*>(piece.data()),
                                         static_cast<int>(piece.size()));
-    write(std::string_view(reinterpret_cast<const char*>(text.data()), static_cast<std::size_t>(written)));
+    write(std::string_view(reinterpret_cast<const char*>(text.get()), static_cast<std::size_t>(written)));
   }
 }
 

@@ -10,9 +10,13 @@ namespace tlk2 {
 // Standard Base64 (A-Z, a-z, 0-9, "+", "/", "=" padding) on one line.
 class Base64 {
  public:
+  // Whole groups of three bytes, so that only the last piece is padded; its
+  // text is written with one call.
+  static constexpr std::size_t kPieceBytes = 3 * 65536;
+
   static std::string encode(std::string_view bytes);
-  // The same text handed to `write` in pieces of a few kibibytes, so that no
-  // buffer holds all of it.
+  // The same text handed to `write` in pieces (of kPieceBytes bytes but the
+  // last), so that no buffer holds all of it.
   static void encodeInPieces(std::string_view bytes, const std::function<void(std::string_view)>& write);
   // The length of the text of `bytes` bytes.
   static constexpr std::size_t encodedSize(std::size_t bytes) { return 4 * ((bytes + 2) / 3); }

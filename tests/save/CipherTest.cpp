@@ -135,7 +135,7 @@ TEST(Base64, RoundTripsEveryByteAtEveryLengthAcrossBlocks) {
 // several, the pieces are whole groups, only the last padded, and together
 // they are the text of the bytes (as long as encodedSize says).
 TEST(Base64, PiecesAreWholeGroupsThatTogetherDecodeToTheBytes) {
-  constexpr std::size_t kPiece = 3 * 4096;
+  constexpr std::size_t kPiece = tlk2::Base64::kPieceBytes;
   for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{2}, kPiece - 1, kPiece,
                                    kPiece + 1, kPiece + 2, 3 * kPiece, 3 * kPiece + 2}) {
     SCOPED_TRACE("length " + std::to_string(length));
@@ -202,9 +202,8 @@ class SlotFileRead : public ::testing::Test {
 // text) and around the padding, larger and smaller in turn, so that each read
 // reuses storage that held a longer or a shorter text.
 TEST_F(SlotFileRead, EachFileGivesItsOwnTextThroughOneBuffer) {
-  const std::size_t lengths[] = {0,         1,         15,        16,        100000, 17,
-                                 24575,     24576,     24577,     24592,     3,      49152,
-                                 24576 * 3, 24576 + 1, 1000000,   2,         0};
+  const std::size_t lengths[] = {0,     1, 15,    16,        100000,    17,      24575, 24576, 24577,
+                                 24592, 3, 49152, 24576 * 3, 24576 + 1, 1000000, 2,     0};
   for (std::size_t i = 0; i < std::size(lengths); ++i) {
     std::string plain(lengths[i], '\0');
     for (std::size_t at = 0; at < plain.size(); ++at) plain[at] = static_cast<char>('a' + (at * 7 + i) % 26);
