@@ -66,9 +66,15 @@ host::Matrix4x4 projectionOf(const host::Camera& camera, float aspect) {
   return perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
 }
 
+// An orthographic view looks the same way at every point: its eye stands this
+// far behind the far plane, so that surfaces are lit and ordered as seen from
+// that way alone.
+constexpr float kOrthographicEyeDistance = 1.0e4f;
+
 void viewThrough(SceneDrawList& list, const host::Camera& camera, float aspect) {
   const host::Transform& eye = camera.transform();
-  list.eye = eye.position();
+  list.eye = camera.orthographic ? eye.position() - eye.forward() * (camera.farClipPlane + kOrthographicEyeDistance)
+                                 : eye.position();
   list.viewProjection = projectionOf(camera, aspect) * worldToCamera(eye.position(), eye.rotation());
 }
 

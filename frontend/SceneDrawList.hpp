@@ -26,7 +26,8 @@ struct DrawVertex {
 // A surface in one material: three vertices a triangle. The texture's
 // coordinates are the vertices' times the scale plus the offset; without a
 // texture the colour alone is drawn. An alpha below 1, or `blended`, blends
-// it over what is behind it.
+// it over what is behind it. Lights leave a highlight of `specular` strength
+// on it, the smaller and sharper the higher its `shininess`.
 struct MeshDraw {
   std::vector<DrawVertex> triangles;
   core::RgbaF colour = core::RgbaF::white();
@@ -35,6 +36,8 @@ struct MeshDraw {
   core::Vec2 textureScale{1.f, 1.f};
   bool blended = false;  // blended whatever its colour's alpha: a picture whose texels may be clear
   bool clampedTexture = false;  // the texture shown once, its edges not blending with the opposite ones
+  float specular = 0.15f;
+  float shininess = 32.f;
 };
 
 // A light: directional (from infinitely far along `vector`, the way it
@@ -61,7 +64,7 @@ struct DrawViewport {
 // refers back to the world.
 struct SceneDrawList {
   host::Matrix4x4 viewProjection = host::Matrix4x4::identity();  // world to clip space
-  core::Vec3 eye;
+  core::Vec3 eye;  // the camera's position; for an orthographic view, a point far back along its forward axis
   DrawViewport viewport;  // painted and drawn to alone; the rest of the target is left as it was
   host::Camera::ClearFlags clear = host::Camera::ClearFlags::Skybox;
   core::RgbaF background;  // for a solid colour clear

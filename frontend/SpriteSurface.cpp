@@ -19,6 +19,7 @@ MeshDraw spriteSurface(const host::SpriteRenderer& renderer) {
   surface.texture = renderer.sprite->texture();
   surface.blended = true;
   surface.clampedTexture = true;
+  surface.specular = 0.f;  // a picture has no highlight
   return surface;
 }
 

@@ -28,6 +28,18 @@ struct Growth {
   double goal;
 };
 
+struct AgainstReference {
+  std::string subject;
+  std::string reference;
+  double referenceTime;
+  double goal;
+};
+
+std::vector<AgainstReference>& againstReferences() {
+  static std::vector<AgainstReference> all;
+  return all;
+}
+
 struct Rate {
   std::string subject;
   double goal;
@@ -156,6 +168,13 @@ void printTable(const CollectingReporter& reporter) {
               std::to_string(growth.from) + "->" + std::to_string(growth.to), *subject / *floor, growth.goal,
               Better::Lower, note);
   }
+  for (const AgainstReference& against : againstReferences()) {
+    for (long size : reporter.sizesOf(against.subject)) {
+      if (const double* subject = reporter.time(against.subject, size))
+        printLine(against.subject + " / " + against.reference, std::to_string(size), *subject / against.referenceTime,
+                  against.goal);
+    }
+  }
   for (const Rate& rate : rates()) {
     for (long size : reporter.sizesOf(rate.subject)) {
       if (const double* perSecond = reporter.rate(rate.subject, size))
@@ -169,6 +188,10 @@ void printTable(const CollectingReporter& reporter) {
 
 void reportRatio(std::string subject, std::string floor, double goal) {
   ratios().push_back({std::move(subject), std::move(floor), goal});
+}
+
+void reportAgainstReference(std::string subject, std::string reference, double referenceTime, double goal) {
+  againstReferences().push_back({std::move(subject), std::move(reference), referenceTime, goal});
 }
 
 void reportRate(std::string subject, double goal) { rates().push_back({std::move(subject), goal}); }

@@ -12,6 +12,11 @@ void reportRatio(std::string subject, std::string floor, double goal);
 // `floor`'s over the same sizes, against the goal; both growths are printed beside it.
 void reportGrowth(std::string subject, std::string floor, long from, long to, double goal);
 
+// The time of `subject` at each size it ran with over a time measured once
+// elsewhere (`referenceTime`, in the subject's time unit), named `reference`,
+// against the goal.
+void reportAgainstReference(std::string subject, std::string reference, double referenceTime, double goal);
+
 // The items per second that `subject` processed at each size it ran with
 // (from its SetItemsProcessed), against a goal that it must reach or pass.
 void reportRate(std::string subject, double goal);

@@ -46,8 +46,17 @@ struct UiVertex {
   float colour[4];
 };
 
-// The most lights a surface is shaded by.
+// The most lights a surface is shaded by: the first of the scene's.
 constexpr std::size_t kMaxLights = 8;
+
+std::vector<LightDraw> shiningLights(const SceneDrawList& scene) {
+  return {scene.lights.begin(), scene.lights.begin() + static_cast<std::ptrdiff_t>(std::min(scene.lights.size(), kMaxLights))};
+}
+
+std::string definitionsOf(const SurfaceKind& kind) {
+  return "#define DIRECTIONAL_LIGHTS " + std::to_string(kind.directionalLights) + "\n#define POINT_LIGHTS " +
+         std::to_string(kind.pointLights) + "\n" + (kind.textured ? "#define TEXTURED\n" : "");
+}
 
 bool seeThrough(const MeshDraw& mesh) { return mesh.blended || mesh.colour.a < 1.f; }
 
@@ -73,8 +82,21 @@ std::vector<std::size_t> drawingOrder(const SceneDrawList& scene) {
   return order;
 }
 
-std::string element(const char* array, std::size_t index) {
-  return std::string(array) + "[" + std::to_string(index) + "]";
+std::string element(const char* array, int index) { return std::string(array) + "[" + std::to_string(index) + "]"; }
+
+// Sets the lights' uniforms of the program made for them.
+void setLights(GlProgram& program, const std::vector<LightDraw>& lights) {
+  int directional = 0, point = 0;
+  for (const LightDraw& light : lights) {
+    if (light.directional) {
+      setVector(program, element("directionalWay", directional).c_str(), light.vector);
+      setRgb(program, element("directionalColour", directional++).c_str(), light.colour);
+    } else {
+      setVector(program, element("pointPosition", point).c_str(), light.vector);
+      setRgb(program, element("pointColour", point).c_str(), light.colour);
+      program.set(element("pointRange", point++).c_str(), light.range);
+    }
+  }
 }
 
 GLuint makeSampler(GLint filter, GLint wrap) {
@@ -113,10 +135,9 @@ void appendCorners(const host::ui::UiQuad& quad, std::vector<UiVertex>& vertices
 }  // namespace
 
 GlBackend::GlBackend()
-    : surfaces_(kMaxLights),
-      lines_(std::make_unique<GlProgram>(shaders::lineVertex, shaders::lineFragment)),
-      sky_(std::make_unique<GlProgram>(shaders::fullScreenVertex, shaders::skyFragment)),
-      ui_(std::make_unique<GlProgram>(shaders::uiVertex, shaders::uiFragment)) {
+    : lines_(std::make_unique<GlProgram>(shaders::lineVertex, shaders::lineFragment)),
+      uiPlain_(std::make_unique<GlProgram>(shaders::uiVertex, shaders::uiFragment)),
+      uiTextured_(std::make_unique<GlProgram>(shaders::uiVertex, shaders::uiFragment, "#define TEXTURED\n")) {
   glGenFramebuffers(1, &framebuffer_);
   colour_ = makeTexture();
   glGenRenderbuffers(1, &depth_);
@@ -180,7 +201,10 @@ void GlBackend::resize(int width, int height) {
 }
 
 void GlBackend::drawScene(const SceneDrawList& scene) {
+  ++scenesDrawn_;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  // First, while nothing else is queued: the copy waits for what is.
+  if (scene.clear == host::Camera::ClearFlags::Skybox) sky_.paint(scene, framebuffer_, width_, height_);
   const DrawViewport& viewport = scene.viewport;
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -192,17 +216,15 @@ void GlBackend::drawScene(const SceneDrawList& scene) {
   glViewport(0, 0, width_, height_);
 }
 
+// The sky was painted before (see drawScene): here only the depth is cleared for it.
 void GlBackend::clear(const SceneDrawList& scene) {
   using Clear = host::Camera::ClearFlags;
   switch (scene.clear) {
-    case Clear::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      drawSky(scene);
-      break;
     case Clear::SolidColor:
       glClearColor(scene.background.r, scene.background.g, scene.background.b, scene.background.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
+    case Clear::Skybox:
     case Clear::Depth:
       glClear(GL_DEPTH_BUFFER_BIT);
       break;
@@ -228,83 +250,81 @@ void GlBackend::drawLines(const SceneDrawList& scene) {
   glDepthFunc(GL_LESS);
 }
 
-void GlBackend::drawSky(const SceneDrawList& scene) {
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  sky_->use();
-  setColour(*sky_, "top", scene.skyTop);
-  setColour(*sky_, "bottom", scene.skyBottom);
-  sky_->set("firstRow", static_cast<float>(scene.viewport.y));
-  sky_->set("height", static_cast<float>(std::max(scene.viewport.height, 1)));
-  glBindVertexArray(vertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-}
-
+// The opaque surfaces, then the see-through surfaces over them.
 void GlBackend::drawSurfaces(const SceneDrawList& scene) {
-  std::size_t vertices = 0;
-  for (const MeshDraw& mesh : scene.meshes) vertices += mesh.triangles.size();
-  if (vertices == 0) return;
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices * sizeof(DrawVertex)), nullptr, GL_STREAM_DRAW);
-  GLintptr offset = 0;
-  for (const MeshDraw& mesh : scene.meshes) {
-    const auto bytes = static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(DrawVertex));
-    glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, mesh.triangles.data());
-    offset += bytes;
-  }
+  const std::vector<int> firsts = uploadSurfaces(scene);
+  const std::vector<std::size_t> order = drawingOrder(scene);
+  const auto firstSeeThrough = std::find_if(order.begin(), order.end(), [&](std::size_t i) { return seeThrough(scene.meshes[i]); });
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  GlProgram& program = surfaces(scene.lights.size());
-  program.use();
-  program.set("viewProjection", scene.viewProjection);
-  setVector(program, "eye", scene.eye);
-  setRgb(program, "ambient", scene.ambient);
-  setLights(program, scene);
-  program.set("mainTexture", 0);
-  glActiveTexture(GL_TEXTURE0);
-  std::vector<int> firsts(scene.meshes.size(), 0);
-  for (std::size_t i = 1; i < scene.meshes.size(); ++i)
-    firsts[i] = firsts[i - 1] + static_cast<int>(scene.meshes[i - 1].triangles.size());
-  for (const std::size_t i : drawingOrder(scene)) drawSurface(program, scene.meshes[i], firsts[i]);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
+  for (auto i = order.begin(); i != firstSeeThrough; ++i) drawSurface(scene, scene.meshes[*i], firsts[*i]);
+  if (firstSeeThrough != order.end()) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (auto i = firstSeeThrough; i != order.end(); ++i) drawSurface(scene, scene.meshes[*i], firsts[*i]);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
   glBindSampler(0, 0);
   textures_.forgetUnused();
 }
 
-// One program per number of lights (one to the most the shader takes).
-GlProgram& GlBackend::surfaces(std::size_t lights) {
-  const std::size_t slot = std::clamp<std::size_t>(lights, 1, kMaxLights) - 1;
-  if (!surfaces_[slot])
-    surfaces_[slot] = std::make_unique<GlProgram>(shaders::sceneVertex, shaders::sceneFragment,
-                                                  "#define LIGHT_COUNT " + std::to_string(slot + 1) + "\n");
-  return *surfaces_[slot];
+// Every surface's triangles into the vertex buffer, one after the other;
+// answers where each surface's first vertex is.
+std::vector<int> GlBackend::uploadSurfaces(const SceneDrawList& scene) {
+  std::vector<int> firsts(scene.meshes.size(), 0);
+  int vertices = 0;
+  for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
+    firsts[i] = vertices;
+    vertices += static_cast<int>(scene.meshes[i].triangles.size());
+  }
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  if (vertices == 0) return firsts;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices) * static_cast<GLsizeiptr>(sizeof(DrawVertex)), nullptr,
+               GL_STREAM_DRAW);
+  for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
+    const std::vector<DrawVertex>& triangles = scene.meshes[i].triangles;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(firsts[i]) * static_cast<GLintptr>(sizeof(DrawVertex)),
+                    static_cast<GLsizeiptr>(triangles.size() * sizeof(DrawVertex)), triangles.data());
+  }
+  return firsts;
 }
 
-void GlBackend::setLights(GlProgram& program, const SceneDrawList& scene) {
-  const std::size_t count = std::clamp<std::size_t>(scene.lights.size(), 1, kMaxLights);
-  for (std::size_t i = 0; i < count; ++i) {
-    // A scene without lights (only in hand-made lists) gets one that gives nothing.
-    const LightDraw light = i < scene.lights.size() ? scene.lights[i] : LightDraw{true, {0.f, -1.f, 0.f}, core::RgbaF::black(), 0.f};
-    const core::Vec3& v = light.vector;
-    program.set(element("lightVector", i).c_str(), v.x, v.y, v.z, light.directional ? 0.f : 1.f);
-    setRgb(program, element("lightColour", i).c_str(), light.colour);
-    program.set(element("lightRange", i).c_str(), light.range);
-  }
+// The program for the scene's lights and the mesh's texturing, made when
+// first asked for. Its scene-wide uniforms are set when the scene changes.
+GlProgram& GlBackend::surfaceProgram(const SceneDrawList& scene, bool textured) {
+  const std::vector<LightDraw> lights = shiningLights(scene);
+  SurfaceKind kind{0, 0, textured};
+  for (const LightDraw& light : lights) ++(light.directional ? kind.directionalLights : kind.pointLights);
+  SurfaceProgram& surface = surfaces_[kind];
+  if (!surface.program)
+    surface.program = std::make_unique<GlProgram>(shaders::sceneVertex, shaders::sceneFragment,
+                                                  definitionsOf(kind) + shaders::sceneLighting);
+  GlProgram& program = *surface.program;
+  program.use();
+  if (surface.sceneSetFor == scenesDrawn_) return program;
+  surface.sceneSetFor = scenesDrawn_;
+  program.set("viewProjection", scene.viewProjection);
+  setVector(program, "eye", scene.eye);
+  setRgb(program, "ambient", scene.ambient);
+  setLights(program, lights);
+  return program;
 }
 
-void GlBackend::drawSurface(GlProgram& program, const MeshDraw& mesh, int first) {
-  if (seeThrough(mesh)) {
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-  }
+void GlBackend::drawSurface(const SceneDrawList& scene, const MeshDraw& mesh, int first) {
+  const bool textured = mesh.texture != nullptr;
+  GlProgram& program = surfaceProgram(scene, textured);
   setColour(program, "colour", mesh.colour);
-  program.set("textured", mesh.texture ? 1 : 0);
-  if (mesh.texture) {
-    textures_.bind(*mesh.texture);
+  program.set("specular", mesh.specular);
+  program.set("shininess", mesh.shininess);
+  if (textured) {
+    program.set("mainTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, mesh.clampedTexture ? edgeSampler_ : repeatingSampler_);
+    textures_.bind(*mesh.texture);
     program.set("textureOffset", mesh.textureOffset.x, mesh.textureOffset.y);
     program.set("textureScale", mesh.textureScale.x, mesh.textureScale.y);
   }
@@ -324,9 +344,11 @@ void GlBackend::drawUi(const host::ui::UiDrawList& list) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  ui_->use();
-  ui_->set("targetSize", static_cast<float>(width_), static_cast<float>(height_));
-  ui_->set("picture", 0);
+  for (const auto& program : {uiPlain_.get(), uiTextured_.get()}) {
+    program->use();
+    program->set("targetSize", static_cast<float>(width_), static_cast<float>(height_));
+  }
+  uiTextured_->set("picture", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, uiSampler_);
   // Quads in a row that share a texture and a clip are drawn by one call.
@@ -351,8 +373,12 @@ void GlBackend::drawUiBatch(const host::ui::UiQuad& quad, int firstVertex, int v
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
-  ui_->set("textured", quad.texture != nullptr ? 1 : 0);
-  if (quad.texture != nullptr) textures_.bind(*quad.texture);
+  if (quad.texture != nullptr) {
+    uiTextured_->use();
+    textures_.bind(*quad.texture);
+  } else {
+    uiPlain_->use();
+  }
   glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
 }
 

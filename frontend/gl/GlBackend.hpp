@@ -1,9 +1,12 @@
 #pragma once
 
-#include <cstddef>
+#include <compare>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "frontend/gl/GlSky.hpp"
 #include "frontend/gl/GlTextures.hpp"
 
 namespace host {
@@ -23,6 +26,15 @@ namespace frontend::gl {
 
 class GlProgram;
 class PixelReadRing;
+
+// What a surface's program is built for: how many lights of each kind shine
+// on it, and whether it is textured.
+struct SurfaceKind {
+  int directionalLights = 0;
+  int pointLights = 0;
+  bool textured = false;
+  auto operator<=>(const SurfaceKind&) const = default;
+};
 
 // Draws draw lists with OpenGL 3.3 into a target of its own (a framebuffer
 // object of colour and depth), whose first row is the picture's top, and reads
@@ -55,13 +67,13 @@ class GlBackend {
   void startRead(PixelReadRing& ring, long number) const;
 
  private:
-  // Paints the viewport as the scene's clear asks: sky, solid colour, depth only or nothing.
+  // Clears the viewport as the scene's clear asks: to a solid colour, its depth alone (under a sky too) or nothing.
   void clear(const SceneDrawList& scene);
-  void drawSky(const SceneDrawList& scene);
   void drawSurfaces(const SceneDrawList& scene);
   void drawLines(const SceneDrawList& scene);
-  void setLights(GlProgram& program, const SceneDrawList& scene);
-  void drawSurface(GlProgram& program, const MeshDraw& mesh, int first);
+  std::vector<int> uploadSurfaces(const SceneDrawList& scene);
+  GlProgram& surfaceProgram(const SceneDrawList& scene, bool textured);
+  void drawSurface(const SceneDrawList& scene, const MeshDraw& mesh, int first);
   void drawUiBatch(const host::ui::UiQuad& quad, int firstVertex, int vertexCount);
   void upload(unsigned texture, const host::Texture& picture);
 
@@ -78,12 +90,18 @@ class GlBackend {
   unsigned uiVertexBuffer_ = 0;
   unsigned uiSampler_ = 0;
   GlTextures textures_;
-  GlProgram& surfaces(std::size_t lights);
+  GlSky sky_;
 
-  std::vector<std::unique_ptr<GlProgram>> surfaces_;  // by number of lights less one, made when first used
+  // A surface program and the scene whose view and lights it was last given.
+  struct SurfaceProgram {
+    std::unique_ptr<GlProgram> program;
+    std::uint64_t sceneSetFor = 0;
+  };
+  std::map<SurfaceKind, SurfaceProgram> surfaces_;  // made when first used
+  std::uint64_t scenesDrawn_ = 0;
   std::unique_ptr<GlProgram> lines_;
-  std::unique_ptr<GlProgram> sky_;
-  std::unique_ptr<GlProgram> ui_;
+  std::unique_ptr<GlProgram> uiPlain_;     // quads in their colour alone
+  std::unique_ptr<GlProgram> uiTextured_;  // quads of a texture tinted by their colour
 };
 
 }  // namespace frontend::gl

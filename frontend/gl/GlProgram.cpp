@@ -39,9 +39,9 @@ std::string glslPreamble(GlslTarget target) {
   return target == GlslTarget::Desktop330 ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
 }
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& definitions,
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& shared,
                      GlslTarget target) {
-  const std::string preamble = glslPreamble(target) + definitions;
+  const std::string preamble = glslPreamble(target) + shared;
   const GLuint vertex = compile(GL_VERTEX_SHADER, preamble, vertexSource);
   GLuint fragment = 0;
   try {

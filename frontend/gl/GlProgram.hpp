@@ -18,10 +18,10 @@ std::string glslPreamble(GlslTarget target);
 // uniforms set by name.
 class GlProgram {
  public:
-  // `definitions` (preprocessor lines) go between the version line and the
-  // sources. Throws std::runtime_error with the compiler's log when a stage
+  // `shared` (preprocessor lines, and code both stages use) goes between the
+  // version line and each stage's source. Throws std::runtime_error with the compiler's log when a stage
   // does not compile or the program does not link.
-  GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& definitions = {},
+  GlProgram(const char* vertexSource, const char* fragmentSource, const std::string& shared = {},
             GlslTarget target = GlslTarget::Desktop330);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
