@@ -31,8 +31,9 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-// Frames stepped before timing, so the scene has started and settled.
-constexpr int kSettleFrames = 10;
+// Frames stepped before timing, so the scene has started, settled and faded
+// in from black (the levels' veil lifts within their first second).
+constexpr int kSettleFrames = 90;
 constexpr double kFramesPerSecondGoal = 60.0;
 // How much faster than the software raster a 3D scene must draw.
 constexpr double kSpeedUpGoal = 10.0;
