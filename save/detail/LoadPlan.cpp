@@ -13,7 +13,7 @@ namespace tlk2 {
 
 // Follows the elements by what each is to the loads, from the root down to
 // the fields of a record; everything else is passed over.
-class LoadPlan::Builder : public XmlHandler {
+class LoadPlan::Builder final : public XmlHandler {
  public:
   Builder(LoadPlan& plan, Wanted wanted) : plan_(plan), wanted_(wanted) {}
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "save/detail/PlainXmlReader.hpp"
+
 namespace tlk2 {
 
 // A document's elements and texts in document order, as a parsed tree holds
@@ -25,7 +27,12 @@ class XmlEvents {
   // declarations or CDATA, nesting up to SlotDocument::kDeepestNesting.
   // Answers false as soon as the text steps outside that form (a document
   // only a full parser can judge), having handed over what came before.
-  static bool readPlain(std::string_view text, XmlHandler& handler);
+  // `Handler` has the methods of an XmlHandler, called without a virtual call
+  // where it is a final class.
+  template <class Handler>
+  static bool readPlain(std::string_view text, Handler& handler) {
+    return PlainXmlReader<Handler>(text, handler).read();
+  }
   // The same events from a parsed element and everything below it.
   static void walk(pugi::xml_node element, XmlHandler& handler);
 };
