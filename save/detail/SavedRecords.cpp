@@ -6,10 +6,22 @@ namespace tlk2 {
 
 namespace {
 
-// The field of an axis, `x` and the two after it, named prefix + "X", "Y" or "Z".
-FieldName axisField(std::string_view name, std::string_view prefix, FieldName x) {
-  if (!name.starts_with(prefix) || name.back() < 'X' || name.back() > 'Z') return FieldName::Other;
-  return static_cast<FieldName>(static_cast<int>(x) + (name.back() - 'X'));
+// Whether `name` begins with `prefix`, compared character by character: the
+// names are short and every record field is looked up.
+template <std::size_t N>
+bool beginsWith(std::string_view name, const char (&prefix)[N]) {
+  for (std::size_t i = 0; i + 1 < N; ++i)
+    if (name[i] != prefix[i]) return false;
+  return true;
+}
+
+// The field of an axis, `x` and the two after it, named prefix + "X", "Y" or
+// "Z"; `name` is one longer than the prefix.
+template <std::size_t N>
+FieldName axisField(std::string_view name, const char (&prefix)[N], FieldName x) {
+  const char axis = name[N - 1];
+  if (axis < 'X' || axis > 'Z' || !beginsWith(name, prefix)) return FieldName::Other;
+  return static_cast<FieldName>(static_cast<int>(x) + (axis - 'X'));
 }
 
 // A field's word: its name in the low bits, the length of its text above.
@@ -19,26 +31,25 @@ constexpr unsigned kElementBit = 1;
 
 }  // namespace
 
-// Told apart by length first: every record field is looked up by name.
+// Told apart by length and first letter: every record field is looked up by name.
 FieldName fieldNamed(std::string_view name) {
   switch (name.size()) {
     case 2:
-      return name == "ID" ? FieldName::ID : FieldName::Other;
+      return name[0] == 'I' && name[1] == 'D' ? FieldName::ID : FieldName::Other;
     case 4:
-      if (const FieldName position = axisField(name, "Pos", FieldName::PosX); position != FieldName::Other)
-        return position;
-      return axisField(name, "Rot", FieldName::RotX);
+      return name[0] == 'P' ? axisField(name, "Pos", FieldName::PosX) : axisField(name, "Rot", FieldName::RotX);
     case 6:
-      if (name == "LocPos") return FieldName::LocPos;
-      if (name == "LocRot") return FieldName::LocRot;
-      return axisField(name, "Scale", FieldName::ScaleX);
+      if (name[0] == 'S') return axisField(name, "Scale", FieldName::ScaleX);
+      if (!beginsWith(name, "Loc")) return FieldName::Other;
+      if (beginsWith(name, "LocPos")) return FieldName::LocPos;
+      return beginsWith(name, "LocRot") ? FieldName::LocRot : FieldName::Other;
     case 7:
-      if (name == "RscName") return FieldName::RscName;
-      return name == "ObjName" ? FieldName::ObjName : FieldName::Other;
+      if (beginsWith(name, "RscName")) return FieldName::RscName;
+      return beginsWith(name, "ObjName") ? FieldName::ObjName : FieldName::Other;
     case 8:
-      return name == "LocScale" ? FieldName::LocScale : FieldName::Other;
+      return beginsWith(name, "LocScale") ? FieldName::LocScale : FieldName::Other;
     case 13:
-      return name == "MaterialColor" ? FieldName::MaterialColor : FieldName::Other;
+      return beginsWith(name, "MaterialColor") ? FieldName::MaterialColor : FieldName::Other;
     default:
       return FieldName::Other;
   }

@@ -1,5 +1,7 @@
 #include "save/detail/SceneRestorer.hpp"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "core/Euler.hpp"
@@ -100,20 +102,26 @@ void SceneRestorer::applyField(host::GameObject& object, const SavedField& field
       object.setName(std::string(field.text));
       break;
     case FieldName::MaterialColor:
-      applyColour(object, std::string(field.text));
+      applyColour(object, field.text);
       break;
     default:
       break;
   }
 }
 
-void SceneRestorer::applyColour(host::GameObject& object, const std::string& hex) const {
+void SceneRestorer::applyColour(host::GameObject& object, std::string_view hex) const {
   host::Renderer* renderer = object.getComponent<host::Renderer>();
   if (renderer == nullptr || renderer->materials().empty() || !renderer->materials().front()) return;
-  if (const auto colour = core::parseHtmlColor("#" + hex)) {
+  // "#" and the saved digits, on the stack: a colour has at most eight.
+  std::array<char, 10> html{'#'};
+  const std::size_t digits = std::min(hex.size(), html.size() - 1);
+  std::copy_n(hex.begin(), digits, html.begin() + 1);
+  const auto colour = digits == hex.size() ? core::parseHtmlColor(std::string_view(html.data(), digits + 1))
+                                           : std::nullopt;
+  if (colour) {
     renderer->materials().front()->setColor(*colour);
   } else if (showErrors_) {
-    host::Log::error("[TLK2] The colour \"" + hex + "\" of the saved object " + object.name() +
+    host::Log::error("[TLK2] The colour \"" + std::string(hex) + "\" of the saved object " + object.name() +
                      " is not readable");
   }
 }

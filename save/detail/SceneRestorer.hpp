@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,7 +44,7 @@ class SceneRestorer {
   };
   // Applies one field of a "GO" entry; placement fields are collected in `gathered`.
   void applyField(host::GameObject& object, const SavedField& field, GatheredPlacement& gathered) const;
-  void applyColour(host::GameObject& object, const std::string& hex) const;
+  void applyColour(host::GameObject& object, std::string_view hex) const;
   const std::vector<host::Ref<TLK2_TransformListener>>& listenersWithId(const std::string& id);
   void skipped(const std::string& why) const;
 
