@@ -59,8 +59,11 @@ class SilentSink : public host::LogSink {
 class BenchWorld {
  public:
   explicit BenchWorld(int objects) {
-    char pattern[] = "/tmp/save-bench-XXXXXX";
-    root_ = mkdtemp(pattern);
+    // In the system's temporary folder (TMPDIR), so a run can keep its
+    // writes off a shared disk.
+    std::string pattern = (fs::temp_directory_path() / "save-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("save_bench: cannot make " + pattern);
+    root_ = pattern;
     fs::create_directories(root_ / "content" / "assets");
     std::ofstream(root_ / "content" / "assets" / "store.xml")
         << "<asset><field name=\"path\">/Saves/QuickSave.sav</field><field "
