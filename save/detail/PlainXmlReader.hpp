@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +46,7 @@ class PlainXmlReader {
 
  private:
   // What each byte may be in the plain form, looked up per byte.
-  enum : std::uint8_t { kSpace = 1, kNameStart = 2, kNameChar = 4, kEndsText = 8 };
+  enum : std::uint8_t { kSpace = 1, kNameStart = 2, kNameChar = 4, kInText = 8 };
 
   static constexpr std::array<std::uint8_t, 256> kClasses = [] {
     std::array<std::uint8_t, 256> classes{};
@@ -55,22 +56,28 @@ class PlainXmlReader {
       if (letter) classes[c] |= kNameStart | kNameChar;
       if ((c >= '0' && c <= '9') || c == '-' || c == '.') classes[c] |= kNameChar;
     }
-    for (const char c : {'<', '&', '\0'}) classes[static_cast<unsigned char>(c)] |= kEndsText;
+    for (auto& kind : classes) kind |= kInText;
+    for (const char c : {'<', '&', '\0'}) classes[static_cast<unsigned char>(c)] &= ~kInText;
     return classes;
   }();
 
   static bool is(char c, std::uint8_t kind) { return (kClasses[static_cast<unsigned char>(c)] & kind) != 0; }
 
-  void skipSpace() {
-    while (at_ < text_.size() && is(text_[at_], kSpace)) ++at_;
+  // The first position from `from` on whose byte is not of `kind`. Read
+  // through locals: a byte read may alias the reader's own members.
+  std::size_t skipping(std::size_t from, std::uint8_t kind) const {
+    const char* const bytes = text_.data();
+    const std::size_t size = text_.size();
+    std::size_t at = from;
+    while (at < size && is(bytes[at], kind)) ++at;
+    return at;
   }
+
+  void skipSpace() { at_ = skipping(at_, kSpace); }
 
   std::string_view name() {
     const std::size_t begin = at_;
-    if (at_ < text_.size() && is(text_[at_], kNameStart)) {
-      ++at_;
-      while (at_ < text_.size() && is(text_[at_], kNameChar)) ++at_;
-    }
+    if (at_ < text_.size() && is(text_[at_], kNameStart)) at_ = skipping(at_ + 1, kNameChar);
     return text_.substr(begin, at_ - begin);
   }
 
@@ -99,7 +106,7 @@ class PlainXmlReader {
   bool endTag() {
     at_ += 2;
     const std::string_view tag = open_.back();
-    if (text_.size() - at_ <= tag.size() || text_.compare(at_, tag.size(), tag) != 0 ||
+    if (text_.size() - at_ <= tag.size() || !std::equal(tag.begin(), tag.end(), text_.begin() + at_) ||
         text_[at_ + tag.size()] != '>')
       return false;
     at_ += tag.size() + 1;
@@ -113,7 +120,7 @@ class PlainXmlReader {
     const std::size_t begin = at_;
     skipSpace();
     if (at_ >= text_.size() || text_[at_] == '<') return true;
-    while (at_ < text_.size() && !is(text_[at_], kEndsText)) ++at_;
+    at_ = skipping(at_, kInText);
     if (at_ < text_.size() && text_[at_] == '\0') return false;
     const bool escaped = at_ < text_.size() && text_[at_] == '&';
     if (escaped) {
