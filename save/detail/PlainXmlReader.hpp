@@ -33,6 +33,11 @@ class PlainXmlReader {
     while (!open_.empty()) {
       if (at_ >= text_.size()) return false;
       if (text_[at_] != '<') {
+        // Indentation between tags is passed over here, without a text.
+        const std::size_t begin = at_;
+        skipSpace();
+        if (at_ < text_.size() && text_[at_] == '<') continue;
+        at_ = begin;
         if (!text()) return false;
       } else if (at_ + 1 < text_.size() && text_[at_ + 1] == '/') {
         if (!endTag()) return false;
