@@ -43,6 +43,7 @@
 #include "save/detail/SlotDocument.hpp"
 #include "save/detail/TextBuffer.hpp"
 #include "save/detail/WorkFile.hpp"
+#include "save/detail/XmlEvents.hpp"
 
 namespace {
 
@@ -288,10 +289,57 @@ void createObject(host::World& world, host::GameObject& container, const ObjectR
   if (colour && renderer != nullptr) renderer->materials().front()->setColor(*colour);
 }
 
+// Takes the "GO" records' fields by their place, in the order the save
+// writes them, as the validating plain reader hands them over, and creates
+// each record's object when its element ends: the least a restore does that
+// must reject a text that is not well formed.
+class CheckedObjectRecords {
+ public:
+  CheckedObjectRecords(host::World& world, host::GameObject& container) : world_(world), container_(container) {}
+
+  void start(std::string_view name) {
+    ++depth_;
+    if (recordDepth_ == 0 && name == "GO") {
+      recordDepth_ = depth_;
+      field_ = -1;
+    } else if (depth_ == recordDepth_ + 1) {
+      ++field_;
+    }
+  }
+
+  void text(std::string_view text) {
+    if (recordDepth_ == 0 || depth_ != recordDepth_ + 1) return;
+    if (field_ == 1) record_.resource = text;
+    if (field_ >= 2 && field_ <= 10) {
+      core::Vec3& vector = field_ <= 4 ? record_.position : field_ <= 7 ? record_.rotation : record_.scale;
+      const int axis = (field_ - 2) % 3;
+      (axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z) = parsedFloat(text);
+    }
+    if (field_ == 11) record_.name = text;
+    if (field_ == 12) record_.colour = text;
+  }
+
+  void end() {
+    if (depth_ == recordDepth_) {
+      createObject(world_, container_, record_);
+      recordDepth_ = 0;
+    }
+    --depth_;
+  }
+
+ private:
+  host::World& world_;
+  host::GameObject& container_;
+  ObjectRecord record_;
+  int depth_ = 0;
+  int recordDepth_ = 0;  // the depth of the "GO" being read, 0 outside one
+  int field_ = -1;       // the place of the field being read in it
+};
+
 // What every restore does, done plainly: the slot read and deciphered into a
 // kept buffer and written to the work file, its object records read in one
-// pass over the text, their objects created under one container, and the
-// scene told that the load has finished.
+// pass over the text that checks it is well formed, their objects created
+// under one container, and the scene told that the load has finished.
 void LoaderRestore_Floor(benchmark::State& state) {
   BenchWorld bench(static_cast<int>(state.range(0)));
   bench.manager().SaveGame("World");
@@ -307,8 +355,8 @@ void LoaderRestore_Floor(benchmark::State& state) {
     cipher.decryptFile(slot, plain);
     work.write(plain.view());
     host::GameObject& container = bench.world().createObject("LoadedObjects");
-    ObjectRecords records(plain.view());
-    for (ObjectRecord record; records.next(record);) createObject(bench.world(), container, record);
+    CheckedObjectRecords records(bench.world(), container);
+    if (!tlk2::XmlEvents::readPlain(plain.view(), records)) throw std::runtime_error("the slot is not plain XML");
     tlk2::Tallykeep2::BroadcastAll("OnLoadingFinished");
     bench.world().step(0.02f);
   }
