@@ -258,17 +258,6 @@ void SlotDocument::setLastMap(pugi::xml_node root, std::string_view mapName) {
   lastMap.append_child(pugi::node_pcdata).set_value(std::string(mapName).c_str());
 }
 
-bool SlotDocument::mapExists(pugi::xml_node root, std::string_view mapName) {
-  for (pugi::xml_node section : root.children("maps")) {
-    for (pugi::xml_node entry : section.children()) {
-      for (pugi::xml_node field : entry.children("MapName")) {
-        if (field.text().get() == mapName) return true;
-      }
-    }
-  }
-  return false;
-}
-
 void SlotDocument::appendValue(pugi::xml_node parent, const TLK2_CustomValue& value) {
   appendRecord(parent, value);
 }

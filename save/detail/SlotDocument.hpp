@@ -72,8 +72,6 @@ class SlotDocument {
   static std::vector<StreamedSection> addStreamedMapEntry(pugi::xml_node root, std::string_view mapName,
                                                           std::string_view scene, const SceneContent& content);
   static void setLastMap(pugi::xml_node root, std::string_view mapName);
-  // Whether any entry of any "maps" has a "MapName" equal to `mapName`.
-  static bool mapExists(pugi::xml_node root, std::string_view mapName);
 
   // Records.
   static void appendValue(pugi::xml_node parent, const TLK2_CustomValue& value);

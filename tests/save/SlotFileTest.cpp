@@ -262,8 +262,8 @@ TEST_F(SlotFileTest, SavingAMapThreeTimesLeavesTwoEmptiedEntriesAndTheFullOneLas
   EXPECT_EQ(childNames(*entry), "MapName Scene CustomValues GameObjects Transforms");
   EXPECT_STREQ(entry->child_value("MapName"), "Farm");
   EXPECT_STREQ(document.root().child_value("LastMap"), "Farm");
-  EXPECT_TRUE(SlotDocument::mapExists(document.root(), "Farm"));
-  EXPECT_FALSE(SlotDocument::mapExists(document.root(), "Cave"));
+  EXPECT_TRUE(document.root().select_node("maps/Map/MapName[.='Farm']"));
+  EXPECT_FALSE(document.root().select_node("maps/Map/MapName[.='Cave']"));
 }
 
 TEST_F(SlotFileTest, RecordsTakeTheirDocumentedLayoutAndTextForms) {
